@@ -1,0 +1,60 @@
+#pragma once
+
+namespace engine {
+
+// Intrusive reference count. A new object starts with one reference owned by
+// its creator; autorelease() hands that reference to the frame's pool, which
+// releases it when the frame ends.
+class Ref {
+ public:
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  virtual ~Ref();
+
+  // Adds one reference.
+  void retain();
+  // Drops one reference; the object is deleted when the count reaches zero.
+  void release();
+  // Queues one release for the end of the current frame; returns this.
+  Ref* autorelease();
+  // The current count (for tests and assertions).
+  unsigned int getReferenceCount() const { return _referenceCount; }
+
+ protected:
+  Ref() = default;
+
+ private:
+  unsigned int _referenceCount = 1;
+};
+
+// Keeps a Ref alive for a scope: retains on construction, releases on destruction.
+template <typename T>
+class RefPtr {
+ public:
+  RefPtr() = default;
+  RefPtr(T* p) : _p(p) {  // NOLINT: implicit by design
+    if (_p) _p->retain();
+  }
+  RefPtr(const RefPtr& o) : RefPtr(o._p) {}
+  RefPtr(RefPtr&& o) noexcept : _p(o._p) { o._p = nullptr; }
+  ~RefPtr() {
+    if (_p) _p->release();
+  }
+  RefPtr& operator=(RefPtr o) noexcept {
+    T* t = _p;
+    _p = o._p;
+    o._p = t;
+    return *this;
+  }
+  T* get() const { return _p; }
+  T* operator->() const { return _p; }
+  T& operator*() const { return *_p; }
+  explicit operator bool() const { return _p != nullptr; }
+  bool operator==(const T* p) const { return _p == p; }
+  bool operator!=(const T* p) const { return _p != p; }
+
+ private:
+  T* _p = nullptr;
+};
+
+}  // namespace engine

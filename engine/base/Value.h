@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Value;
+// Maps are ordered by key so that every walk over them is deterministic.
+using ValueVector = std::vector<Value>;
+using ValueMap = std::map<std::string, Value>;
+using ValueMapIntKey = std::map<int, Value>;
+
+// A variant of the kinds that configuration files carry. Reading a value as
+// another kind converts where that makes sense ("12" as int is 12, 1 as
+// string is "1") and answers the kind's zero value otherwise.
+class Value {
+ public:
+  enum class Type { NONE, BOOLEAN, INTEGER, DOUBLE, STRING, VECTOR, MAP, INT_KEY_MAP };
+
+  static const Value Null;
+
+  Value();
+  explicit Value(bool v);
+  explicit Value(int v);
+  explicit Value(unsigned int v);
+  explicit Value(int64_t v);
+  explicit Value(float v);
+  explicit Value(double v);
+  explicit Value(const char* v);
+  explicit Value(std::string v);
+  explicit Value(ValueVector v);
+  explicit Value(ValueMap v);
+  explicit Value(ValueMapIntKey v);
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  ~Value();
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+
+  Type getType() const { return _type; }
+  bool isNull() const { return _type == Type::NONE; }
+
+  bool asBool() const;
+  // Integers out of int range are clamped.
+  int asInt() const;
+  int64_t asInt64() const;
+  float asFloat() const;
+  double asDouble() const;
+  std::string asString() const;
+
+  // The container accessors turn a value of another kind into an empty
+  // container of the asked kind on the mutable form; the const form answers
+  // a shared empty container.
+  ValueVector& asValueVector();
+  const ValueVector& asValueVector() const;
+  ValueMap& asValueMap();
+  const ValueMap& asValueMap() const;
+  ValueMapIntKey& asIntKeyMap();
+  const ValueMapIntKey& asIntKeyMap() const;
+
+  bool operator==(const Value& other) const;
+  bool operator!=(const Value& other) const { return !(*this == other); }
+
+  // A readable dump, for logs and test failures.
+  std::string getDescription() const;
+
+ private:
+  void reset(Type type);
+  void copyFrom(const Value& other);
+
+  Type _type = Type::NONE;
+  union {
+    bool boolVal;
+    int64_t intVal;
+    double doubleVal;
+    std::string* strVal;
+    ValueVector* vectorVal;
+    ValueMap* mapVal;
+    ValueMapIntKey* intKeyMapVal;
+  } _field{};
+};
+
+}  // namespace engine
