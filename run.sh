@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the game headless on the bundled
-# sample data, printing its status. Extra arguments go to the host (see README).
+# Installs what is missing, builds, and plays the game's first start headless on the bundled
+# sample data, printing its status. Arguments go to the host (see README.md).
 set -euo pipefail
-cd "$(dirname "$0")"
-bash tools/install-deps.sh
-cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)" --target orvo_cli
-script=assets/scripts/first_run.txt
-args=(--assets assets --status)
-[ -f "$script" ] && args+=(--script "$script")
-exec ./build/orvo "${args[@]}" "$@"
+root="$(cd "$(dirname "$0")" && pwd)"
+
+# Only the status goes to standard output.
+bash "$root/tools/install-deps.sh" >&2
+cmake -S "$root" -B "$root/build" >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target orvo_cli >&2
+
+# Unless told where the saved state is, start a new player in a scratch folder.
+data=(--data "$root/build/sample-run" --fresh)
+for argument in "$@"; do
+  if [ "$argument" = --data ]; then data=(); fi
+done
+exec "$root/build/orvo" --assets "$root/assets" --script "$root/assets/scripts/first_run.txt" --status \
+  "${data[@]}" "$@"

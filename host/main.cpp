@@ -1,6 +1,66 @@
-#include <cstdio>
+// orvo: runs the game headless.
 
-int main() {
-  std::puts("{}");
-  return 0;
+#include <iostream>
+
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/Script.h"
+#include "host/Status.h"
+
+using namespace host;
+using engine::LogSink;
+
+namespace {
+
+constexpr int kFramesAfterScript = 60;
+
+void play(const HostOptions& options) {
+  if (!LogSink::getInstance().setFile(options.log)) {
+    throw HostError(kExitUsage, "the log file \"" + options.log + "\" cannot be opened");
+  }
+  const Script script = options.script.empty() ? Script() : Script(options.script);
+  GameHost game(options);
+  const auto report = [&] {
+    if (options.status) std::cout << statusJson(game) << std::endl;
+  };
+  try {
+    script.play(game, options.frames.value_or(script.getLastFrame() + kFramesAfterScript));
+  } catch (const HostError&) {
+    report();  // where the game stood tells why the line failed
+    throw;
+  }
+  report();
+  if (!engine::KeyValueStore::getInstance().flush())
+    throw HostError(kExitNotSaved, "the game could not be saved");
+}
+
+void checkDataPack() {
+  std::string files;
+  for (const std::string& file : LogSink::getInstance().brokenAssets())
+    files += (files.empty() ? "" : ", ") + file;
+  if (!files.empty()) throw HostError(kExitDataPack, "the data pack is broken: " + files);
+}
+
+void printLoggedErrors() {
+  for (const std::string& error : LogSink::getInstance().errors()) std::cerr << "orvo: " << error << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const HostOptions options = HostOptions::parse({argv + 1, argv + argc});
+    if (options.help) {
+      std::cout << HostOptions::kUsage;
+      return kExitOk;
+    }
+    play(options);
+    checkDataPack();
+    printLoggedErrors();
+    return kExitOk;
+  } catch (const HostError& error) {
+    printLoggedErrors();
+    std::cerr << "orvo: " << error.what() << '\n';
+    return error.status;
+  }
 }

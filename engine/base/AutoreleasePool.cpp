@@ -7,8 +7,9 @@
 namespace engine {
 
 AutoreleasePool& AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return pool;
+  // Never destroyed: code that runs at process exit may still autorelease.
+  static auto* pool = new AutoreleasePool();
+  return *pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }

@@ -1,111 +1,87 @@
 #include "engine/base/Log.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <mutex>
+#include <algorithm>
+
+#include "engine/base/Strings.h"
 
 namespace engine {
 
-struct LogSink::Impl {
-  mutable std::mutex mutex;
-  std::vector<LogLine> lines;
-  bool echo = false;
-  std::ofstream file;
-};
+namespace {
 
-LogSink& LogSink::getInstance() {
-  static LogSink sink;
-  return sink;
+// A long session must not grow without bound.
+constexpr size_t kKeptLines = 4096;
+
+void keep(std::deque<std::string>& lines, const std::string& text) {
+  if (lines.size() == kKeptLines) lines.pop_front();
+  lines.push_back(text);
 }
 
-LogSink::Impl& LogSink::impl() const {
-  static Impl instance;
-  return instance;
+}  // namespace
+
+LogSink& LogSink::getInstance() {
+  // Never destroyed: code that runs at process exit still logs.
+  static auto* sink = new LogSink();
+  return *sink;
 }
 
 void LogSink::write(LogLevel level, const std::string& text) {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  d.lines.push_back({level, text});
-  const char* prefix = level == LogLevel::Error ? "[error] " : "";
-  if (d.echo) std::cerr << prefix << text << '\n';
-  if (d.file.is_open()) d.file << prefix << text << std::endl;
+  std::lock_guard lock(_mutex);
+  keep(_lines, text);
+  if (level == LogLevel::Error) keep(_errors, text);
+  if (_file.is_open()) _file << (level == LogLevel::Error ? "[error] " : "") << text << std::endl;
 }
 
-std::vector<LogLine> LogSink::lines() const {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  return d.lines;
+void LogSink::writeAssetError(const std::string& path, const std::string& problem) {
+  write(LogLevel::Error, path + ": " + problem);
+  std::lock_guard lock(_mutex);
+  _brokenAssets.insert(path);
 }
 
 std::vector<std::string> LogSink::errors() const {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  std::vector<std::string> out;
-  for (const LogLine& line : d.lines)
-    if (line.level == LogLevel::Error) out.push_back(line.text);
-  return out;
+  std::lock_guard lock(_mutex);
+  return {_errors.begin(), _errors.end()};
+}
+
+std::set<std::string> LogSink::brokenAssets() const {
+  std::lock_guard lock(_mutex);
+  return _brokenAssets;
 }
 
 bool LogSink::contains(const std::string& text) const {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  for (const LogLine& line : d.lines)
-    if (line.text.find(text) != std::string::npos) return true;
-  return false;
+  std::lock_guard lock(_mutex);
+  return std::any_of(_lines.begin(), _lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void LogSink::clear() {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  d.lines.clear();
-}
-
-void LogSink::setEcho(bool echo) {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  d.echo = echo;
+  std::lock_guard lock(_mutex);
+  _lines.clear();
+  _errors.clear();
+  _brokenAssets.clear();
 }
 
 bool LogSink::setFile(const std::string& path) {
-  Impl& d = impl();
-  std::lock_guard<std::mutex> lock(d.mutex);
-  if (d.file.is_open()) d.file.close();
-  if (path.empty()) return true;
-  d.file.open(path, std::ios::out | std::ios::app);
-  return d.file.is_open();
+  std::lock_guard lock(_mutex);
+  _file = path.empty() ? std::ofstream() : std::ofstream(path, std::ios::app);
+  return path.empty() || _file.is_open();
 }
 
-namespace {
-std::string formatArgs(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (n <= 0) return std::string();
-  std::string out(static_cast<size_t>(n) + 1, '\0');
-  std::vsnprintf(&out[0], out.size(), format, args);
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
-}  // namespace
-
-void log(const char* format, ...) {
+void log(const char* pattern, ...) {
   va_list args;
-  va_start(args, format);
-  std::string text = formatArgs(format, args);
+  va_start(args, pattern);
+  LogSink::getInstance().write(LogLevel::Info, formatList(pattern, args));
   va_end(args);
-  LogSink::getInstance().write(LogLevel::Info, text);
 }
 
-void logError(const char* format, ...) {
+void logError(const char* pattern, ...) {
   va_list args;
-  va_start(args, format);
-  std::string text = formatArgs(format, args);
+  va_start(args, pattern);
+  LogSink::getInstance().write(LogLevel::Error, formatList(pattern, args));
   va_end(args);
-  LogSink::getInstance().write(LogLevel::Error, text);
+}
+
+void logAssetError(const std::string& path, const std::string& problem) {
+  LogSink::getInstance().writeAssetError(path, problem);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace engine {
 
 // Intrusive reference count. A new object starts with one reference owned by
@@ -26,6 +28,21 @@ class Ref {
  private:
   unsigned int _referenceCount = 1;
 };
+
+// Constructs a T that lives to the end of the frame unless something retains it.
+template <typename T, typename... Args>
+T* make(Args&&... args) {
+  T* object = new T(std::forward<Args>(args)...);
+  object->autorelease();
+  return object;
+}
+
+// Like make, for classes set up by init(args...); null when the set-up fails.
+template <typename T, typename... Args>
+T* create(Args&&... args) {
+  T* object = make<T>();
+  return object->init(std::forward<Args>(args)...) ? object : nullptr;
+}
 
 // Keeps a Ref alive for a scope: retains on construction, releases on destruction.
 template <typename T>

@@ -1,6 +1,5 @@
 #include "engine/base/Value.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -15,17 +14,11 @@ const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 const ValueMapIntKey kEmptyIntKeyMap;
 
-int64_t parseInt64(const std::string& s) {
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (end == s.c_str()) return static_cast<int64_t>(std::strtod(s.c_str(), nullptr));
-  return static_cast<int64_t>(v);
-}
+int64_t parseInt64(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 10); }
 
 std::string formatDouble(double d) {
   std::ostringstream out;
-  out.precision(17);
+  out.precision(15);
   out << d;
   return out.str();
 }
@@ -73,48 +66,83 @@ Value& Value::operator=(Value&& other) noexcept {
 
 void Value::reset(Type type) {
   switch (_type) {
-    case Type::STRING: delete _field.strVal; break;
-    case Type::VECTOR: delete _field.vectorVal; break;
-    case Type::MAP: delete _field.mapVal; break;
-    case Type::INT_KEY_MAP: delete _field.intKeyMapVal; break;
-    default: break;
+    case Type::STRING:
+      delete _field.strVal;
+      break;
+    case Type::VECTOR:
+      delete _field.vectorVal;
+      break;
+    case Type::MAP:
+      delete _field.mapVal;
+      break;
+    case Type::INT_KEY_MAP:
+      delete _field.intKeyMapVal;
+      break;
+    default:
+      break;
   }
   _type = type;
   _field.intVal = 0;
   switch (type) {
-    case Type::STRING: _field.strVal = new std::string(); break;
-    case Type::VECTOR: _field.vectorVal = new ValueVector(); break;
-    case Type::MAP: _field.mapVal = new ValueMap(); break;
-    case Type::INT_KEY_MAP: _field.intKeyMapVal = new ValueMapIntKey(); break;
-    default: break;
+    case Type::STRING:
+      _field.strVal = new std::string();
+      break;
+    case Type::VECTOR:
+      _field.vectorVal = new ValueVector();
+      break;
+    case Type::MAP:
+      _field.mapVal = new ValueMap();
+      break;
+    case Type::INT_KEY_MAP:
+      _field.intKeyMapVal = new ValueMapIntKey();
+      break;
+    default:
+      break;
   }
 }
 
 void Value::copyFrom(const Value& other) {
   _type = other._type;
   switch (_type) {
-    case Type::STRING: _field.strVal = new std::string(*other._field.strVal); break;
-    case Type::VECTOR: _field.vectorVal = new ValueVector(*other._field.vectorVal); break;
-    case Type::MAP: _field.mapVal = new ValueMap(*other._field.mapVal); break;
-    case Type::INT_KEY_MAP: _field.intKeyMapVal = new ValueMapIntKey(*other._field.intKeyMapVal); break;
-    default: _field = other._field; break;
+    case Type::STRING:
+      _field.strVal = new std::string(*other._field.strVal);
+      break;
+    case Type::VECTOR:
+      _field.vectorVal = new ValueVector(*other._field.vectorVal);
+      break;
+    case Type::MAP:
+      _field.mapVal = new ValueMap(*other._field.mapVal);
+      break;
+    case Type::INT_KEY_MAP:
+      _field.intKeyMapVal = new ValueMapIntKey(*other._field.intKeyMapVal);
+      break;
+    default:
+      _field = other._field;
+      break;
   }
 }
 
 bool Value::asBool() const {
   switch (_type) {
-    case Type::BOOLEAN: return _field.boolVal;
-    case Type::INTEGER: return _field.intVal != 0;
-    case Type::DOUBLE: return _field.doubleVal != 0.0;
-    case Type::STRING: return !(*_field.strVal == "0" || *_field.strVal == "false" || _field.strVal->empty());
-    default: return false;
+    case Type::BOOLEAN:
+      return _field.boolVal;
+    case Type::INTEGER:
+      return _field.intVal != 0;
+    case Type::DOUBLE:
+      return _field.doubleVal != 0.0;
+    case Type::STRING:
+      return !(*_field.strVal == "0" || *_field.strVal == "false" || _field.strVal->empty());
+    default:
+      return false;
   }
 }
 
 int64_t Value::asInt64() const {
   switch (_type) {
-    case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-    case Type::INTEGER: return _field.intVal;
+    case Type::BOOLEAN:
+      return _field.boolVal ? 1 : 0;
+    case Type::INTEGER:
+      return _field.intVal;
     case Type::DOUBLE: {
       double d = _field.doubleVal;
       if (std::isnan(d)) return 0;
@@ -122,8 +150,10 @@ int64_t Value::asInt64() const {
       if (d <= -9.2e18) return std::numeric_limits<int64_t>::min();
       return static_cast<int64_t>(d);
     }
-    case Type::STRING: return parseInt64(*_field.strVal);
-    default: return 0;
+    case Type::STRING:
+      return parseInt64(*_field.strVal);
+    default:
+      return 0;
   }
 }
 
@@ -136,11 +166,16 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
   switch (_type) {
-    case Type::BOOLEAN: return _field.boolVal ? 1.0 : 0.0;
-    case Type::INTEGER: return static_cast<double>(_field.intVal);
-    case Type::DOUBLE: return _field.doubleVal;
-    case Type::STRING: return std::strtod(_field.strVal->c_str(), nullptr);
-    default: return 0.0;
+    case Type::BOOLEAN:
+      return _field.boolVal ? 1.0 : 0.0;
+    case Type::INTEGER:
+      return static_cast<double>(_field.intVal);
+    case Type::DOUBLE:
+      return _field.doubleVal;
+    case Type::STRING:
+      return std::strtod(_field.strVal->c_str(), nullptr);
+    default:
+      return 0.0;
   }
 }
 
@@ -148,11 +183,16 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 std::string Value::asString() const {
   switch (_type) {
-    case Type::BOOLEAN: return _field.boolVal ? "true" : "false";
-    case Type::INTEGER: return std::to_string(_field.intVal);
-    case Type::DOUBLE: return formatDouble(_field.doubleVal);
-    case Type::STRING: return *_field.strVal;
-    default: return std::string();
+    case Type::BOOLEAN:
+      return _field.boolVal ? "true" : "false";
+    case Type::INTEGER:
+      return std::to_string(_field.intVal);
+    case Type::DOUBLE:
+      return formatDouble(_field.doubleVal);
+    case Type::STRING:
+      return *_field.strVal;
+    default:
+      return std::string();
   }
 }
 
@@ -176,17 +216,37 @@ const ValueMapIntKey& Value::asIntKeyMap() const {
   return _type == Type::INT_KEY_MAP ? *_field.intKeyMapVal : kEmptyIntKeyMap;
 }
 
+const Value& valueAt(const ValueMap& map, const std::string& key) {
+  auto found = map.find(key);
+  return found == map.end() ? Value::Null : found->second;
+}
+
+const Value& valueAt(const ValueVector& vector, int index) {
+  return index >= 0 && static_cast<size_t>(index) < vector.size() ? vector[index] : Value::Null;
+}
+
+const Value& Value::operator[](const std::string& key) const { return valueAt(asValueMap(), key); }
+const Value& Value::operator[](int index) const { return valueAt(asValueVector(), index); }
+
 bool Value::operator==(const Value& other) const {
   if (_type != other._type) return false;
   switch (_type) {
-    case Type::NONE: return true;
-    case Type::BOOLEAN: return _field.boolVal == other._field.boolVal;
-    case Type::INTEGER: return _field.intVal == other._field.intVal;
-    case Type::DOUBLE: return _field.doubleVal == other._field.doubleVal;
-    case Type::STRING: return *_field.strVal == *other._field.strVal;
-    case Type::VECTOR: return *_field.vectorVal == *other._field.vectorVal;
-    case Type::MAP: return *_field.mapVal == *other._field.mapVal;
-    case Type::INT_KEY_MAP: return *_field.intKeyMapVal == *other._field.intKeyMapVal;
+    case Type::NONE:
+      return true;
+    case Type::BOOLEAN:
+      return _field.boolVal == other._field.boolVal;
+    case Type::INTEGER:
+      return _field.intVal == other._field.intVal;
+    case Type::DOUBLE:
+      return _field.doubleVal == other._field.doubleVal;
+    case Type::STRING:
+      return *_field.strVal == *other._field.strVal;
+    case Type::VECTOR:
+      return *_field.vectorVal == *other._field.vectorVal;
+    case Type::MAP:
+      return *_field.mapVal == *other._field.mapVal;
+    case Type::INT_KEY_MAP:
+      return *_field.intKeyMapVal == *other._field.intKeyMapVal;
   }
   return false;
 }
@@ -194,8 +254,12 @@ bool Value::operator==(const Value& other) const {
 std::string Value::getDescription() const {
   std::ostringstream out;
   switch (_type) {
-    case Type::NONE: out << "null"; break;
-    case Type::STRING: out << '"' << *_field.strVal << '"'; break;
+    case Type::NONE:
+      out << "null";
+      break;
+    case Type::STRING:
+      out << '"' << *_field.strVal << '"';
+      break;
     case Type::VECTOR: {
       out << '[';
       bool first = true;
@@ -226,7 +290,9 @@ std::string Value::getDescription() const {
       out << '}';
       break;
     }
-    default: out << asString(); break;
+    default:
+      out << asString();
+      break;
   }
   return out.str();
 }

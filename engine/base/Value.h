@@ -61,6 +61,10 @@ class Value {
   ValueMapIntKey& asIntKeyMap();
   const ValueMapIntKey& asIntKeyMap() const;
 
+  // A map's member or a vector's element; Null when there is none.
+  const Value& operator[](const std::string& key) const;
+  const Value& operator[](int index) const;
+
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
 
@@ -82,5 +86,10 @@ class Value {
     ValueMapIntKey* intKeyMapVal;
   } _field{};
 };
+
+// The map's member, or Value::Null when there is none.
+const Value& valueAt(const ValueMap& map, const std::string& key);
+// The vector's element, or Value::Null for an index outside it.
+const Value& valueAt(const ValueVector& vector, int index);
 
 }  // namespace engine

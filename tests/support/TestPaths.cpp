@@ -1,18 +1,27 @@
 #include "support/TestPaths.h"
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
 
 namespace testsupport {
 
-std::string makeTempDir(const std::string& tag) {
-  static std::atomic<int> counter{0};
-  std::filesystem::path dir = std::filesystem::path(ORVO_BINARY_DIR) / "tmp" /
-                              (tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
+namespace fs = std::filesystem;
+
+TempDir::TempDir() : _path(fs::temp_directory_path() / "orvo-test-XXXXXX") {
+  if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make " + _path);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& content) const {
+  const fs::path file = *this / name;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+  return file;
 }
 
 }  // namespace testsupport

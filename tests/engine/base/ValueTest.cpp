@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// printf into a text of any length.
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string formatList(const char* pattern, va_list args);
+
+// Cuts at every separator, empty fields included: k separators give k + 1 fields.
+std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+// The decimal number a text starts with (after white space), clamped to int; 0 when it has none.
+int leadingInt(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Instance.h"
+
+namespace engine {
+
+// Finds and reads the packaged files. A relative name is looked for in the asset
+// root first, then in each search path in the order they were added.
+class FileUtils {
+ public:
+  static FileUtils& getInstance() { return Instance<FileUtils>::get(); }
+
+  void setAssetRoot(const std::string& folder) { _assetRoot = folder; }
+  // Appends a folder, relative to the asset root; one already listed keeps its place.
+  void addSearchPath(const std::string& folder);
+  const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+  // The folder that holds the saved state.
+  void setWritablePath(const std::string& folder) { _writablePath = folder; }
+  const std::string& getWritablePath() const { return _writablePath; }
+
+  // Where the named file is; empty when it is nowhere. Absolute names are taken as they are.
+  std::string fullPath(const std::string& name) const;
+  bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+  // The bytes (or text) of the named file; logs and answers nothing when it is missing.
+  std::optional<std::string> read(const std::string& name) const;
+
+  // The bytes at a full path. Logs nothing and may be called from any thread.
+  static std::optional<std::string> readFullPath(const std::string& path);
+
+ private:
+  std::string _assetRoot = ".";
+  std::string _writablePath = ".";
+  std::vector<std::string> _searchPaths;
+};
+
+}  // namespace engine

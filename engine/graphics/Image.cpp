@@ -1,0 +1,50 @@
+#include "engine/graphics/Image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+static_assert(sizeof(Color4B) == 4, "pixels are copied as packed RGBA bytes");
+
+Image::Image(int width, int height, const Color4B& fill)
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _pixels(static_cast<size_t>(_width) * _height, fill) {}
+
+std::optional<Image> Image::load(const std::string& path) {
+  const auto file = FileUtils::readFullPath(path);
+  if (!file) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+  int width = 0, height = 0;
+  using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
+  const Decoded rgba =
+      WebPGetInfo(bytes, file->size(), nullptr, nullptr)
+          ? Decoded(WebPDecodeRGBA(bytes, file->size(), &width, &height), WebPFree)
+          : Decoded(stbi_load_from_memory(bytes, static_cast<int>(file->size()), &width, &height, nullptr, 4),
+                    stbi_image_free);
+  if (!rgba) return std::nullopt;
+  Image image(width, height, {});
+  std::memcpy(static_cast<void*>(image._pixels.data()), rgba.get(), image._pixels.size() * sizeof(Color4B));
+  return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+  return !_pixels.empty() && stbi_write_png(path.c_str(), _width, _height, 4, _pixels.data(), 0) != 0;
+}
+
+void Image::flipVertically() {
+  if (_pixels.empty()) return;
+  for (int row = 0; row < _height / 2; ++row) {
+    std::swap_ranges(&at(0, row), &at(0, row) + _width, &at(0, _height - 1 - row));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Instance.h"
+#include "engine/graphics/SpriteFrame.h"
+
+namespace engine {
+
+// Where a picture's name is looked up.
+enum class PictureSource { File, Frame };
+
+// Named frames. A frames file is a property list whose "frames" dictionary maps each
+// name to a dictionary with its rectangle, "{{x,y},{w,h}}", under "frame".
+class SpriteFrameCache {
+ public:
+  static SpriteFrameCache& getInstance() { return Instance<SpriteFrameCache>::get(); }
+
+  // Cuts the file's frames from the texture. Not every texture has such a file, so a
+  // missing one, like a null texture, quietly adds nothing.
+  void addSpriteFramesWithFile(const std::string& name, Texture* texture);
+  bool contains(const std::string& name) const { return _frames.count(name) != 0; }
+  // Logs an unknown name and answers an empty frame.
+  SpriteFrame getSpriteFrame(const std::string& name) const;
+
+ private:
+  std::unordered_map<std::string, SpriteFrame> _frames;
+};
+
+// The picture of that name from either source; empty (and logged) when it is missing.
+SpriteFrame findPicture(const std::string& name, PictureSource source);
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Node::Node() { setPaused(false); }
+
+Node::~Node() {
+  for (const auto& child : _children) child->_parent = nullptr;
+}
+
+// The hooks walk a copy of the children and check each again: a hook may change the tree.
+
+void Node::onEnter() {
+  _running = true;
+  _transitionFinished = false;
+  setPaused(false);
+  for (const auto& child : Children(getChildren())) {
+    if (_running && child->_parent == this && !child->_running) child->onEnter();
+  }
+}
+
+void Node::onEnterTransitionDidFinish() {
+  _transitionFinished = true;
+  for (const auto& child : Children(getChildren())) {
+    if (child->_running && !child->_transitionFinished) child->onEnterTransitionDidFinish();
+  }
+}
+
+void Node::onExit() {
+  _running = false;
+  setPaused(_paused);
+  for (const auto& child : Children(getChildren())) {
+    if (child->_parent == this && child->_running) child->onExit();
+  }
+}
+
+void Node::cleanup() {
+  _actions.stopAll();
+  _timers.unscheduleAll();
+  for (const auto& child : Children(_children)) child->cleanup();
+}
+
+void Node::setPaused(bool paused) {
+  _paused = paused;
+  _timers.setPaused(paused || !_running);
+  _actions.setPaused(paused || !_running);
+}
+
+Listeners& Node::listeners() {
+  if (!_listeners) _listeners = std::make_unique<Listeners>();
+  return *_listeners;
+}
+
+void Node::addChild(Node* child) {
+  if (child) addChild(child, child->_localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+  if (child) addChild(child, localZOrder, child->_tag);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+  if (!child) return;
+  if (child->_parent) return logError("addChild: \"%s\" already has a parent", child->_name.c_str());
+  const RefPtr<Node> keepAlive(child);
+  child->_parent = this;
+  child->_localZOrder = localZOrder;
+  child->_tag = tag;
+  _children.emplace_back(child);
+  child->markArrival();
+  if (!_running) return;
+  child->onEnter();
+  if (_transitionFinished && child->_running) child->onEnterTransitionDidFinish();
+}
+
+void Node::removeChild(Node* child, bool withCleanup) {
+  if (!child || child->_parent != this) return;
+  const RefPtr<Node> keepAlive(child);
+  if (child->_running) child->onExit();
+  if (withCleanup) child->cleanup();
+  if (child->_parent != this) return;  // its exit hook has removed it already
+  child->_parent = nullptr;
+  _children.erase(std::find(_children.begin(), _children.end(), child));
+}
+
+void Node::removeFromParent(bool withCleanup) {
+  if (_parent) _parent->removeChild(this, withCleanup);
+}
+
+void Node::removeAllChildren(bool withCleanup) {
+  for (const auto& child : Children(_children)) removeChild(child.get(), withCleanup);
+}
+
+void Node::markArrival() {
+  static uint64_t arrivals = 0;
+  _arrival = ++arrivals;
+  if (_parent) _parent->_childrenSorted = false;
+}
+
+void Node::setLocalZOrder(int z) {
+  if (z == _localZOrder) return;
+  _localZOrder = z;
+  markArrival();
+}
+
+const Node::Children& Node::getChildren() const {
+  if (!_childrenSorted) {
+    const auto drawnBefore = [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+      return std::tie(a->_localZOrder, a->_arrival) < std::tie(b->_localZOrder, b->_arrival);
+    };
+    // Usually only a few newcomers at the end are out of place.
+    const auto newcomers = std::is_sorted_until(_children.begin(), _children.end(), drawnBefore);
+    std::sort(newcomers, _children.end(), drawnBefore);
+    std::inplace_merge(_children.begin(), newcomers, _children.end(), drawnBefore);
+    _childrenSorted = true;
+  }
+  return _children;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (const auto& child : getChildren()) {
+    if (child->_name == name) return child.get();
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (const auto& child : getChildren()) {
+    if (child->_tag == tag) return child.get();
+  }
+  return nullptr;
+}
+
+Node* Node::findByName(const std::string& name) const {
+  for (const auto& child : getChildren()) {
+    if (child->_name == name) return child.get();
+    if (Node* found = child->findByName(name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Node::setContentSize(const Size& size) {
+  _contentSize = size;
+  for (const auto& child : _children) child->applyRelativeLayout(size);
+}
+
+void Node::setRelativeLayout(const RelativeLayout& layout) {
+  _layout = std::make_unique<RelativeLayout>(layout);
+  if (_parent) applyRelativeLayout(_parent->_contentSize);
+}
+
+void Node::applyRelativeLayout(const Size& parentSize) {
+  if (!_layout) return;
+  Vec2 position = _position;
+  Size size = _contentSize;
+  _layout->x.apply(parentSize.width, _anchor.x, position.x, size.width);
+  _layout->y.apply(parentSize.height, _anchor.y, position.y, size.height);
+  setPosition(position);
+  setContentSize(size);
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+  AffineTransform transform{_scale.x, 0, 0, _scale.y, 0, 0};
+  if (_skew != Vec2()) {
+    const float horizontal = degreesToRadians(_skew.y), vertical = degreesToRadians(_skew.x);
+    transform.a = _scale.x * std::cos(horizontal);
+    transform.b = _scale.x * -std::sin(horizontal);
+    transform.c = _scale.y * std::sin(vertical);
+    transform.d = _scale.y * std::cos(vertical);
+  }
+  const Vec2 placed = _parent ? _position + _parent->_childShift : _position;
+  const Vec2 origin =
+      placed - transform.apply({_anchor.x * _contentSize.width, _anchor.y * _contentSize.height});
+  transform.tx = origin.x;
+  transform.ty = origin.y;
+  return transform;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+  AffineTransform transform = getNodeToParentTransform();
+  for (const Node* node = _parent; node; node = node->_parent) {
+    transform = transform.concat(node->getNodeToParentTransform());
+  }
+  return transform;
+}
+
+Vec2 Node::getWorldPosition() const {
+  return _parent ? _parent->convertToWorldSpace(_position + _parent->_childShift) : _position;
+}
+
+bool Node::containsWorldPoint(const Vec2& worldPoint) const {
+  const AffineTransform transform = getNodeToWorldTransform();
+  const bool hasArea = transform.a * transform.d != transform.b * transform.c && _contentSize.width > 0 &&
+                       _contentSize.height > 0;
+  return hasArea && Rect(Vec2(), _contentSize).containsPoint(transform.invert().apply(worldPoint));
+}
+
+bool Node::hitTest(const Vec2& worldPoint) const {
+  if (!isVisibleInTree() || !containsWorldPoint(worldPoint)) return false;
+  for (const Node* node = _parent; node; node = node->_parent) {
+    if (node->clipsAway(worldPoint)) return false;
+  }
+  return true;
+}
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+  if (!_visible) return;
+  const AffineTransform transform = getNodeToParentTransform().concat(parentTransform);
+  auto child = getChildren().begin();
+  for (; child != _children.end() && (*child)->_localZOrder < 0; ++child)
+    (*child)->visit(renderer, transform);
+  draw(renderer, transform);
+  for (; child != _children.end(); ++child) (*child)->visit(renderer, transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+// The SQL side of the store. Every operation answers an SQLite result code.
+class KeyValueStore::Database {
+ public:
+  ~Database() { sqlite3_close(_handle); }
+
+  int open(const std::string& path) {
+    if (int code = sqlite3_open(path.c_str(), &_handle)) return code;
+    sqlite3_busy_timeout(_handle, kBusyMilliseconds);
+    return run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+  }
+
+  int readAll(ValueMap& values) {
+    Statement rows;
+    if (int code = prepare("SELECT key, value FROM kv", rows)) return code;
+    int code;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      const bool number = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+      values[text(rows, 0)] =
+          number ? Value(int64_t{sqlite3_column_int64(rows.get(), 1)}) : Value(text(rows, 1));
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+  }
+
+  // Stores the keys' values, deleting the keys that have none: all of them or, on failure, none.
+  int write(const std::set<std::string>& keys, const ValueMap& values) {
+    Statement store, erase;
+    int code = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", store);
+    if (!code) code = prepare("DELETE FROM kv WHERE key = ?1", erase);
+    if (!code) code = run("BEGIN IMMEDIATE");
+    for (auto key = keys.begin(); !code && key != keys.end(); ++key) {
+      const Value& value = valueAt(values, *key);
+      sqlite3_stmt* statement = value.isNull() ? erase.get() : store.get();
+      bind(statement, 1, *key);
+      if (value.getType() == Value::Type::INTEGER) sqlite3_bind_int64(statement, 2, value.asInt64());
+      if (value.getType() == Value::Type::STRING) bind(statement, 2, value.asString());
+      sqlite3_step(statement);
+      code = sqlite3_reset(statement);
+    }
+    if (!code) code = run("COMMIT");
+    if (code) run("ROLLBACK");
+    return code;
+  }
+
+ private:
+  static constexpr int kBusyMilliseconds = 250;
+
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+  int run(const char* sql) { return sqlite3_exec(_handle, sql, nullptr, nullptr, nullptr); }
+
+  int prepare(const char* sql, Statement& into) {
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v2(_handle, sql, -1, &statement, nullptr);
+    into.reset(statement);
+    return code;
+  }
+
+  static void bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  }
+
+  static std::string text(const Statement& row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
+  }
+
+  sqlite3* _handle = nullptr;
+};
+
+namespace {
+
+// SQLITE_ERROR here means a database whose table is not ours.
+bool meansDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+// Renames the file to the first free "<path>.damaged-N"; empty when that fails.
+std::string moveAside(const std::string& path) {
+  std::error_code error;
+  std::string target;
+  int n = 0;
+  do {
+    target = path + ".damaged-" + std::to_string(++n);
+  } while (std::filesystem::exists(target, error));
+  std::filesystem::rename(path, target, error);
+  return error ? std::string() : target;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() { flush(); }
+
+int KeyValueStore::load() {
+  _values.clear();
+  _database = std::make_unique<Database>();
+  int code = _database->open(_path);
+  if (!code) code = _database->readAll(_values);
+  if (code) {
+    _database.reset();
+    _values.clear();
+  }
+  return code;
+}
+
+void KeyValueStore::open() {
+  if (_database || _memoryOnly) return;
+  const std::string& folder = FileUtils::getInstance().getWritablePath();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  _path = folder + "/" + kFileName;
+
+  int code = load();
+  if (meansDamage(code)) {
+    const std::string kept = moveAside(_path);
+    if (!kept.empty()) {
+      logError("%s is damaged (%s); kept as %s, starting a fresh store", _path.c_str(), sqlite3_errstr(code),
+               kept.c_str());
+      code = load();
+    }
+  }
+  if (code) {
+    logError("%s cannot be opened (%s); nothing will be saved in this run", _path.c_str(),
+             sqlite3_errstr(code));
+    _memoryOnly = true;
+  }
+}
+
+const Value* KeyValueStore::find(const std::string& key) {
+  open();
+  auto found = _values.find(key);
+  return found == _values.end() ? nullptr : &found->second;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) {
+  const Value* value = find(key);
+  return value ? value->asString() : fallback;
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) {
+  const Value* value = find(key);
+  return value ? value->asInt() : fallback;
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) {
+  const Value* value = find(key);
+  return value ? value->asBool() : fallback;
+}
+
+void KeyValueStore::put(const std::string& key, Value value) {
+  // The game rewrites whole tables often; unchanged entries must not cost a disk write.
+  if (const Value* old = find(key); old && *old == value) return;
+  _values[key] = std::move(value);
+  _changed.insert(key);
+}
+
+void KeyValueStore::remove(const std::string& key) {
+  open();
+  if (_values.erase(key)) _changed.insert(key);
+}
+
+bool KeyValueStore::flush() {
+  if (_changed.empty()) return true;
+  if (_memoryOnly) return false;
+  if (int code = _database->write(_changed, _values)) {
+    logError("%s cannot be written (%s)", _path.c_str(), sqlite3_errstr(code));
+    return false;
+  }
+  _changed.clear();
+  return true;
+}
+
+void KeyValueStore::close() {
+  if (flush()) _database.reset();
+}
+
+}  // namespace engine

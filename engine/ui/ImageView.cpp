@@ -1,0 +1,19 @@
+#include "engine/ui/ImageView.h"
+
+#include "engine/graphics/Renderer.h"
+
+namespace engine::ui {
+
+void ImageView::loadTexture(const std::string& name, PictureSource source) {
+  const SpriteFrame picture = findPicture(name, source);
+  if (!picture) return;
+  _picture = picture;
+  _pictureName = name;
+  if (_unifySize || getContentSize() == Size()) setContentSize(getPictureSize());
+}
+
+void ImageView::draw(Renderer& renderer, const AffineTransform& transform) {
+  if (_picture) renderer.drawFrame(_picture, *this, transform);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,152 @@
+#include "host/GameHost.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "battle/FormationManager.h"
+#include "core/app/AppManager.h"
+#include "core/app/GameApplication.h"
+#include "core/app/IapManager.h"
+#include "core/app/PlatformManager.h"
+#include "core/app/RemoteManager.h"
+#include "core/app/SocialManager.h"
+#include "core/app/StatsManager.h"
+#include "core/data/GameManager.h"
+#include "engine/app/Director.h"
+#include "engine/app/Shutdown.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/storage/KeyValueStore.h"
+#include "platform/jni/StartHook.h"
+
+namespace host {
+
+using namespace engine;
+using orvo::GameApplication;
+namespace fs = std::filesystem;
+
+namespace {
+
+void prepareFolders(const HostOptions& options) {
+  std::error_code error;
+  if (!fs::is_directory(options.assets, error)) {
+    throw HostError(kExitDataPack, "the assets folder \"" + options.assets + "\" does not exist");
+  }
+  // Checked before the saved state is touched: a wrong folder must not leave it with stand-in defaults.
+  if (!fs::exists(options.assets + "/txt/userDefault.plist", error)) {
+    throw HostError(kExitDataPack,
+                    "\"" + options.assets + "\" is no data pack: it has no txt/userDefault.plist");
+  }
+  fs::create_directories(options.data, error);
+  const std::string store = options.data + "/" + KeyValueStore::kFileName;
+  if (!error && options.fresh) fs::remove(store + "-journal", error);
+  if (!error && options.fresh) fs::remove(store, error);
+  if (error)
+    throw HostError(kExitUsage,
+                    "the data folder \"" + options.data + "\" cannot be used: " + error.message());
+}
+
+void setUpEngine(const HostOptions& options) {
+  FileUtils::getInstance().setAssetRoot(options.assets);
+  FileUtils::getInstance().setWritablePath(options.data);
+  Device::getInstance().setLanguage(options.language);
+  TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
+  if (options.frame) Director::getInstance().setView(View(*options.frame));
+  if (options.seed) Random::getInstance().seed(*options.seed);
+  if (options.clock) Clock::getInstance().set(*options.clock);
+}
+
+// On the phone these last as long as the process; here the next game must start without them.
+void releaseProcessWideManagers() {
+  AppManager::destroyInstance();
+  orvo::GameManager::destroyInstance();
+  orvo::PlatformManager::destroyInstance();
+  orvo::FormationManager::destroyInstance();
+  Instance<AdsManager>::reset();
+  Instance<IapManager>::reset();
+  Instance<RemoteManager>::reset();
+  Instance<SocialManager>::reset();
+  Instance<StatsManager>::reset();
+}
+
+}  // namespace
+
+GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
+    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)) {
+  prepareFolders(options);
+  setUpEngine(options);
+  if (loadLibrary) {
+    loadLibrary();
+  } else {
+    java::attach(_java);
+    orvo_app_start();
+  }
+  if (!GameApplication::current()->onLaunched()) Director::getInstance().end();
+}
+
+GameHost::~GameHost() {
+  Director::getInstance().releaseScenes();
+  GameApplication::unload();
+  releaseProcessWideManagers();
+  engine::shutdown();
+  java::attach(nullptr);
+}
+
+bool GameHost::hasEnded() const { return Director::getInstance().hasEnded(); }
+
+void GameHost::step(int64_t frames) {
+  Director& director = Director::getInstance();
+  for (; frames > 0 && !hasEnded(); --frames) {
+    ++_frameCount;
+    if (_paused) {
+      Clock::getInstance().advance(director.getFrameInterval());
+      continue;
+    }
+    director.runFrame();
+    for (const auto& [finger, point] : std::exchange(_taps, {}))
+      director.postTouch(TouchPhase::Ended, point, finger);
+  }
+}
+
+void GameHost::touch(TouchPhase phase, const Vec2& point) { Director::getInstance().postTouch(phase, point); }
+
+void GameHost::tap(const Vec2& point) {
+  // Each tap has a finger of its own, so that it cannot cancel another, or a drag.
+  _taps.emplace_back(_nextTapFinger, point);
+  Director::getInstance().postTouch(TouchPhase::Began, point, _nextTapFinger++);
+}
+
+bool GameHost::tapWidget(const std::string& name) {
+  const ui::Widget* widget = findWidget(name);
+  if (widget) tap(centerOf(*widget));
+  return widget != nullptr;
+}
+
+void GameHost::pressKey(int keyCode) { Director::getInstance().postKey(keyCode); }
+
+ui::Widget* GameHost::findWidget(const std::string& name) const {
+  ui::Widget* topmost = nullptr;
+  if (Scene* scene = Director::getInstance().getRunningScene()) {
+    scene->walkInDrawOrder([&](Node& node) {
+      auto* widget = node.getName() == name ? dynamic_cast<ui::Widget*>(&node) : nullptr;
+      if (widget && widget->isTouchEnabled() && widget->isVisibleInTree()) topmost = widget;
+    });
+  }
+  return topmost;
+}
+
+Vec2 GameHost::centerOf(const Node& node) {
+  return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+}
+
+void GameHost::pause() {
+  if (!std::exchange(_paused, true)) GameApplication::current()->onBackground();
+}
+
+void GameHost::resume() {
+  if (std::exchange(_paused, false)) GameApplication::current()->onForeground();
+}
+
+}  // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Widget.h"
+#include "host/HostOptions.h"
+
+namespace host {
+
+// Plays the phone's part: starts the game, runs its frames at exactly 1/60 s each and gives
+// it input. The program and the tests both drive the game through this. One at a time.
+class GameHost {
+ public:
+  // Starts the game with the desktop stand-in as its Java part, or lets `loadLibrary` load it
+  // as an app would. Throws HostError when the folders are unusable.
+  explicit GameHost(const HostOptions& options, const std::function<void()>& loadLibrary = nullptr);
+  // Ends the game as the end of the process would, which saves it.
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // While the game is in the background only the clock moves.
+  void step(int64_t frames = 1);
+  int64_t getFrameCount() const { return _frameCount; }
+  bool hasEnded() const;
+
+  // Input reaches the game in the next frame, by the way a finger's or a key's would.
+  void touch(engine::TouchPhase phase, const engine::Vec2& point);
+  // Down in the next frame, up in the one after.
+  void tap(const engine::Vec2& point);
+  // Taps the middle of findWidget(name), whatever lies over it; false when there is none.
+  bool tapWidget(const std::string& name);
+  void pressKey(int keyCode);
+  // The topmost visible, touch-enabled widget of that name on the running scene, or null.
+  engine::ui::Widget* findWidget(const std::string& name) const;
+  static engine::Vec2 centerOf(const engine::Node& node);
+
+  void pause();
+  void resume();
+  bool isPaused() const { return _paused; }
+
+  java::DesktopJavaPart& java() const { return *_java; }
+
+ private:
+  std::shared_ptr<java::DesktopJavaPart> _java;
+  int64_t _frameCount = 0;
+  bool _paused = false;
+  int _nextTapFinger = 1;
+  // Fingers of taps that lift after the next frame.
+  std::vector<std::pair<int, engine::Vec2>> _taps;
+};
+
+}  // namespace host

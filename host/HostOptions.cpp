@@ -1,0 +1,100 @@
+#include "host/HostOptions.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+
+#include "engine/base/Strings.h"
+
+namespace host {
+
+const char* const HostOptions::kUsage = R"(usage: orvo [options]
+  --assets DIR       the data pack (default: assets)
+  --data DIR         the saved state (default: $XDG_DATA_HOME/orvo, else ~/.local/share/orvo)
+  --fresh            delete the saved state first
+  --frame WxH        the screen in pixels (default: 810x1850)
+  --lang en|cn       the device's language
+  --seed N           seed the random numbers
+  --clock SECONDS    start the wall clock there; it then moves with the frames
+  --script FILE      play lines of FRAME COMMAND ARGS (see README.md)
+  --frames N         run N frames (default: one second past the script's last line)
+  --status           print the state as JSON at the end
+  --log FILE         append the log to FILE
+  --video RESULT     answer rewarded videos with 0 failed, 1 watched (default) or 2 skipped
+  --purchase RESULT  answer purchases with 0 failed, 1 bought or 2 cancelled (default)
+  --remote JSON      answer the remote-configuration request with JSON (default: {})
+  --help             print this text
+)";
+
+namespace {
+
+constexpr int64_t kLastSecondOfYear9999 = 253402300799;
+
+[[noreturn]] void reject(const std::string& option, const std::string& value, const std::string& wanted) {
+  throw HostError(kExitUsage, option + " takes " + wanted + ", not \"" + value + "\"");
+}
+
+int64_t number(const std::string& option, const std::string& value, int64_t high) {
+  if (const auto n = parseNumber(value, 0, high)) return *n;
+  reject(option, value, "a whole number from 0 to " + std::to_string(high));
+}
+
+engine::Size frameSize(const std::string& option, const std::string& value) {
+  const auto sides = engine::split(value, "x");
+  const auto width = parseNumber(sides.front(), 1, 16384), height = parseNumber(sides.back(), 1, 16384);
+  if (sides.size() != 2 || !width || !height) reject(option, value, "a size like 1080x2340");
+  return {static_cast<float>(*width), static_cast<float>(*height)};
+}
+
+engine::Language languageNamed(const std::string& option, const std::string& value) {
+  if (value != "en" && value != "cn") reject(option, value, "en or cn");
+  return value == "cn" ? engine::Language::Chinese : engine::Language::English;
+}
+
+std::string defaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orvo";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/orvo";
+  throw HostError(kExitUsage, "neither XDG_DATA_HOME nor HOME is set: give --data");
+}
+
+}  // namespace
+
+std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t high) {
+  int64_t n = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, n);
+  return error == std::errc() && stop == end && n >= low && n <= high ? std::optional(n) : std::nullopt;
+}
+
+HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
+  HostOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const auto value = [&]() -> const std::string& {
+      if (++i == arguments.size()) throw HostError(kExitUsage, option + " needs a value");
+      return arguments[i];
+    };
+    // clang-format off
+    if (option == "--assets") options.assets = value();
+    else if (option == "--data") options.data = value();
+    else if (option == "--fresh") options.fresh = true;
+    else if (option == "--frame") options.frame = frameSize(option, value());
+    else if (option == "--lang") options.language = languageNamed(option, value());
+    else if (option == "--seed") options.seed = static_cast<uint32_t>(number(option, value(), UINT32_MAX));
+    else if (option == "--clock") options.clock = number(option, value(), kLastSecondOfYear9999);
+    else if (option == "--script") options.script = value();
+    else if (option == "--frames") options.frames = number(option, value(), INT_MAX);
+    else if (option == "--status") options.status = true;
+    else if (option == "--log") options.log = value();
+    else if (option == "--video") options.answers.video = static_cast<int>(number(option, value(), INT_MAX));
+    else if (option == "--purchase") options.answers.purchase = static_cast<int>(number(option, value(), INT_MAX));
+    else if (option == "--remote") options.answers.remoteConfig = value();
+    else if (option == "--help") options.help = true;
+    else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
+    // clang-format on
+  }
+  if (options.data.empty() && !options.help) options.data = defaultDataFolder();
+  return options;
+}
+
+}  // namespace host

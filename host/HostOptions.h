@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/Device.h"
+#include "engine/math/Geometry.h"
+#include "platform/desktop/DesktopJavaPart.h"
+
+namespace host {
+
+enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitDataPack = 3, kExitScript = 4, kExitNotSaved = 5 };
+
+// Ends the run with a message. Only the host throws; the game never does.
+struct HostError : std::runtime_error {
+  HostError(ExitStatus exitStatus, const std::string& message)
+      : std::runtime_error(message), status(exitStatus) {}
+  ExitStatus status;
+};
+
+struct HostOptions {
+  static const char* const kUsage;
+  // Throws HostError for an option it cannot read. Of a repeated option the last counts.
+  static HostOptions parse(const std::vector<std::string>& arguments);
+
+  std::string assets = "assets";
+  std::string data;
+  bool fresh = false;
+  // Without one the game makes its own window.
+  std::optional<engine::Size> frame;
+  engine::Language language = engine::Language::English;
+  std::optional<uint32_t> seed;
+  std::optional<int64_t> clock;
+  std::string script;
+  std::optional<int64_t> frames;
+  bool status = false;
+  std::string log;
+  java::DesktopJavaPart::Answers answers;
+  bool help = false;
+};
+
+// The whole text as a decimal number from low to high, or nothing.
+std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t high);
+
+}  // namespace host

@@ -1,0 +1,147 @@
+#include "host/Script.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/jni/JavaCallbacks.h"
+
+namespace host {
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+
+using Command = std::function<void(GameHost&)>;
+// What is wrong with a line; the script adds where.
+using LineError = std::invalid_argument;
+
+class Words {
+ public:
+  explicit Words(const std::string& line) : _stream(line) {}
+
+  std::string next(const std::string& what) {
+    std::string word;
+    if (!(_stream >> word)) throw LineError("expected " + what);
+    return word;
+  }
+  int number(const std::string& what, int low = INT_MIN) {
+    const std::string word = next(what);
+    if (const auto n = parseNumber(word, low, INT_MAX)) return static_cast<int>(*n);
+    throw LineError("expected " + what + ", not \"" + word + "\"");
+  }
+  Vec2 point() {
+    Vec2 point;
+    if (!(_stream >> point.x >> point.y)) throw LineError("expected the coordinates X Y");
+    return point;
+  }
+  // The rest of the line, without white space at either end.
+  std::string rest() {
+    std::string text;
+    std::getline(_stream >> std::ws, text);
+    return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+  }
+
+ private:
+  std::istringstream _stream;
+};
+
+TouchPhase touchPhase(const std::string& word) {
+  if (word == "down") return TouchPhase::Began;
+  if (word == "move") return TouchPhase::Moved;
+  if (word == "up") return TouchPhase::Ended;
+  throw LineError("expected down, move or up, not \"" + word + "\"");
+}
+
+int keyCode(const std::string& word) {
+  if (word == "back") return engine::kKeyBack;
+  if (word == "menu") return engine::kKeyMenu;
+  throw LineError("expected back or menu, not \"" + word + "\"");
+}
+
+// Empty when the name is no input command.
+Command parseInput(const std::string& name, Words& words) {
+  if (name == "tap") return [point = words.point()](GameHost& game) { game.tap(point); };
+  if (name == "tapw") {
+    return [widget = words.next("a widget name")](GameHost& game) {
+      if (!game.tapWidget(widget)) throw LineError("no visible, touch-enabled widget \"" + widget + "\"");
+    };
+  }
+  if (name == "touch") {
+    const TouchPhase phase = touchPhase(words.next("down, move or up"));
+    return [phase, point = words.point()](GameHost& game) { game.touch(phase, point); };
+  }
+  if (name == "key") return [code = keyCode(words.next("a key"))](GameHost& game) { game.pressKey(code); };
+  return nullptr;
+}
+
+Command parseCommand(Words& words) {
+  const std::string name = words.next("a command");
+  if (const Command input = parseInput(name, words)) {
+    return [input](GameHost& game) {
+      if (game.isPaused()) throw LineError("the game takes no input in the background");
+      input(game);
+    };
+  }
+  if (name == "pause") return &GameHost::pause;
+  if (name == "resume") return &GameHost::resume;
+  if (name == "video")
+    return [result = words.number("a result")](GameHost& game) { game.java().reportVideo(result); };
+  if (name == "remote")
+    return [json = words.rest()](GameHost& game) { game.java().reportRemoteConfig(json); };
+  if (name == "purchase") {
+    const std::string product = words.next("a product id");
+    const int result = words.number("a result");
+    return
+        [=, message = words.rest()](GameHost& game) { game.java().reportPurchase(product, result, message); };
+  }
+  if (name == "end") return [](GameHost&) { java::postEnd(); };
+  throw LineError("unknown command \"" + name + "\"");
+}
+
+}  // namespace
+
+Script::Script(const std::string& path) : _path(path) {
+  std::ifstream file(path);
+  if (!file || std::filesystem::is_directory(path))
+    throw HostError(kExitScript, "the script \"" + path + "\" cannot be read");
+  std::string text;
+  for (int number = 1; std::getline(file, text); ++number) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    try {
+      Words words(text);
+      const int frame = words.number("a frame number", 0);
+      _lines.push_back({number, frame, parseCommand(words)});
+      if (const std::string extra = words.rest(); !extra.empty())
+        throw LineError("unexpected \"" + extra + "\"");
+    } catch (const LineError& error) {
+      fail(number, error.what());
+    }
+  }
+  std::stable_sort(_lines.begin(), _lines.end(),
+                   [](const Line& a, const Line& b) { return a.frame < b.frame; });
+}
+
+void Script::play(GameHost& game, int64_t lastFrame) const {
+  for (const Line& line : _lines) {
+    if (line.frame > lastFrame) break;
+    game.step(line.frame - 1 - game.getFrameCount());
+    if (game.hasEnded()) return;
+    try {
+      line.command(game);
+    } catch (const LineError& error) {
+      fail(line.number, error.what());
+    }
+  }
+  game.step(lastFrame - game.getFrameCount());
+}
+
+void Script::fail(int lineNumber, const std::string& problem) const {
+  throw HostError(kExitScript, _path + ": line " + std::to_string(lineNumber) + ": " + problem);
+}
+
+}  // namespace host

@@ -1,0 +1,136 @@
+#include "host/Status.h"
+
+#include <cxxabi.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/GameScene.h"
+#include "core/data/UserDefaultDB.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "framework/SceneManager.h"
+#include "platform/jni/JavaString.h"
+
+namespace host {
+
+using namespace engine;
+using namespace orvo;
+
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+std::string className(const RootUI& screen) {
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable.get();
+  return name.substr(name.rfind(':') + 1);
+}
+
+void write(Writer& out, int number) { out.Int(number); }
+
+void write(Writer& out, const std::string& text) {
+  // Texts come from scripts and files; JSON must be valid UTF-8 whatever they hold.
+  const std::string valid = java::toUtf8(java::toUtf16(text));
+  out.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+}
+
+void write(Writer& out, float length) {
+  length == std::floor(length) ? out.Int(static_cast<int>(length))
+                               : out.Double(std::round(length * 100.0) / 100);
+}
+
+void write(Writer& out, const java::Argument& argument) {
+  std::visit([&](const auto& value) { write(out, value); }, argument);
+}
+
+void write(Writer& out, const java::DesktopJavaPart::Call& call);
+
+template <typename T>
+void write(Writer& out, const std::vector<T>& items) {
+  out.StartArray();
+  for (const T& item : items) write(out, item);
+  out.EndArray();
+}
+
+void write(Writer& out, const Size& size) { write(out, std::vector{size.width, size.height}); }
+
+template <typename T>
+void member(Writer& out, const char* key, const T& value) {
+  out.Key(key);
+  write(out, value);
+}
+
+void write(Writer& out, const java::DesktopJavaPart::Call& call) {
+  out.StartObject();
+  member(out, "class", call.classPath);
+  member(out, "method", call.method);
+  member(out, "args", call.arguments);
+  out.EndObject();
+}
+
+void writePlayer(Writer& out, UserDefaultDB& db) {
+  out.StartObject();
+  member(out, "gold", db.getGold());
+  member(out, "gems", db.getGem());
+  member(out, "level", db.getUser().level);
+  member(out, "exp", db.getUser().exp);
+  member(out, "cur_level", db.getCurCommonLevel());
+  member(out, "stars", db.getStarSum());
+  out.EndObject();
+}
+
+}  // namespace
+
+std::vector<std::string> screenNames() {
+  std::vector<std::string> names;
+  for (const auto& screen : SceneManager::getInstance()->getRunningScene()->getScreens())
+    names.push_back(className(*screen));
+  return names;
+}
+
+std::vector<std::string> childScreenNames() {
+  std::vector<std::string> names;
+  SceneManager::getInstance()->getRunningScene()->walkInDrawOrder([&](Node& node) {
+    const auto* screen = dynamic_cast<RootUI*>(&node);
+    if (screen && screen->getParentUI()) names.push_back(className(*screen));
+  });
+  return names;
+}
+
+std::string statusJson(const GameHost& game) {
+  rapidjson::StringBuffer text;
+  Writer out(text);
+  out.SetIndent(' ', 2);
+  out.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+  const View& view = *Director::getInstance().getView();
+  const SceneManager& scenes = *SceneManager::getInstance();
+  const auto* battle = dynamic_cast<GameScene*>(scenes.getRunningScene());
+
+  out.StartObject();
+  out.Key("frames");
+  out.Int64(game.getFrameCount());
+  member(out, "frame_size", view.getFrameSize());
+  member(out, "visible_size", view.getVisibleSize());
+  member(out, "search_paths", FileUtils::getInstance().getSearchPaths());
+  member(out, "scene", scenes.getSceneID());
+  member(out, "screens", screenNames());
+  member(out, "child_screens", childScreenNames());
+  out.Key("game_state");
+  battle ? out.Int(battle->getGameState()) : out.Null();
+  out.Key("loaded");
+  out.Bool(UserDefaultDB::getInstance()->isComplete());
+  out.Key("player");
+  writePlayer(out, *UserDefaultDB::getInstance());
+  member(out, "java_calls", game.java().getCalls());
+  member(out, "opened_urls", Device::getInstance().getOpenedURLs());
+  member(out, "errors", LogSink::getInstance().errors());
+  out.EndObject();
+  return text.GetString();
+}
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#include "platform/desktop/DesktopJavaPart.h"
+
+#include "engine/schedule/Scheduler.h"
+#include "platform/jni/JavaCallbacks.h"
+
+namespace java {
+
+namespace {
+
+engine::TimerSet& timers() { return engine::Scheduler::getInstance().timers(); }
+
+// An open request is a timer named after the method, and the product where there is one.
+void answerLater(const std::string& request, std::function<void()> answer) {
+  timers().scheduleOnce(request, DesktopJavaPart::kAnswerSeconds,
+                        [answer = std::move(answer)](float) { answer(); });
+}
+
+}  // namespace
+
+bool DesktopJavaPart::call(const Method& method, const Arguments& arguments) {
+  _calls.push_back({method.classPath, method.name, arguments});
+  const std::string name = method.name;
+  if (name == kShowVideoAd.name) answerLater(name, [this] { postVideoResult(_answers.video); });
+  if (name == kShowInterAd.name)
+    answerLater(name, [] { postInterstitialResult(AdsManager::kInterstitialOver); });
+  if (name == kFetchRemoteConfig.name) answerLater(name, [this] { postRemoteConfig(_answers.remoteConfig); });
+  if (name == kOnPay.name) {
+    const std::string& productId = std::get<std::string>(arguments.at(0));
+    answerLater(name + productId, [this, productId] { answerPurchase(productId); });
+  }
+  if (name == kExitGame.name) postEnd();
+  return name == kIsVideoReady.name;
+}
+
+void DesktopJavaPart::answerPurchase(const std::string& productId) const {
+  const auto told = _purchases.find(productId);
+  if (told == _purchases.end()) return postPurchaseResult(productId, _answers.purchase, "");
+  postPurchaseResult(productId, told->second.first, told->second.second);
+}
+
+void DesktopJavaPart::reportVideo(int result) {
+  _answers.video = result;
+  timers().unschedule(kShowVideoAd.name);
+  postVideoResult(result);
+}
+
+void DesktopJavaPart::reportPurchase(const std::string& productId, int result, const std::string& message) {
+  _purchases[productId] = {result, message};
+  timers().unschedule(kOnPay.name + productId);
+  answerPurchase(productId);
+}
+
+void DesktopJavaPart::reportRemoteConfig(const std::string& json) {
+  _answers.remoteConfig = json;
+  timers().unschedule(kFetchRemoteConfig.name);
+  postRemoteConfig(json);
+}
+
+}  // namespace java

@@ -1,0 +1,98 @@
+#include "core/app/AppManager.h"
+
+#include "battle/PhysicsShapeCache.h"
+#include "battle/PoolManager.h"
+#include "core/app/AdsManager.h"
+#include "core/app/IapManager.h"
+#include "core/app/PlatformManager.h"
+#include "core/app/RemoteManager.h"
+#include "core/app/SocialManager.h"
+#include "core/app/StatsManager.h"
+#include "core/data/GameData.h"
+#include "core/data/GuideManager.h"
+#include "core/data/SoundManager.h"
+#include "core/data/UserDefaultDB.h"
+#include "engine/app/Director.h"
+#include "engine/base/Strings.h"
+#include "engine/files/FileUtils.h"
+#include "framework/SceneManager.h"
+
+using namespace engine;
+using namespace orvo;
+
+void AppManager::onCreate() {
+  setUpView();
+
+  const char* languageFolder = _language == Language::Chinese ? "res/cn" : "res/en";
+  for (const char* folder : {"prefabs", "res", languageFolder, "ui"})
+    FileUtils::getInstance().addSearchPath(folder);
+
+  RemoteManager::getInstance()->onInit();
+  AdsManager::getInstance()->onInit();
+  IapManager::getInstance()->onInit();
+  StatsManager::getInstance()->onInit();
+  SocialManager::getInstance()->onInit();
+  onStart();
+}
+
+void AppManager::setUpView() {
+  Director& director = Director::getInstance();
+  if (!director.getView()) {
+    View window("QuenGames", {Vec2(), DESIGN_SIZE}, 0.5f);
+    window.setFrameSize({810, 1850});
+    director.setView(window);
+  }
+  // Screens taller than the design show more of the world; wider ones are letter-boxed.
+  const Size frame = director.getView()->getFrameSize();
+  const bool taller = frame.width / frame.height < DESIGN_SIZE.width / DESIGN_SIZE.height;
+  director.getView()->setDesignResolution(DESIGN_SIZE,
+                                          taller ? ResolutionPolicy::FitWidth : ResolutionPolicy::ShowAll);
+  director.setFrameInterval(FRAME_SECONDS);
+
+  _visibleSize = director.getVisibleSize();
+  SceneManager* scenes = SceneManager::getInstance();
+  scenes->initSceneInfo({Vec2(), _visibleSize});
+  scenes->setRatioSize({_visibleSize.width / DESIGN_SIZE.width, _visibleSize.height / DESIGN_SIZE.height});
+}
+
+void AppManager::onStart() { SceneManager::getInstance()->onReplaceScene(SCENE_LOAD, TRANSITION_FADE); }
+
+void AppManager::onPause() {
+  RemoteManager::getInstance()->onPause();
+  StatsManager::getInstance()->onPause();
+  SocialManager::getInstance()->onPause();
+  IapManager::getInstance()->settleResult();  // the app may never come back
+  UserDefaultDB::getInstance()->onPause();
+  SoundManager::getInstance()->onPause();
+}
+
+void AppManager::onResume() {
+  RemoteManager::getInstance()->onResume();
+  StatsManager::getInstance()->onResume();
+  SocialManager::getInstance()->onResume();
+  UserDefaultDB::getInstance()->onResume();
+  SoundManager::getInstance()->onResume();
+  PlatformManager::getInstance()->backGame();
+}
+
+void AppManager::onFinish() {
+  IapManager::getInstance()->settleResult();
+  UserDefaultDB::getInstance()->saveAll();
+  Director::getInstance().end();
+}
+
+void AppManager::end() {
+  UserDefaultDB::destroyInstance();
+  SoundManager::destroyInstance();
+  PhysicsShapeCache::destroyInstance();
+  SceneManager::destroyInstance();
+  PoolManager::destroyInstance();
+  GameData::destroyInstance();
+  GuideManager::destroyInstance();
+}
+
+std::string AppManager::getGlobalization(const std::string& pattern) const {
+  std::string text = pattern;
+  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, "en");
+  return text;
+}

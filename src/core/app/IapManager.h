@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/app/PayGoods.h"
+#include "core/app/PayIds.h"
+#include "engine/base/Instance.h"
+
+// Store purchases, one at a time. The Java part does the billing; this class grants the goods.
+class IapManager {
+ public:
+  // Given the PAY_RESULT, after the goods have been granted.
+  using Callback = std::function<void(int result)>;
+
+  static IapManager* getInstance() { return &engine::Instance<IapManager>::get(); }
+
+  // Ignored while a purchase is pending. An unknown index only shows an error.
+  void onPay(int index, Callback callback);
+  void onPay(const std::string& productId, Callback callback);
+  // Only the first result for the pending product counts. It is acted on 0.2 s later.
+  void onPayCallback(const std::string& productId, int result, const std::string& message);
+  // Acts at once on a result that is waiting out that delay.
+  void settleResult();
+  bool isPurchasing() const { return !_pendingProduct.empty(); }
+
+  // An unknown product grants nothing.
+  void obtainPayGoods(const std::string& productId);
+  void obtainPayGoods(int index);
+  void addPayMaterial(const orvo::UD_Material& material) { _goods.add(material); }
+
+  // Empty for the VIP card and anything unknown.
+  static std::string getPayKey(int index);
+  static int getPayIndex(const std::string&) { return PAY_NONE; }
+  void updateVip(bool vip);
+  void jniUpdateVip();
+
+  int getState() const { return _state; }
+  void setState(int state) { _state = state; }
+  void onInit() {}
+  void onLog(const std::string&) {}
+
+ private:
+  struct Result {
+    int code;
+    std::string message;
+  };
+
+  Callback _callback;
+  std::string _pendingProduct;
+  std::optional<Result> _result;
+  orvo::PayGoods _goods;
+  int _state = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data/records/UD_Material.h"
+
+namespace orvo {
+
+// The goods of paid products on their way to the player. The one place that knows what
+// each PAY_INDEX is worth.
+class PayGoods {
+ public:
+  void add(const UD_Material& material) { mergeMaterial(_materials, material); }
+  // Adds the product's materials and sets the flags (no-ads, VIP) that come with it.
+  void addProduct(int payIndex);
+  // Credits the materials, lists them in the reward dialog, and flushes the store.
+  void deliver();
+
+ private:
+  std::vector<UD_Material> _materials;
+};
+
+}  // namespace orvo

@@ -1,0 +1,15 @@
+#pragma once
+
+// The store's products; indexes PAY_KEYS and PAY_PRODUCT_IDS.
+enum PAY_INDEX : int {
+  PAY_NONE = -1,
+  PAY_FIRST_GEM_PACK = 0,
+  PAY_LAST_GEM_PACK = 4,
+  PAY_GEM_PACKAGE,
+  PAY_FIGHTER_PACKAGE,
+  PAY_VIP_CARD,
+  PAY_INDEX_COUNT,
+};
+
+// What the Java part reports; with 0 and 3 its message is shown to the player.
+enum PAY_RESULT : int { PAY_FAILED = 0, PAY_BOUGHT = 1, PAY_CANCELLED = 2, PAY_REFUSED = 3 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Instance.h"
+
+// The remote configuration: two values that pace interstitial ads. They are not saved.
+class RemoteManager {
+ public:
+  static RemoteManager* getInstance() { return &engine::Instance<RemoteManager>::get(); }
+
+  void onInit() { _levelTrigger = _timesTrigger = 1; }
+  // The Java part takes no key: it fetches everything.
+  void fetchRemoteConfig(const std::string& key);
+  // Takes the pacing members that hold integers; anything else in the text changes nothing.
+  void fetchCallback(const std::string& json);
+  int getAds() const { return 0; }
+
+  // Interstitials show from this campaign level on...
+  int getLevelTrigger() const { return _levelTrigger; }
+  void setLevelTrigger(int level) { _levelTrigger = level; }
+  // ...at every this many opportunities.
+  int getTimesTrigger() const { return _timesTrigger; }
+  void setTimesTrigger(int times) { _timesTrigger = times; }
+
+  void onPause() {}
+  void onResume() {}
+  void onLog(const std::string&) {}
+
+ private:
+  int _levelTrigger = 1;
+  int _timesTrigger = 1;
+};

@@ -1,0 +1,77 @@
+#include "core/data/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/files/FileUtils.h"
+#include "framework/SceneManager.h"
+
+namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+struct MapFamily {
+  const char* nameFormat;
+  int count;
+  const char* directoryFormat;
+};
+
+constexpr MapFamily kMapFamilies[] = {
+    {"plane(%d)", 7, "data/plane/%s.tmx"},          {"missile(%d)", 7, "data/missile/%s.tmx"},
+    {"laser(%d)", 7, "data/laser/%s.tmx"},          {"enemy(%d)", 28, "data/enemy/%s.tmx"},
+    {"armor(%d)", 7, "data/armor/%s.tmx"},          {"boss(%d)", 10, "data/boss/%s.tmx"},
+    {"wingman(%d)_left", 7, "data/wingman/%s.tmx"}, {"wingman(%d)_right", 7, "data/wingman/%s.tmx"},
+    {"bullet(%d)", 24, "data/bullet/%s.tmx"},       {"enemyBullet(%d)", 15, "data/enemyBullet/%s.tmx"},
+};
+
+constexpr const char* kPathsFile = "data/paths.tmx";
+
+}  // namespace
+
+void GameData::onLoadPlanes() {
+  for (const MapFamily& family : kMapFamilies) {
+    for (int i = 0; i < family.count; ++i) addTmx(format(family.nameFormat, i), family.directoryFormat);
+  }
+  loadPaths();
+}
+
+void GameData::addTmx(const std::string& name, const char* directoryFormat) {
+  if (TmxMap* map = onLoadTmx(name, directoryFormat)) _maps.emplace(name, map);
+}
+
+TmxMap* GameData::onLoadTmx(const std::string& name, const char* directoryFormat) {
+  const std::string path = format(directoryFormat, name.c_str());
+  return FileUtils::getInstance().exists(path) ? TmxMap::create(path) : nullptr;
+}
+
+void GameData::loadPaths() {
+  const TmxMap* map = TmxMap::create(kPathsFile);
+  if (!map) return;
+  const TmxObjectGroup* group = map->getObjectGroup("paths");
+  if (!group) return logAssetError(kPathsFile, "no object group \"paths\"");
+  for (const Value& object : group->objects) {
+    path_info path;
+    // The map's y grows downward, the screen's upward.
+    for (const Value& point : object["polylinePoints"].asValueVector()) {
+      path.addPoint(SceneManager::getInstance()->fitVec2XY(point["x"].asFloat(), -point["y"].asFloat()));
+    }
+    _paths.emplace(object["name"].asString(), std::move(path));
+  }
+}
+
+TmxMap* GameData::getData(const std::string& name) const {
+  const auto found = _maps.find(name);
+  return found == _maps.end() ? nullptr : found->second.get();
+}
+
+const TmxObjectGroup* GameData::getLauncherInfo(int n) const {
+  const TmxMap* map = getData("launcherInfo");
+  return map ? map->getObjectGroup(format("launcher(%d)", n)) : nullptr;
+}
+
+const path_info* GameData::getPath(int n) const {
+  const auto found = _paths.find(format("path%d", n));
+  return found == _paths.end() ? nullptr : &found->second;
+}
+
+}  // namespace orvo

@@ -1,0 +1,103 @@
+#include "core/data/UserDefaultDB.h"
+
+#include "core/data/UserDefaultDB_Keys.h"
+#include "engine/base/Log.h"
+#include "engine/files/PropertyList.h"
+
+namespace orvo {
+
+using namespace saved;
+
+namespace {
+
+template <typename Record>
+Record& entry(std::vector<Record>& list, int table, int i) {
+  if (i >= 0 && i < static_cast<int>(list.size())) return list[i];
+  engine::logError("saved table \"%s\" has no entry %d", SAVE_TABLE_NAMES[table], i);
+  static Record throwaway;
+  return throwaway = Record();
+}
+
+}  // namespace
+
+bool UserDefaultDB::init() {
+  _noAds = store().getBool(kNoAds, false);
+  _vip = store().getBool(kVip, false);
+  _playDay = store().getInt(kPlayDay, 0);
+  _vipRewardTaken = store().getBool(kVipReward, true);
+  _rateRewarded = store().getBool(kRewardRate, false);
+  onLoadCommon();
+  updateNewDay();
+  _defaults = engine::readDictionary(kDefaultsFile);
+  return true;
+}
+
+UserDefaultDB::~UserDefaultDB() { saveAll(); }
+
+void UserDefaultDB::onPause() {
+  if (!isComplete()) return;
+  saveSystemTimer(systemTime());
+  saveAll();
+}
+
+void UserDefaultDB::onResume() {
+  if (!isComplete()) return;
+  updateNewDay();
+  refreshProgress();
+}
+
+void UserDefaultDB::refreshProgress() {
+  if (_newDay) resetTask();
+  for (int i = 0; i < MAIN_ACHIEVEMENT_COUNT; ++i) updateMainAchievement(i);
+  unlockGuide(_user.level);
+}
+
+UD_Equip& UserDefaultDB::getEquip(int type, int i) {
+  return entry(_equips[type], std::clamp<int>(type, TABLE_PLANE, TABLE_MISSILE), i);
+}
+UD_Level& UserDefaultDB::getCommonLevel(int i) { return entry(_commonLevels, TABLE_COMMON_LEVEL, i); }
+UD_Level& UserDefaultDB::getEliteLevel(int i) { return entry(_eliteLevels, TABLE_ELITE_LEVEL, i); }
+UD_Date& UserDefaultDB::getUDDate(int i) { return entry(_dates, TABLE_DATE, i); }
+UD_Timer& UserDefaultDB::getUDTimer(int i) { return entry(_timers, TABLE_TIMER, i); }
+UD_Task& UserDefaultDB::getTask(int i) { return entry(_tasks, TABLE_TASK, i); }
+UD_Guide& UserDefaultDB::getGuide(int i) { return entry(_guides, TABLE_GUIDE, i); }
+UD_Task& UserDefaultDB::getAchievementRecord(int kind) {
+  return entry(_achievementRecords, TABLE_ACHIEVEMENT_RECORD, kind);
+}
+UD_Task& UserDefaultDB::getMainAchievement(int i) {
+  return entry(_mainAchievements, TABLE_MAIN_ACHIEVEMENT, i);
+}
+UD_Task& UserDefaultDB::getSubAchievement(int group, int j) {
+  return entry(_subAchievements[group], TABLE_SUB_ACHIEVEMENT, j);
+}
+UD_Material& UserDefaultDB::getMaterial(int type, int id) {
+  return entry(_materials[type], TABLE_MATERIAL, id);
+}
+UD_Common& UserDefaultDB::getCommon(int i) { return entry(_dailySlots, TABLE_COMMON, i); }
+UD_Common& UserDefaultDB::getBox(int i) { return entry(_boxes, TABLE_BOX, i); }
+
+bool UserDefaultDB::getEndlessUnlock() const { return store().getBool(key(TABLE_UNLOCK_ENDLESS), false); }
+void UserDefaultDB::setEndlessUnlock(bool unlocked) { store().setBool(key(TABLE_UNLOCK_ENDLESS), unlocked); }
+
+void UserDefaultDB::setVip(bool vip) {
+  if (_vip && !vip) resetVip();
+  _vip = vip;
+  store().setBool(kVip, vip);
+}
+
+void UserDefaultDB::setVipRewarded(bool taken) {
+  _vipRewardTaken = taken;
+  store().setBool(kVipReward, taken);
+}
+
+void UserDefaultDB::setNoAds(bool noAds) {
+  if (noAds) store().setBool(kNoAds, true);
+  _noAds = store().getBool(kNoAds, _noAds);
+}
+
+void UserDefaultDB::setReawrdRate(bool rewarded) {
+  _rateRewarded = rewarded;
+  store().setBool(kRewardRate, rewarded);
+}
+
+}  // namespace orvo

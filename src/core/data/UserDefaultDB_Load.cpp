@@ -1,0 +1,203 @@
+#include "core/data/GameData.h"
+#include "core/data/UserDefaultDB.h"
+#include "core/data/UserDefaultDB_Keys.h"
+#include "engine/base/Log.h"
+
+namespace orvo {
+
+using namespace saved;
+using engine::Value;
+using engine::ValueVector;
+
+namespace {
+
+constexpr std::array<int, MATERIAL_TYPE_COUNT> kIdsPerMaterialType = {7, 7, 7, 7, 4, 3, 5, 5};
+
+template <typename Record>
+Record parse(const std::string& text, Record record = {}) {
+  record.init(text);
+  return record;
+}
+
+// The stored record, read over the default one, which also stands in for a missing key.
+template <typename Record>
+Record read(const std::string& storeKey, const Record& fallback) {
+  return parse(store().getString(storeKey, fallback.toString()), fallback);
+}
+
+// For tables whose index carries the meaning: an empty text, too, leaves the default record.
+template <typename Record>
+Record readOrKeep(const std::string& storeKey, const Record& fallback) {
+  const std::string text = store().getString(storeKey);
+  return text.empty() ? fallback : parse(text, fallback);
+}
+
+std::vector<UD_Material> parseAwards(const ValueVector& row) {
+  std::vector<UD_Material> awards;
+  for (const Value& award : row) awards.push_back(parse<UD_Material>(award.asString()));
+  return awards;
+}
+
+}  // namespace
+
+void UserDefaultDB::onLoadCommon() {
+  _dailySlots.clear();
+  _boxes.clear();
+  for (int i = 0; i < DAILY_SLOT_COUNT; ++i) _dailySlots.push_back(read(key(TABLE_COMMON, i), UD_Common()));
+  for (int i = 0; i < BOX_SLOT_COUNT; ++i) _boxes.push_back(read(key(TABLE_BOX, i), UD_Common()));
+}
+
+void UserDefaultDB::onLoadUD() {
+  if (isComplete()) return;
+  loadTable(_loadIndex);
+  saveUD(_loadIndex, ALL, ALL);
+  ++_loadIndex;
+}
+
+bool UserDefaultDB::onLoadComplete() {
+  if (!isComplete()) return false;
+  _defaults.clear();
+  refreshProgress();
+  return true;
+}
+
+void UserDefaultDB::loadTable(int table) {
+  if (table <= TABLE_MISSILE) return loadEquips(table);
+  const std::string name = key(table);
+  switch (table) {
+    case TABLE_USER:
+      return _user.init(store().getString(name, defaultText(table, ALL, "0|0|0|150|0|0|0|0|0")));
+    case TABLE_COMMON_LEVEL:
+      return loadCommonLevels();
+    case TABLE_MATERIAL:
+      return loadMaterials();
+    case TABLE_SHOP_MATERIAL:
+      return loadShopMaterials();
+    case TABLE_SUB_ACHIEVEMENT:
+      return loadSubAchievements();
+    case TABLE_ACHIEVEMENT_RECORD:
+      return loadAchievementRecords();
+    case TABLE_MAIN_ACHIEVEMENT:
+      return loadMainAchievements();
+    case TABLE_TASK:
+      return loadTasks();
+    case TABLE_ENDLESS_SCORE:
+      return setEndlessScore(store().getInt(name, _endlessScore));
+    case TABLE_ENDLESS_LEVEL:
+      return setEndlessLevel(store().getInt(name, _endlessLevel));
+    case TABLE_USE_CASH:
+      return setUseCash(store().getInt(name, _useCash));
+    case TABLE_GUIDE:
+      return loadGuides();
+    case TABLE_QUEN:
+      return setQuen(store().getBool(name, _quen));
+    case TABLE_VERSION:
+      return setVersion(store().getString(name, _version));
+    case TABLE_FIRST_PAY:
+      return setfirstPay(store().getInt(name, _firstPay));
+    default:
+      return;  // never filled, or read by init()
+  }
+}
+
+std::string UserDefaultDB::defaultText(int table, int i, const std::string& builtIn) const {
+  const Value& texts = engine::valueAt(_defaults, key(table));
+  const Value& text = i == ALL ? texts : texts[i];
+  if (text.getType() == Value::Type::STRING) return text.asString();
+  // A file that could not be read at all has been reported already.
+  if (!_defaults.empty())
+    engine::logAssetError(kDefaultsFile, "no default for " + (i == ALL ? key(table) : key(table, i)));
+  return builtIn;
+}
+
+void UserDefaultDB::loadEquips(int type) {
+  for (int i = 0; i < EQUIP_ITEM_COUNT; ++i) {
+    const std::string fallback = defaultText(type, i, type == EQUIP_PLANE && i == 0 ? "1" : "0");
+    _equips[type].push_back(parse<UD_Equip>(store().getString(key(type, i), fallback)));
+  }
+}
+
+void UserDefaultDB::loadCommonLevels() {
+  for (int i = 0; i < LEVEL_COUNT; ++i) {
+    const UD_Level level = read(key(TABLE_COMMON_LEVEL, i), UD_Level{i == 0 ? LEVEL_OPEN : LEVEL_LOCKED});
+    if (level.state == LEVEL_OPEN) setCurCommonLevel(i);
+    if (level.state == LEVEL_OPEN || level.state == LEVEL_PERFECT_PAID ||
+        level.state == LEVEL_PERFECT_UNPAID) {
+      addStar(level.star);
+    }
+    _commonLevels.push_back(level);
+  }
+}
+
+void UserDefaultDB::loadMaterials() {
+  for (int type = 0; type < MATERIAL_TYPE_COUNT; ++type) {
+    for (int id = 0; id < kIdsPerMaterialType[type]; ++id) {
+      _materials[type].push_back(read(key(TABLE_MATERIAL, type, id), UD_Material{type, id}));
+    }
+  }
+}
+
+void UserDefaultDB::loadShopMaterials() {
+  if (!_shopMaterials.empty()) return;  // the daily check has just drawn today's stock
+  for (int i = 0; i < SUPPLY_OFFER_COUNT; ++i) {
+    const std::string text = store().getString(key(TABLE_SHOP_MATERIAL, i));
+    if (text.empty()) return updateShopMaterials();
+    _shopMaterials.push_back(parse<UD_Material>(text));
+  }
+}
+
+void UserDefaultDB::loadSubAchievements() {
+  const Value& groups = engine::valueAt(_defaults, key(TABLE_SUB_ACHIEVEMENT));
+  for (int group = 0; group < MAIN_ACHIEVEMENT_COUNT; ++group) {
+    const ValueVector& texts = groups[group].asValueVector();
+    const auto awards = parseAwards(GameData::getInstance()->getSubAchievementAwardInfo(group));
+    if (awards.size() < texts.size()) {
+      engine::logAssetError(GameData::kAwardsFile, "too few awards for " + key(TABLE_SUB_ACHIEVEMENT, group));
+    }
+    for (int j = 0; j < static_cast<int>(texts.size()); ++j) {
+      UD_Task achievement = read(key(TABLE_SUB_ACHIEVEMENT, group, j), parse<UD_Task>(texts[j].asString()));
+      if (j < static_cast<int>(awards.size())) achievement.awards = {awards[j]};
+      _subAchievements[group].push_back(achievement);
+    }
+  }
+}
+
+void UserDefaultDB::loadAchievementRecords() {
+  for (int kind = 0; kind < KIND_RECORD_COUNT; ++kind) {
+    _achievementRecords.push_back(
+        readOrKeep(key(TABLE_ACHIEVEMENT_RECORD, kind), UD_Task{0, kind, TASK_RECORD}));
+  }
+}
+
+void UserDefaultDB::loadMainAchievements() {
+  const GameData* data = GameData::getInstance();
+  for (int i = 0; i < MAIN_ACHIEVEMENT_COUNT; ++i) {
+    const auto fallback = parse<UD_Task>(defaultText(TABLE_MAIN_ACHIEVEMENT, i, std::to_string(i)));
+    UD_Task achievement = readOrKeep(key(TABLE_MAIN_ACHIEVEMENT, i), fallback);
+    // An update may have added sub-achievements to the group.
+    achievement.target =
+        std::max(achievement.target, static_cast<int>(data->getSubAchievementAwardInfo(i).size()));
+    achievement.awards = parseAwards(data->getMainAchievementAwardInfo(i));
+    _mainAchievements.push_back(achievement);
+  }
+}
+
+void UserDefaultDB::loadTasks() {
+  const ValueVector& texts = engine::valueAt(_defaults, key(TABLE_TASK)).asValueVector();
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    const std::string text = store().getString(key(TABLE_TASK, i), texts[i].asString());
+    if (text.empty()) continue;
+    UD_Task task = parse<UD_Task>(text);
+    task.awards = parseAwards(GameData::getInstance()->getTaskAwardInfo(i));
+    _tasks.push_back(task);
+  }
+}
+
+void UserDefaultDB::loadGuides() {
+  for (int id = 0; id < TUTORIAL_COUNT; ++id) {
+    const int state = id == TUTORIAL_FIRST_BATTLE ? TUTORIAL_DUE : TUTORIAL_LOCKED;
+    _guides.push_back(readOrKeep(key(TABLE_GUIDE, id), UD_Guide{id, state}));
+  }
+}
+
+}  // namespace orvo

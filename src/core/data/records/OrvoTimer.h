@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// A wall-clock timer, in seconds since the epoch.
+struct OrvoTimer {
+  static constexpr int STOPPED = -1;
+  static constexpr int RUNNING = 2;
+
+  int64_t start = 0;
+  int64_t end = 0;
+  // Advanced by frame time, and caught up with the wall clock when the app comes back.
+  double current = 0;
+  int state = STOPPED;
+
+  static OrvoTimer running(int64_t now, int seconds) {
+    return {now, now + seconds, static_cast<double>(now), RUNNING};
+  }
+
+  // A stopped timer never counts as ended.
+  bool hasEnded() const { return state != STOPPED && current >= static_cast<double>(end); }
+  void advance(float dt) {
+    if (state != STOPPED) current += dt;
+  }
+  // Never moves a timer back, nor past its end.
+  void catchUp(int64_t now);
+
+  // "state|start|end|current", the last three with four decimals.
+  void init(const std::string& text);
+  std::string toString() const;
+};
+
+}  // namespace orvo

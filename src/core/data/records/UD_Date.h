@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/data/records/RecordText.h"
+
+namespace orvo {
+
+// A local calendar time. Its text is only ever written.
+struct UD_Date {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int yday = 0;  // day of the year, from 0
+  int reserve = -1;
+  int64_t stamp = 0;  // seconds since the year's second day began
+
+  // Fills every field but `reserve`.
+  void setTime(int64_t epochSeconds);
+  std::string toString() const {
+    return RecordText::write({year, month, day, hour, minute, second, yday, stamp, reserve});
+  }
+};
+
+}  // namespace orvo

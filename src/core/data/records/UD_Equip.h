@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data/records/RecordText.h"
+#include "engine/math/Numbers.h"
+
+namespace orvo {
+
+// A plane, wingman, armor or missile pod.
+struct UD_Equip {
+  int unlock = 0;
+  int level = 0;
+  int star = 0;
+  int order = 0;  // advance stage
+  int exp = 0;
+  int expNeed = 0;  // derived when the record is read; the saved value is ignored
+  int wearer = -1;  // the plane that wears this item
+  // What a plane wears.
+  int wingman = -1;
+  int armor = -1;
+  int missile = -1;
+
+  void init(const std::string& text) {
+    RecordText::read(text,
+                     {&unlock, &level, &star, &order, &exp, &expNeed, &wearer, &wingman, &armor, &missile});
+    expNeed = engine::clampToInt(1000.0 * order * order + 50.0 * level + 50);
+  }
+  std::string toString() const {
+    return RecordText::write({unlock, level, star, order, exp, expNeed, wearer, wingman, armor, missile});
+  }
+};
+
+}  // namespace orvo

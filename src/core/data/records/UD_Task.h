@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data/records/UD_Material.h"
+
+namespace orvo {
+
+// A daily task, an achievement or an achievement record.
+struct UD_Task {
+  int id = 0;
+  int kind = 0;  // ACHIEVEMENT_KIND
+  int state = TASK_IN_PROGRESS;
+  int progress = 0;
+  int target = 0;
+  // Not saved: rebuilt from the award tables at every load.
+  std::vector<UD_Material> awards{};
+
+  void init(const std::string& text) { RecordText::read(text, {&id, &kind, &state, &progress, &target}); }
+  std::string toString() const { return RecordText::write({id, kind, state, progress, target}); }
+};
+
+}  // namespace orvo

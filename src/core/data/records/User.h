@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/records/RecordText.h"
+
+namespace orvo {
+
+// The player.
+struct User {
+  int level = 0;  // shown as level + 1
+  int reserve1 = 0;
+  int exp = 0;
+  int expNext = 0;
+  int gold = 0;
+  int gem = 0;
+  int equipPlane = 0;
+  int curCommonLevel = 0;  // the furthest open campaign level
+  int reserve2 = 0;
+
+  void init(const std::string& text) {
+    RecordText::read(
+        text, {&level, &reserve1, &exp, &expNext, &gold, &gem, &equipPlane, &curCommonLevel, &reserve2});
+  }
+  std::string toString() const {
+    return RecordText::write(
+        {level, reserve1, exp, expNext, gold, gem, equipPlane, curCommonLevel, reserve2});
+  }
+};
+
+}  // namespace orvo

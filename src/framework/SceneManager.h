@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app/RootObject.h"
+#include "core/data/records/UD_Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "framework/RootScene.h"
+
+namespace orvo {
+
+class MessageUI;
+
+enum SCENE_ID : int {
+  SCENE_LOAD = 2,
+  SCENE_MAIN = 3,
+  SCENE_MAP = 4,
+  SCENE_HANGAR = 6,
+  SCENE_BATTLE = 7,
+  SCENE_BATTLE_LOAD = 8,
+};
+
+// Each lasts one second; any other value switches at once.
+enum SCENE_TRANSITION : int { TRANSITION_FADE = 0, TRANSITION_CROSS_FADE = 1 };
+
+// Switches scenes, puts tips and dialogs on the running one, and maps design coordinates to the screen.
+class SceneManager final : public Singleton<SceneManager> {
+ public:
+  // Flushes the saved state and hides the banner. An unknown id, or a scene that fails to
+  // set up, shows an empty scene.
+  void onReplaceScene(int sceneId, int transition);
+  // Runs the start-up or the main menu scene without transition.
+  void onRunScene(int sceneId);
+  // The scene of the last switch, from the moment it is built.
+  RootScene* getRunningScene() const { return _runningScene.get(); }
+  void setRunningScene(RootScene* scene) { _runningScene = scene; }
+  int getSceneID() const { return _sceneId; }
+  void setSceneID(int id) { _sceneId = id; }
+  bool IsPhysicsScene() const { return _runningScene && _runningScene->getPhysicsWorld(); }
+
+  // Geometry. The ratio is the visible size over the design size.
+  void initSceneInfo(const engine::Rect& visible);
+  const engine::Size& getRatioSize() const { return _ratioSize; }
+  void setRatioSize(const engine::Size& ratio) { _ratioSize = ratio; }
+  const engine::Rect& getRatioRect() const { return _ratioRect; }
+  void setRatioRect(const engine::Rect& rect) { _ratioRect = rect; }
+  const engine::Rect& getActiveRect() const { return _activeRect; }
+  void setActiveRect(const engine::Rect& rect) { _activeRect = rect; }
+  float fitVec2X(float x) const { return x * _ratioSize.width; }
+  float fitVec2Y(float y) const { return y * _ratioSize.height; }
+  engine::Vec2 fitVec2XY(float x, float y) const { return {fitVec2X(x), fitVec2Y(y)}; }
+  engine::Vec2 fitVec2(const engine::Vec2& point) const { return fitVec2XY(point.x, point.y); }
+  // Into 0..360, both ends included.
+  static float convertIn360(float degrees);
+
+  // Overlays (SceneManager_Overlays.cpp). Without a running scene, or when a layout fails to
+  // load, they show nothing.
+  // A floating text that removes itself.
+  void onTip(int kind, const std::string& text);
+  // On the parent screen, or on the running scene when there is none.
+  void showTipDialog(const std::string& text, RootUI* parent);
+  void showIapMagUI(const std::string& text, RootUI* parent);
+  // The scene's one message box. Closing by text removes it at once; by id it animates away.
+  void showMessageUI(const std::string& text, bool close);
+  void showMessageUI(int commonTextId, bool close);
+  void showDialogUI(const UD_Material& item) { showDialogUI(std::vector{item}); }
+  void showDialogUI(const std::vector<UD_Material>& items);
+  void showUserUpgrade();
+  void showVipReward();
+  void showPayUI();
+
+  // Blurred pictures (SceneManager_Capture.cpp).
+  engine::Sprite* ScreenShot(engine::Node* node);
+  bool isSreenShoting() const { return _screenShooting; }
+  // The end callback of the engine's screen capture: lays the blurred picture over the scene.
+  void afterCapture(bool success, const std::string& file);
+  // Null when the sprite has no picture.
+  engine::RenderTexture* SpriteBlurer(engine::Sprite* sprite, float radius, float samples);
+
+ private:
+  template <typename Scene, typename... Args>
+  void build(Args... setUp);
+  void buildScene(int sceneId);
+  // Pushes the screen with the scene's onCallback as its callback; false when either is missing.
+  bool pushOverlay(RootUI* screen);
+  void pushNotice(RootUI* dialog, RootUI* parent);
+  MessageUI* openMessageBox();
+  void blurInPlace(engine::Sprite& sprite);
+
+  bool _screenShooting = false;
+  engine::RefPtr<RootScene> _runningScene;
+  int _sceneId = 0;
+  engine::Size _ratioSize{1, 1};
+  engine::Rect _ratioRect;
+  engine::Rect _activeRect;
+};
+
+}  // namespace orvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/RootUI.h"
+
+namespace orvo {
+
+// The main menu. So far it leads to the map, the hangar, the store and the VIP reward.
+class MainUI : public RootUI {
+ public:
+  static MainUI* create() { return engine::create<MainUI>(); }
+  MainUI() : RootUI(PressEffect::On) {}
+
+  bool initUI(const std::string&) override { return RootUI::initUI("ui/MainUI.csb"); }
+  void onEnter() override;
+  void onOutCallback() override;
+  void onTEnd(Widget* widget) override;
+  void onCallback(int, int) override { refreshBadges(); }
+  // Opens the screen that the argument names, then passes the message on.
+  void updateUIData(int message, int argument) override;
+  // A value that is no UI_ID opens nothing.
+  void gotoUI(int id);
+
+ private:
+  void refreshBadges();
+};
+
+}  // namespace orvo

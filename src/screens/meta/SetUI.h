@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/RootUI.h"
+
+namespace orvo {
+
+// The settings: the music and sound switches, saved when it leaves, and the privacy policy.
+class SetUI : public RootUI {
+ public:
+  static SetUI* create() { return engine::create<SetUI>(); }
+
+  bool initUI(const std::string&) override { return RootUI::initUI("ui/SetUI.csb"); }
+  void onEnter() override;
+  void onExit() override;
+  void onTEnd(Widget* widget) override;
+  // Makes the check boxes show the switches.
+  void initSet();
+};
+
+}  // namespace orvo

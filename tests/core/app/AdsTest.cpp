@@ -1,0 +1,108 @@
+#include "core/app/AdsManager.h"
+#include "core/app/StatsManager.h"
+#include "core/data/Constants.h"
+#include "core/data/GameManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace orvo;
+using testsupport::Names;
+
+struct AdsTest : testsupport::MenuTest {
+  static AdsManager& ads() { return *AdsManager::getInstance(); }
+
+  // Offers six interstitials: "A" where an ad showed, "." where none did.
+  std::string pacing() {
+    std::string pattern;
+    for (int i = 0; i < 6; ++i) {
+      const size_t before = javaCalls("jniShowInterAd").size();
+      int answers = 0;
+      ads().showInterstitialAds([&](int) { ++answers; }, 1);
+      EXPECT_EQ(answers, 0);
+      step(kSettleFrames);
+      EXPECT_EQ(answers, 1);
+      pattern += javaCalls("jniShowInterAd").size() > before ? "A" : ".";
+    }
+    return pattern;
+  }
+};
+
+TEST_F(AdsTest, AVideoCoversTheSceneUntilItsOneResult) {
+  std::vector<int> answers;
+  for (int result : {VIDEO_WATCHED, VIDEO_CANCELLED, VIDEO_FAILED}) {
+    ads().showRewardedVideo(VIDEO_PLACEMENT::REVIVE, [&](int answer) { answers.push_back(answer); });
+    ads().showRewardedVideo(VIDEO_PLACEMENT::GOLD,
+                            [](int) { ADD_FAILURE() << "a second request is ignored"; });
+    EXPECT_EQ(textOf("info"), "Loading video...");
+    game->java().reportVideo(result);
+    game->java().reportVideo(result);
+    step();
+    EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI"}));
+  }
+  EXPECT_EQ(answers, (std::vector{1, 2, 0}));
+  EXPECT_EQ(javaCalls("jniStatsVideo"), Names({"1,revive", "2,revive", "0,revive"}));
+}
+
+TEST_F(AdsTest, TheRemoteConfigurationPacesInterstitials) {
+  struct Case {
+    std::string config;
+    int level;
+    const char* pattern;
+  };
+  const Case cases[] = {
+      {"{}", 0, "......"},
+      {"{}", 1, "AAAAAA"},
+      {R"({"times_trigger": 3})", 1, "..A..A"},
+      {R"({"level_trigger": 5, "times_trigger": 2})", 4, "......"},
+      {R"({"level_trigger": 5, "times_trigger": 2})", 5, ".A.A.A"},
+      {R"({"level_trigger": "9", "times_trigger": 2.5})", 1, "AAAAAA"},
+      {"", 1, "AAAAAA"},
+      {R"([{"times_trigger": 3}])", 1, "AAAAAA"},
+      {R"({"times_trigger": 3)", 1, "AAAAAA"},
+      {R"({"times_trigger": 0.)" + std::string(5000, '0') + "1e-2147483640}", 1, "AAAAAA"},
+  };
+  for (const Case& c : cases) {
+    options.answers.remoteConfig = c.config;
+    startOver(SCENE_MAIN);
+    db().setCurCommonLevel(c.level);
+    EXPECT_EQ(pacing(), c.pattern) << c.config.substr(0, 60);
+  }
+}
+
+TEST_F(AdsTest, NoAdsAndVipSuppressInterstitialsAndTheBanner) {
+  for (auto grant : {&UserDefaultDB::setNoAds, &UserDefaultDB::setVip}) {
+    startOver(SCENE_MAIN);
+    db().setCurCommonLevel(5);
+    ads().showBannerAds();
+    ads().updateBannerAds();
+    (db().*grant)(true);
+    ads().showBannerAds();
+    EXPECT_EQ(javaCalls("jniShowBannerAd").size(), 2u);
+    EXPECT_EQ(pacing(), "......");
+    EXPECT_EQ(ads().getInterstitialAmount(), 0);
+    EXPECT_EQ(ads().getReviveAmount(), 7);
+  }
+}
+
+TEST_F(AdsTest, AReplacedInterstitialCallbackIsAnsweredAndItsSuccessorWaitsForItsOwnAd) {
+  std::string trace;
+  ads().showInterstitialAds([&](int) { trace += "unshown "; }, 1);
+  db().setCurCommonLevel(1);
+  ads().showInterstitialAds([&](int) { trace += "replaced "; }, 1);
+  ads().showInterstitialAds([&](int) { trace += "last"; }, 1);
+  step();
+  EXPECT_EQ(trace, "unshown replaced ");
+  step(kSettleFrames);
+  EXPECT_EQ(trace, "unshown replaced last");
+}
+
+TEST_F(AdsTest, LevelEventsAreSentForTheCampaignAndTheTutorialOnly) {
+  for (int mode : {MODE_CAMPAIGN, MODE_TUTORIAL, MODE_ENDLESS, MODE_NONE}) {
+    GameManager::getInstance()->setGameMode(mode);
+    StatsManager::getInstance()->statsLevelState(LEVEL_EVENT_STARTED, 4);
+  }
+  EXPECT_EQ(javaCalls("jniStatsLevelState"), Names({"9,5", "9,0"}));
+}
+
+}  // namespace

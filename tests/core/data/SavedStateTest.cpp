@@ -1,0 +1,166 @@
+#include <csignal>
+
+#include "core/app/AppManager.h"
+#include "engine/base/Clock.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace orvo;
+using SavedStateTest = testsupport::GameTest;
+
+TEST_F(SavedStateTest, TheLoadReadsOneTablePerCallAndWritesItsDefaultsBack) {
+  // The last key of each table, in loading order; null where a table writes nothing new.
+  const std::pair<const char*, const char*> tables[] = {{"plane_6", "0|0|0|0|0|50|-1|-1|-1|-1"},
+                                                        {"wingman_6", "0|0|0|0|0|50|-1|-1|-1|-1"},
+                                                        {"armor_6", "0|0|0|0|0|50|-1|-1|-1|-1"},
+                                                        {"missile_6", "0|0|0|0|0|50|-1|-1|-1|-1"},
+                                                        {"user", "0|0|0|150|1000|20|0|0|0"},
+                                                        {"commonLevel_99", "0|0"},
+                                                        {},
+                                                        {},
+                                                        {},
+                                                        {},
+                                                        {"material_7_4", "7|4|0|-1"},
+                                                        {},
+                                                        {"subAchievement_9_1", "1|19|-1|0|30"},
+                                                        {"achievementRecord_90", "0|90|2|0|0"},
+                                                        {"mainAchievement_9", "9|19|-1|0|2"},
+                                                        {"task_5", "5|93|-1|0|5"},
+                                                        {"endlessSocre", "0"},
+                                                        {"endlessLevel", "0"},
+                                                        {"useCash", "0"},
+                                                        {"guide_7", "7|0"},
+                                                        {"quen", "0"},
+                                                        {"version", "v1.0.0"},
+                                                        {"firstPay", "-1"},
+                                                        {},
+                                                        {"box_2", "-1*-1*-1|0.0000|0.0000|0.0000"}};
+  static_assert(std::size(tables) == 25);
+  launch();
+  for (const auto& [key, text] : tables) {
+    EXPECT_FALSE(db().onLoadComplete());
+    const std::string before = key ? stored(key) : "";
+    db().onLoadUD();
+    if (!key) continue;
+    EXPECT_EQ(before, "<none>") << key;
+    EXPECT_EQ(stored(key), text) << key;
+  }
+  EXPECT_TRUE(db().onLoadComplete());
+  EXPECT_EQ(stored("commonLevel_0"), "1|0");
+  EXPECT_EQ(stored("guide_0"), "0|1");
+  for (const char* key : {"eliteLevel_0", "date_0", "timer_0", "unlockEndless"})
+    EXPECT_EQ(stored(key), "<none>");
+}
+
+TEST_F(SavedStateTest, StoredEntriesWinOverDefaultsAndGiveTheStarsAndTheCurrentLevel) {
+  storeBeforehand({{"commonLevel_0", "27|3"},
+                   {"commonLevel_1", "3|3"},
+                   {"commonLevel_2", "1|2"},
+                   {"commonLevel_4", "1|1"},
+                   {"user", "1|0|x|150|77"},
+                   {"mainAchievement_0", "0|0|-1|0|1"},
+                   {"endlessSocre", "900"}});
+  launchToStartPanel();
+  EXPECT_EQ(db().getStarSum(), 9);
+  EXPECT_EQ(db().getCommonStar(), 8);  // stops at the locked level 3
+  EXPECT_EQ(db().getCurCommonLevel(), 4);
+  EXPECT_EQ(stored("user"), "1|0|0|150|77|0|0|0|0");
+  EXPECT_EQ(db().getMainAchievement(0).target, 4);
+  EXPECT_EQ(db().getSubAchievement(1, 2).awards.at(0).toString(), "7|2|15|-1");
+  EXPECT_EQ(db().getEndlessScore(), 900);
+}
+
+TEST_F(SavedStateTest, AnEmptyStoredTextDoesNotShiftTablesThatAreIndexedByMeaning) {
+  storeBeforehand({{"achievementRecord_2", ""},
+                   {"achievementRecord_3", "0|3|2|8|0"},
+                   {"mainAchievement_1", ""},
+                   {"guide_0", ""},
+                   {"task_3", ""}});
+  launchToStartPanel();
+  EXPECT_EQ(stored("achievementRecord_2"), "0|2|2|0|0");
+  EXPECT_EQ(stored("achievementRecord_3"), "0|3|2|8|0");
+  EXPECT_EQ(stored("mainAchievement_1"), "1|2|-1|0|3");
+  EXPECT_EQ(db().getMainAchievement(9).id, 9);
+  EXPECT_TRUE(db().isNeedGuide(0));
+  EXPECT_EQ(db().getTask(3).id, 4);  // a task is simply left out
+  db().updateAchievementRecord(90, 1);
+  EXPECT_EQ(stored("achievementRecord_90"), "0|90|2|1|0");
+  db().updateAchievementRecord(91, 1);
+  EXPECT_TRUE(tookError("no entry 91"));
+}
+
+TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
+  const std::string player = "7|0|1|900|5000|60|0|0|0";
+  storeBeforehand({{"user", player}, {"endlessSocre", "900"}});
+  launch();
+  step(4);
+  const std::string lastSeen = stored("sysTimer");
+  beAway(kDay);
+  AppManager::getInstance()->onFinish();
+  EXPECT_EQ(flushed("sysTimer"), lastSeen);
+  launch();  // unloads the first game
+  EXPECT_EQ(flushed("user"), player);
+  EXPECT_EQ(flushed("endlessSocre"), "900");
+  EXPECT_EQ(flushed("task_0"), "<none>");
+}
+
+TEST_F(SavedStateTest, GoingToTheBackgroundSavesEveryTableAndTheTime) {
+  options.clock = 5000000000;  // past 32 bits
+  launchToStartPanel();
+  const char* keys[] = {"plane_1",
+                        "wingman_1",
+                        "armor_1",
+                        "missile_1",
+                        "user",
+                        "commonLevel_1",
+                        "material_4_3",
+                        "shopMaterial_6",
+                        "subAchievement_2_1",
+                        "achievementRecord_5",
+                        "mainAchievement_3",
+                        "task_2",
+                        "endlessSocre",
+                        "endlessLevel",
+                        "useCash",
+                        "guide_4",
+                        "quen",
+                        "version",
+                        "firstPay",
+                        "common_5",
+                        "box_1"};
+  for (const char* key : keys) engine::KeyValueStore::getInstance().remove(key);
+  db().flushUD();
+  db().setEndlessLevel(12);
+  engine::Clock::getInstance().set(5000000100);
+  game->pause();
+  for (const char* key : keys) EXPECT_NE(flushed(key), "<none>") << key;
+  EXPECT_EQ(flushed("endlessLevel"), "12");
+  EXPECT_EQ(flushed("sysTimer"), "5000000100");
+  game->resume();
+  EXPECT_EQ(db().getPlayDay(), 1);
+}
+
+TEST_F(SavedStateTest, AKilledGameLosesNothingThatTheSceneHadFlushed) {
+  const auto playAndDie = [this] {
+    launchTo(SCENE_MAIN);
+    db().addGold(234);
+    step(180);
+    db().addGold(1);
+    raise(SIGKILL);
+  };
+  EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+  launchToStartPanel();
+  EXPECT_EQ(db().getGold(), 1234);
+}
+
+TEST_F(SavedStateTest, ABrokenDefaultsFileIsLoggedAndTheGameStillStarts) {
+  replaceAsset("txt/userDefault.plist", "<plist><dict><key>plane</key><array/></dict></plist>");
+  launchTo(SCENE_MAIN);
+  EXPECT_TRUE(tookError("txt/userDefault.plist: no default for plane_0"));
+  EXPECT_EQ(db().getPlane(0).unlock, 1);
+  EXPECT_EQ(db().getUser().expNext, 150);
+  db().updateAchievementRecord(KIND_LEVEL_WON, 1);  // with no tasks at all
+}
+
+}  // namespace

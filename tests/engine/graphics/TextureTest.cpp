@@ -1,0 +1,92 @@
+#include <webp/encode.h>
+
+#include <thread>
+
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
+
+struct TextureTest : testsupport::EngineTest {
+  TextureTest() {
+    Image flag(4, 2, kBlue);
+    flag.at(0, 0) = kRed;
+    for (const char* name : {"a.png", "b.png", "c.png"}) flag.savePng(files / name);
+  }
+  void load(const std::string& name) {
+    cache.addImageAsync(name, [this, name](Texture* texture) { trace += name + (texture ? " " : "! "); });
+  }
+
+  TextureCache& cache = TextureCache::getInstance();
+  std::string trace;
+};
+
+TEST_F(TextureTest, PngJpegAndWebpDecode) {
+  uint8_t* webp = nullptr;
+  const uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  const size_t length = WebPEncodeLosslessRGBA(pixels, 2, 1, 8, &webp);
+  files.write("w.webp", std::string(webp, webp + length));
+  WebPFree(webp);
+  EXPECT_EQ(cache.addImage("w.webp")->getImage().at(1, 0), kBlue);
+  EXPECT_EQ(cache.addImage("a.png")->getImage().at(0, 0), kRed);
+  EXPECT_EQ(cache.addImage(testsupport::assetsDir() + "/res/planeUIBG.jpg")->getSizeInPixels(),
+            Size(720, 1280));
+  files.write("text.png", "not a picture");
+  EXPECT_EQ(cache.addImage("text.png"), nullptr);
+  EXPECT_TRUE(tookError("text.png"));
+}
+
+TEST_F(TextureTest, ScriptedLoadsCompleteInTheChosenOrderAndAFailedOneStillReports) {
+  cache.setAsyncLoading(AsyncLoading::Scripted);
+  for (const char* name : {"a.png", "b.png", "c.png"}) load(name);
+  step(10);
+  cache.completeLoad("c.png");
+  cache.completeLoad("a.png", false);
+  EXPECT_EQ(trace, "");
+  step();
+  EXPECT_EQ(trace, "c.png a.png! ");
+  EXPECT_TRUE(tookError("a.png"));
+  EXPECT_EQ(cache.getPendingLoads(), std::vector<std::string>{"b.png"});
+}
+
+TEST_F(TextureTest, TheWorkerThreadReportsThroughTheFrames) {
+  for (const char* name : {"a.png", "gone.png", "a.png"}) load(name);
+  for (; !cache.getPendingLoads().empty(); std::this_thread::yield()) step();
+  EXPECT_EQ(trace, "a.png gone.png! a.png ");
+  EXPECT_TRUE(tookError("gone.png"));
+  load("b.png");  // and shutting down with a load under way is safe
+}
+
+TEST_F(TextureTest, AnImageViewTakesFramesAndKeepsItsPictureWhenOneIsMissing) {
+  files.write("a.plist",
+              "<plist><dict><key>frames</key><dict><key>left</key><dict><key>frame</key>"
+              "<string>{{0,0},{1,2}}</string></dict></dict></dict></plist>");
+  SpriteFrameCache::getInstance().addSpriteFramesWithFile("a.plist", cache.addImage("a.png"));
+  auto* view = add<ui::ImageView>({0, 0, 50, 50});
+  view->loadTexture("a.png");
+  EXPECT_EQ(view->getContentSize(), Size(50, 50));
+  view->setUnifySizeEnabled(true);
+  view->loadTexture("left", PictureSource::Frame);
+  view->loadTexture("right", PictureSource::Frame);
+  EXPECT_TRUE(tookError("right"));
+  EXPECT_EQ(view->getContentSize(), Size(1, 2));
+}
+
+TEST_F(TextureTest, ACapturedNodeIsUprightAndScaled) {
+  Sprite* sprite = Sprite::create("a.png");
+  sprite->setPosition({300, 300});
+  sprite->setScale(2);
+  const Image picture = captureNode(*sprite);
+  ASSERT_EQ(picture.getWidth(), 8);
+  EXPECT_EQ(picture.at(1, 1), kRed);
+  EXPECT_EQ(picture.at(1, 2), kBlue);
+  EXPECT_EQ(picture.at(2, 1), kBlue);
+}
+
+}  // namespace

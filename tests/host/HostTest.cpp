@@ -1,0 +1,136 @@
+#include <sys/wait.h>
+
+#include "engine/app/Shutdown.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/Json.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+
+// Runs the real program.
+struct HostTest : testsupport::GameTest {
+  ~HostTest() override { shutdown(); }
+
+  // Answers the exit status.
+  int run(const std::string& arguments) {
+    const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" +
+                                options.data + "' --clock 1781524800 --status " + arguments + " >'" +
+                                (folder / "out") + "' 2>'" + (folder / "err") + "'";
+    const int result = std::system(command.c_str());
+    messages = *FileUtils::readFullPath(folder / "err");
+    status = FileUtils::readFullPath(folder / "out")->empty() ? Value() : readJsonFile(folder / "out");
+    FileUtils::getInstance().setWritablePath(options.data);
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  }
+  static std::string script(const std::string& path) { return "--script '" ORVO_SOURCE_DIR "/" + path + "'"; }
+  std::string shown(const std::string& key) const { return status[key].getDescription(); }
+
+  Value status;
+  std::string messages;
+};
+
+TEST_F(HostTest, TheFirstRunReachesTheTutorialBattleAndTheSecondStartsFromItsSave) {
+  ASSERT_EQ(run("--fresh " + script("assets/scripts/first_run.txt")), 0) << messages;
+  EXPECT_EQ(shown("scene") + " " + shown("game_state") + " " + shown("errors"), "7 0 []");
+  EXPECT_EQ(status["java_calls"][1]["method"].asString(), "jniFetchRemoteConfig");
+  for (const char* key : {"plane_6",
+                          "wingman_6",
+                          "armor_6",
+                          "missile_6",
+                          "user",
+                          "commonLevel_99",
+                          "material_7_4",
+                          "shopMaterial_6",
+                          "subAchievement_9_0",
+                          "achievementRecord_90",
+                          "mainAchievement_9",
+                          "task_5",
+                          "endlessSocre",
+                          "endlessLevel",
+                          "useCash",
+                          "guide_7",
+                          "quen",
+                          "version",
+                          "firstPay",
+                          "common_5",
+                          "box_2"}) {
+    EXPECT_NE(flushed(key), "<none>") << key;
+  }
+
+  storeBeforehand({{"user", "1|0|30|150|4321|9|0|0|0"},
+                   {"guide_0", "0|3"},
+                   {"commonLevel_0", "3|3"},
+                   {"commonLevel_1", "1|0"}});
+  ASSERT_EQ(run(script("assets/scripts/first_run.txt")), 0) << messages;
+  EXPECT_EQ(shown("scene") + " " + shown("game_state"), "3 null");
+  EXPECT_EQ(shown("player"),
+            R"({"cur_level": 1, "exp": 30, "gems": 9, "gold": 4321, "level": 1, "stars": 3})");
+  EXPECT_EQ(flushed("playDay"), "1");
+  ASSERT_EQ(run("--fresh"), 0);
+  EXPECT_EQ(status["player"]["gold"].asInt(), 1000);
+}
+
+TEST_F(HostTest, TheStatusShowsTheViewThatTheShellChose) {
+  ASSERT_EQ(run("--frame 1080x2340 --lang cn"), 0) << messages;
+  EXPECT_EQ(shown("frames") + shown("frame_size") + shown("visible_size"), "60[1080, 2340][1080, 2340]");
+  EXPECT_EQ(status["search_paths"][2].asString(), "res/cn");
+  EXPECT_EQ(shown("screens") + shown("errors"), R"(["LoadUI"][])");
+}
+
+TEST_F(HostTest, TheBackKeyOpensAndClosesTheExitDialog) {
+  storeBeforehand({{"guide_0", "0|3"}});
+  ASSERT_EQ(run("--frames 280 " + script("tests/host/scripts/back_key.txt")), 0) << messages;
+  EXPECT_EQ(shown("screens"), R"(["MainUI", "CommonUI", "ExitUI"])");
+  ASSERT_EQ(run(script("tests/host/scripts/back_key.txt")), 0) << messages;
+  EXPECT_EQ(shown("frames") + shown("screens"), R"(360["MainUI", "CommonUI"])");
+}
+
+TEST_F(HostTest, AScriptCanPlayTheSettingsAndQuit) {
+  storeBeforehand({{"guide_0", "0|3"}});
+  ASSERT_EQ(run("--frame 1080x1920 " + script("tests/host/scripts/settings.txt")), 0) << messages;
+  EXPECT_EQ(shown("frames"), "431");
+  EXPECT_EQ(flushed("Music"), "0");
+}
+
+TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
+  struct Case {
+    std::string arguments, scriptText;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--bogus", "", 2, "--bogus"},
+      {"--frame 1080", "", 2, "--frame takes"},
+      {"--frames -1", "", 2, "--frames takes"},
+      {"--seed", "", 2, "--seed needs a value"},
+      {"--data /dev/null/x", "", 2, "/dev/null/x"},
+      {"--assets /no/where", "", 3, "/no/where"},
+      {"--assets /", "", 3, "no data pack"},
+      {"--script /no/script", "", 4, "/no/script"},
+      {"", "# fine\n\n5 dance", 4, "line 3: unknown command \"dance\""},
+      {"", "soon end", 4, "line 1: expected a frame number"},
+      {"", "5 tap 10", 4, "line 1: expected the coordinates"},
+      {"", "5 key back now", 4, "line 1: unexpected \"now\""},
+      {"", "1 video 1\n2 remote {\n3 purchase x 0 no money\n10 tapw StartBtn", 4, "line 4: no visible"},
+      {"", "5 pause\n6 key back", 4, "line 2: the game takes no input"},
+  };
+  for (const Case& c : cases) {
+    const std::string played =
+        c.scriptText.empty() ? "" : " --script '" + folder.write("script", c.scriptText) + "'";
+    EXPECT_EQ(run(c.arguments + played), c.status) << c.message;
+    EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+}
+
+TEST_F(HostTest, ABrokenPackFailsTheRunButADamagedSaveIsOnlyReported) {
+  folder.write("data/store.db", std::string(4096, 'x'));
+  EXPECT_EQ(run(""), 0);
+  EXPECT_NE(shown("errors").find("store.db is damaged"), std::string::npos);
+  replaceAsset("json/iap.json", "{");
+  EXPECT_EQ(run(""), 3);
+  EXPECT_NE(messages.find("the data pack is broken: json/iap.json"), std::string::npos) << messages;
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+"""Levels, prices, awards, the defaults of the saved state, and the tutorials."""
+from .formats import json_file, plist_file, point
+
+IDS_PER_MATERIAL_TYPE = [7, 7, 7, 7, 4, 3, 5, 5]
+EXP_BALL, BOX, BATTLE_ITEM, SPECIAL = 4, 5, 6, 7
+UNIVERSAL, GOLD, GEM, EXP = 0, 1, 2, 4
+
+# Each main achievement: the event kind it follows, and the targets of its sub-achievements.
+ACHIEVEMENTS = [(0, [10, 20, 30, 40]), (2, [1, 20, 100]), (13, [15, 100, 300]), (14, [5, 10, 30]), (4, [1, 10, 50]),
+                (5, [5000, 50000]), (10, [1, 25]), (12, [100, 1000]), (17, [1, 7, 20]), (19, [5, 30])]
+# Daily tasks as (kind, target): logging in comes first, "finish them all" last.
+TASKS = [(92, 1), (2, 3), (4, 1), (10, 1), (7, 2), (93, 5)]
+
+
+def record(*fields):
+    return "|".join(map(str, fields))
+
+
+def level(number):
+    planet, index = divmod(number, 10)
+    drops = [(SPECIAL, EXP, 0, 100), (SPECIAL, GOLD, 500 + 50 * number, 100), (SPECIAL, GEM, 20 + 2 * planet, 0.5),
+             (index % 4, planet % 7, 5, 1), (EXP_BALL, planet % 4, 4, 50)]
+    return {"kill": 60 + 3 * planet, "hp": 50 + 3 * planet,
+            "enemyID": 1000 + planet if index == 9 else 4 * (planet % 7) + index % 4,
+            "drop": [dict(zip(("type", "id", "num", "get"), drop)) for drop in drops]}
+
+
+def catalogue():
+    packs = [(20, "$0.99", ""), (65, "$2.99", "+8%"), (150, "$5.99", "+25%"), (500, "$17.99", "+39%"), (1000, "$29.99", "+67%")]
+    return {
+        "Gems": [{"amount": amount, "price": price, "noAd": i > 0, "tip": tip} for i, (amount, price, tip) in enumerate(packs)],
+        "FreeGem": {"amount": 5, "time": 1800},
+        "FreeGold": {"amount": 1000, "time": 600},
+        "Golds": [{"amount": amount, "price": price} for amount, price in
+                  ((2000, 10), (11000, 50), (24000, 100), (65000, 250), (140000, 500))],
+        "GemPackage": {"amount": 300, "price": "$4.99", "tip": "-60%"},
+        "FighterPackage": {"amount": 5, "price": "$3.99", "tip": "-50%"},
+        "VipCard": {"reward": [{"type": SPECIAL, "id": GEM, "amount": 30}, {"type": SPECIAL, "id": GOLD, "amount": 3000},
+                               {"type": EXP_BALL, "id": 1, "amount": 2}]},
+    }
+
+
+def level_positions():
+    def trail(planet, sway):
+        return [point(300 + 380 * i, 960 + (sway if (i + planet) % 2 else -sway)) for i in range(10)]
+
+    positions = {f"map_{planet}": [trail(planet, 220), trail(planet, 320)] for planet in range(10)}
+    return {**positions, "commonlevel_1": {"planet": 0}, "elitelevel_1": {"planet": 0}}
+
+
+def awards():
+    return {
+        "mainAchievementAward": [[record(SPECIAL, GEM, 50), record(BOX, i % 3, 1)] for i in range(len(ACHIEVEMENTS))],
+        "subAchievementAward": [[record(SPECIAL, GEM, 5 * (j + 1)) for j in range(len(targets))] for _, targets in ACHIEVEMENTS],
+        "taskAward": [[record(SPECIAL, GOLD, 300 * (i + 1)), record(SPECIAL, EXP, 20)] for i in range(len(TASKS))],
+        "subAchievementAwardPoint": [[record(SPECIAL, EXP, 10) for _ in targets] for _, targets in ACHIEVEMENTS],
+        "sevenSignAward": [
+            [record(*award) for award in ((SPECIAL, GOLD, 1000), (EXP_BALL, 0, 3), (SPECIAL, GEM, 10), (1, 1, 5),
+                                          (BATTLE_ITEM, 3, 1), (SPECIAL, UNIVERSAL, 10), (0, 1, 10))],
+            [record(0, 1, 10), record(SPECIAL, GEM, 30), record(BOX, 2, 1)]],
+    }
+
+
+def saved_defaults():
+    def items(owned):
+        return [record(int(i in owned), 0, 0, 0, 0, 50, -1, -1, -1, -1) for i in range(7)]
+
+    def task(index, kind, target):
+        return record(index, kind, -1, 0, target)
+
+    return {
+        "plane": items({0}), "wingman": items({}), "armor": items({}), "missile": items({}),
+        "user": record(0, 0, 0, 150, 1000, 20, 0, 0, 0),
+        "subAchievement": [[task(j, kind, target) for j, target in enumerate(targets)] for kind, targets in ACHIEVEMENTS],
+        "mainAchievement": [task(i, kind, len(targets)) for i, (kind, targets) in enumerate(ACHIEVEMENTS)],
+        "task": [task(i, kind, target) for i, (kind, target) in enumerate(TASKS)],
+    }
+
+
+def tutorials():
+    wait = -1
+    steps = {
+        0: [("RootPanel", 1, "Drag to fly your plane."), ("ConfirmBtn", wait, "Pickups make you stronger."),
+            ("skillBtn", wait, "Your skill is ready. Use it!"), ("ConfirmBtn", wait, "Well flown! Take your reward.")],
+        1: [("Factory_3", wait, "Let's visit the hangar."), ("operaBtn", wait, "Upgrade your plane here."),
+            ("ConfirmBtn", 0.5, "Gold buys levels."), ("upgradeBtn", wait, "Raise it by one level."),
+            ("ExitBtn", wait, "That's better."), ("wingmanBtn", wait, "Now for some company."),
+            ("operaBtn", wait, "Unlock this wingman."), ("operaBtn", wait, "And take it along."),
+            ("exitBtn", wait, "That will do."), ("LevelButton", wait, "On to the next battle!")],
+        2: [("goldWishBtn", wait, "The first wish is free."), ("ConfirmBtn", wait, "Come back for more.")],
+        3: [("Factory_4", wait, "The supply shop has opened."), ("refreshBtn", wait, "Its stock changes often.")],
+        4: [("EndlessButton", wait, "How long can you last?"), ("StartBtn", wait, "Take an item and go.")],
+        5: [("advanceBtn", wait, "This item can advance."), ("ConfirmBtn", wait, "Advancing lifts its level cap.")],
+        7: [("operaBtn", wait, "Start opening the box."), ("operaBtn", wait, "Gems speed it up."),
+            ("operaBtn", wait, "See what is inside.")],
+    }
+
+    def step(tutorial, index, widget, delay, text):
+        # A step that does not wait for its widget puts the finger at the offset itself.
+        finger = point(40, -40) if delay == wait else point(540, 500)
+        entry = [widget, delay, point(1 if index % 2 else -1, 300), finger, text]
+        return entry + [point(0, 0.5)] if tutorial == 0 else entry
+
+    return {f"guide_{tutorial}": [step(tutorial, i, *fields) for i, fields in enumerate(rows)] for tutorial, rows in steps.items()}
+
+
+def files():
+    yield "json/levels.json", json_file({f"level_{number + 1}": level(number) for number in range(100)})
+    yield "json/iap.json", json_file(catalogue())
+    yield "json/event.json", json_file({"events": []})
+    yield "txt/levelPosition.plist", plist_file(level_positions())
+    yield "txt/AchievementInfo.plist", plist_file(awards())
+    yield "txt/userDefault.plist", plist_file(saved_defaults())
+    yield "txt/guideInfo.plist", plist_file(tutorials())

@@ -1,0 +1,178 @@
+"""The layouts of the screens and their prefabs, in the format of engine/layout/LayoutLoader.h."""
+from .formats import json_file
+
+SCREEN = [1080, 1920]
+FILL = {"width": 1, "height": 1}
+MIDDLE = {"x": 0.5, "y": 0.5}
+
+
+def node(kind, name, *children, at=None, **members):
+    return {"type": kind, "name": name, **({"position": list(at)} if at else {}), **members,
+            **({"children": list(children)} if children else {})}
+
+
+def prefab(path, name, **members):
+    return {"prefab": f"prefabs/{path}.csb", "name": name, **members}
+
+
+def label(key, at, size=48):
+    """A text that the game fills from the language table."""
+    return node("Text", f"{key}_ML", at=at, fontSize=size)
+
+
+def button(name, key, at, *children, size=(340, 120)):
+    return node("Button", name, label(key, (size[0] / 2, size[1] / 2)), *children, at=at, size=list(size), image="button.png")
+
+
+def badge(at):
+    return prefab("RedTipNode", "TipNode", position=list(at), visible=False)
+
+
+def track(target, what, *keys, ease=None):
+    return {"target": target, "property": what,
+            "keys": [{"frame": frame, "value": value, **({"ease": ease} if ease else {})} for frame, value in keys]}
+
+
+def timeline(frames, *tracks):
+    return {"start": 0, "end": frames, "speed": 1, "tracks": list(tracks)}
+
+
+def layout(root, **timelines):
+    return {"root": root, "timelines": timelines}
+
+
+def screen(center=(), ui=(), extra=(), modal=False, center_layout=MIDDLE, **timelines):
+    """CenterPanel keeps the design size in the middle of the screen; UIPanel covers all of it.
+    A modal screen's RootPanel swallows the touches meant for what lies below."""
+    root_panel = node("Panel", "RootPanel",
+                      node("Panel", "CenterPanel", *center, size=SCREEN, anchor=0.5, layout=center_layout),
+                      node("Panel", "UIPanel", *ui, size=SCREEN, layout=FILL),
+                      *extra, size=SCREEN, layout=FILL, touch=modal)
+    fades = {"outAni": timeline(30, track("RootPanel", "opacity", (0, 0), (30, 255))),
+             "inAni": timeline(15, track("RootPanel", "opacity", (0, 255), (15, 0)))}
+    return layout(node("Node", "Scene", root_panel, size=SCREEN), **{**fades, **timelines})
+
+
+def dialog(*content, panel="InfoPanel", height=700):
+    """A modal screen whose content stands around the origin of `panel`, at the screen's middle."""
+    backdrop = node("ImageView", "Backdrop", at=(540, 960), size=[960, height], image="panel.png")
+    return screen([backdrop, node("Node", panel, *content, at=(540, 960))], modal=True,
+                  outAni=timeline(20, track("CenterPanel", "scale", (0, 0.5), (20, 1), ease="backOut")),
+                  inAni=timeline(12, track("CenterPanel", "scale", (0, 1), (12, 0), ease="sineIn")))
+
+
+def info(name="Info"):
+    return node("Text", name, at=(0, 90), area=[860, 300])
+
+
+def confirm(y=-230):
+    return button("ConfirmBtn", "Confirm", (0, y))
+
+
+def pulse(target):
+    return timeline(60, track(target, "opacity", (0, 255), (30, 80), (60, 255)))
+
+
+def start_screen():
+    menu = node("Panel", "MenuPanel", button("StartBtn", "Start", (540, 500), size=(480, 140)),
+                button("GuestBtn", "Guest", (330, 300)), button("FbBtn", "Login", (750, 300)), size=[1080, 700])
+    title = node("Text", "Title", at=(540, 1400), text="ORVO", fontSize=200)
+    return screen([title, prefab("LoadNode", "LoadNode", position=[540, 400]), menu], loadAni=pulse("Title"),
+                  complete=timeline(20, track("MenuPanel", "opacity", (0, 0), (20, 255))))
+
+
+def resource_bar():
+    def counter(name, x):
+        return node("Panel", f"{name}Panel", node("Text", name, at=(110, 30)), at=(x, 40), size=[220, 60])
+
+    experience = node("Panel", "ExpPanel", node("LoadingBar", "ExpBar", at=(100, 10), size=[200, 20]),
+                      node("AtlasText", "Exp", at=(50, 45), fontSize=28), node("AtlasText", "ExpAll", at=(150, 45), fontSize=28),
+                      at=(110, 40), size=[200, 60])
+    up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320), counter("Gem", 540),
+              button("BuyButton", "Store", (840, 70), badge((130, 90)), size=(140, 100)),
+              button("SetButton", "Settings", (1000, 70), size=(140, 100)), size=[1080, 140], layout={"top": 0})
+    return screen([up], center_layout={**MIDDLE, **FILL})  # the bar hugs the top of tall screens too
+
+
+def main_menu():
+    tabs = [button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120))
+            for i, key in enumerate(("Achieve", "Task", "Daily"))]
+    return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
+                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160)))])
+
+
+def settings():
+    rows = [item for i, name in enumerate(("Music", "Sound"))
+            for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100))]
+    return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
+
+
+def level_up():
+    rows = [node("Node", name, node("BitmapText", "num"), at=(x, 20)) for name, x in (("gem", -180), ("gold", 180))]
+    return dialog(label("LevelUp", (0, 220), 72), *rows, confirm())
+
+
+def guide_overlay():
+    sides = [prefab("GuideNode", name, position=[x, 300]) for name, x in (("LeftDialog", 440), ("RightDialog", 640))]
+    return screen(ui=sides, extra=[prefab("GuideFingerNode", "finger", visible=False)], modal=True)
+
+
+def talk_dialog():
+    panel = node("Panel", "Panel", node("Text", "info", at=(400, 120), area=[760, 200]), size=[800, 240], anchor=0.5, visible=False)
+    timelines = {}
+    for side, off_screen in enumerate(([-1000, 0], [1000, 0])):
+        timelines[f"talkOutAni{side}"] = timeline(
+            15, track("Panel", "visible", (0, True)), track("Panel", "position", (0, off_screen), (15, [0, 0]), ease="sineOut"))
+        timelines[f"talkInAni{side}"] = timeline(
+            15, track("Panel", "visible", (0, True), (15, False)), track("Panel", "position", (0, [0, 0]), (15, off_screen)))
+    return layout(node("Node", "Guide", panel), **timelines)
+
+
+def dot(name, size):
+    return node("ImageView", name, size=size, image="dot.png")
+
+
+def screens():
+    back = button("exitBtn", "Back", (200, 100))
+    return {
+        "StartUI": start_screen(),
+        "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
+        "CommonUI": resource_bar(),
+        "MainUI": main_menu(),
+        "MapUI": screen([label("Campaign", (540, 1600), 72)], [back]),
+        "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
+        "GuideUI": guide_overlay(),
+        "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
+        "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
+        "TipUI": dialog(info(), confirm()),
+        "DialogUI": dialog(label("Reward", (0, 380), 72), confirm(-380), height=1000),
+        "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
+        "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
+        "SetUI": settings(),
+        "PayUI": dialog(label("Store", (0, 600), 72), button("ExitBtn", "Close", (0, -620)), height=1500),
+        "UserUpgradeUI": level_up(),
+        "VipRewardUI": dialog(label("VipReward", (0, 90)), confirm()),
+    }
+
+
+def prefabs():
+    tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5)
+    icon = node("ImageView", "Icon", node("BitmapText", "num", at=(140, 10), anchor=[1, 0], fontSize=32), size=150)
+    return {
+        "LoadNode": layout(node("Node", "Load", dot("spinner", 96)), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
+        "RedTipNode": layout(node("Node", "RedTip", dot("dot", 32)), tipAni=timeline(40, track("dot", "scale", (0, 1), (20, 1.3), (40, 1)))),
+        "TipNode": layout(node("Node", "Tip", tip), tipAni2=timeline(
+            90, track("panel", "position", (0, [0, 0]), (90, [0, 200])), track("panel", "opacity", (60, 255), (90, 0)))),
+        "MaterialIconNode": layout(node("Node", "Material", icon)),
+        "GuideNode": talk_dialog(),
+        "GuideFingerNode": layout(
+            node("Node", "Finger", dot("tip", 80)),
+            moveAni=timeline(80, track("tip", "position", (0, [-200, 0]), (40, [200, 0]), (80, [-200, 0]), ease="sineInOut")),
+            clickAni=timeline(40, track("tip", "position", (0, [0, 0])), track("tip", "scale", (0, 1), (20, 0.7), (40, 1)))),
+    }
+
+
+def files():
+    for folder, layouts in (("ui", screens()), ("prefabs", prefabs())):
+        for name, content in layouts.items():
+            yield f"{folder}/{name}.csb", json_file(content)

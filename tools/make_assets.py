@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the sample data pack into assets/, or with --check tells whether it is up to date.
+
+Only assets/scripts/ and assets/shaders/ are written by hand.
+"""
+import argparse
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+
+from assetgen import art, config, formats, layouts, maps, texts  # noqa: E402
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+HAND_WRITTEN = ("scripts/", "shaders/")
+
+
+def generate():
+    return {name: content for module in (art, config, layouts, maps, texts) for name, content in module.files()}
+
+
+def differences(files):
+    on_disk = {path.relative_to(ASSETS).as_posix() for path in ASSETS.rglob("*") if path.is_file()}
+    for name in sorted(on_disk | files.keys()):
+        if name not in on_disk:
+            yield f"{name} is missing"
+        elif name not in files:
+            if not name.startswith(HAND_WRITTEN):
+                yield f"{name} is not made by the generator"
+        elif not formats.same_content(name, files[name], (ASSETS / name).read_bytes()):
+            yield f"{name} is out of date"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    files = generate()
+    if not parser.parse_args().check:
+        for name, content in files.items():
+            (ASSETS / name).parent.mkdir(parents=True, exist_ok=True)
+            (ASSETS / name).write_bytes(content)
+    problems = list(differences(files))
+    print("\n".join(problems) or f"{len(files)} files agree with the generator")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
