@@ -168,10 +168,11 @@ class Node : public Ref {
 
 template <typename Visit>
 void Node::walkInDrawOrder(const Visit& visit) {
-  auto child = getChildren().begin();
-  for (; child != _children.end() && (*child)->_localZOrder < 0; ++child) (*child)->walkInDrawOrder(visit);
+  const Children& children = getChildren();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->_localZOrder < 0; ++child) (*child)->walkInDrawOrder(visit);
   visit(*this);
-  for (; child != _children.end(); ++child) (*child)->walkInDrawOrder(visit);
+  for (; child != children.end(); ++child) (*child)->walkInDrawOrder(visit);
 }
 
 // Look-ups that take a null parent and answer null for a node of another kind, so that they chain.

@@ -71,11 +71,11 @@ bool Node::hitTest(const Vec2& worldPoint) const {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
   if (!_visible) return;
   const AffineTransform transform = getNodeToParentTransform().concat(parentTransform);
-  auto child = getChildren().begin();
-  for (; child != _children.end() && (*child)->_localZOrder < 0; ++child)
-    (*child)->visit(renderer, transform);
+  const Children& children = getChildren();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->_localZOrder < 0; ++child) (*child)->visit(renderer, transform);
   draw(renderer, transform);
-  for (; child != _children.end(); ++child) (*child)->visit(renderer, transform);
+  for (; child != children.end(); ++child) (*child)->visit(renderer, transform);
 }
 
 }  // namespace engine

@@ -81,8 +81,8 @@ class GameManager final : public Singleton<GameManager> {
   void setGameMode(int mode) { _gameMode = mode; }
   int getLevel() const { return _level; }
   void setLevel(int level) { _level = level; }
-  int getReviveCount() const { return _reviveCount; }
-  void setReviveCount(int count) { _reviveCount = count; }
+  int getReviveNum() const { return _reviveCount; }
+  void setReviveNum(int count) { _reviveCount = count; }
   int getFC() const { return _fc; }
   void setFC(int fc) { _fc = fc; }
   int getScore() const { return _score; }

@@ -36,7 +36,8 @@ void GuideUI::onExit() {
   RootUI::onExit();
   // The touch that completed the step also changed the scene, and an outgoing scene stands
   // still: the dialog will never finish closing, but the tutorial must go on.
-  if (_closing && SceneManager::getInstance()->getRunningScene() != getParentScene()) closeEnd();
+  if (!_closing || !SceneManager::hasInstance()) return;  // without it, the app is unloading
+  if (SceneManager::getInstance()->getRunningScene() != getParentScene()) closeEnd();
 }
 
 void GuideUI::initGuideInfo(float delay, const Vec2& dialogPlace, const Vec2& fingerPosition,

@@ -64,7 +64,7 @@ TEST_F(SessionTest, StarsAndRevivesHaveTheirConditions) {
   EXPECT_TRUE(session().canRevive());
   db().useGem(11);
   EXPECT_TRUE(!session().canRevive() && session().canFreeRevive());
-  session().setReviveCount(1);
+  session().setReviveNum(1);
   EXPECT_FALSE(session().canFreeRevive());
 }
 

@@ -105,6 +105,21 @@ TEST_F(TutorialTest, ATutorialLeftHalfwayStartsAgainOnlyIfItHadNotGotFar) {
   }
 }
 
+TEST_F(TutorialTest, TheProcessExitingBetweenTwoStepsSavesTheGameAndDoesNotEndTheTutorial) {
+  game.reset();
+  const auto playAndExit = [this] {
+    launchTo(SCENE_MAIN);
+    begin(TUTORIAL_ENDLESS);
+    guide().clickCallbackDefault(false);
+    db().setEndlessScore(77);
+    std::exit(0);  // no host tidies up: only the application object's destructor runs
+  };
+  EXPECT_EXIT(playAndExit(), testing::ExitedWithCode(0), "");
+  launchToStartPanel();
+  EXPECT_EQ(db().getEndlessScore(), 77);
+  EXPECT_TRUE(db().isNeedGuide(TUTORIAL_ENDLESS));
+}
+
 TEST_F(TutorialTest, ATutorialWithoutStepsDoesNotBlockTheGame) {
   begin(TUTORIAL_SPARE);
   EXPECT_TRUE(tookError("guide_6"));

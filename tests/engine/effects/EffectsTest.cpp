@@ -1,5 +1,7 @@
+#include "engine/effects/DrawNode.h"
 #include "engine/effects/MotionStreak.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ProgressTimer.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +79,19 @@ TEST_F(EffectsTest, AFiniteParticleSystemRemovesItselfOnceItsLastParticleDies) {
   EXPECT_EQ(finite->getParent(), nullptr);
   step(600);
   EXPECT_EQ(endless->getParticleCount(), 60u);
+}
+
+TEST_F(EffectsTest, ProgressIsClampedAndOutlinesStayUntilCleared) {
+  ProgressTimer* cooldown = ProgressTimer::create(SpriteFrame::of(make<Texture>(Image(8, 4, {}))));
+  cooldown->setPercentage(-0.5f);
+  EXPECT_EQ(cooldown->getPercentage(), 0);
+  EXPECT_EQ(cooldown->getContentSize(), Size(8, 4));
+
+  DrawNode* debug = DrawNode::create();
+  debug->drawLine({}, {1, 1}, {});
+  debug->clear();
+  debug->drawCircle({}, 5, {});
+  EXPECT_EQ(debug->getOutlines().size(), 1u);
 }
 
 TEST_F(EffectsTest, AStreaksTrailFades) {

@@ -107,7 +107,18 @@ TEST_F(FilesTest, MalformedFilesAreLoggedByNameAndReadAsEmpty) {
 
 TEST_F(FilesTest, FilesWrittenByOtherProgramsRead) {
   if (!std::filesystem::exists(testdataDir())) GTEST_SKIP() << "no " << testdataDir();
-  EXPECT_GE(readDictionary(testdataDir() + "/plist/all-types.plist").size(), 5u);
+  const Value list = readPropertyList(testdataDir() + "/plist/all-types.plist");
+  EXPECT_EQ(list["big"].asInt64(), 9007199254740993);
+  EXPECT_EQ(list["exp"].asDouble(), 1.5e-7);
+  EXPECT_EQ(list["data"].asString(), std::string("\0\1\2binary", 9));
+  EXPECT_EQ(list["dict"]["nested"]["deeper"][1].asString(), "b");
+
+  const TmxMap* outside = TmxMap::create(testdataDir() + "/tmx/orthogonal-outside.tmx");
+  const TmxObjectGroup& objects = *outside->getObjectGroup("Objects");
+  EXPECT_EQ(valueAt(objects.getObject("maggots"), "spawncount"), Value(5));
+  EXPECT_EQ(valueAt(objects.getObject("maggots"), "y").asInt(), 31 * 16 - 74 - 99);
+  EXPECT_EQ(valueAt(objects.getObject("guard"), "polylinePoints")[4]["x"].asInt(), 273);
+
   for (const char* name : {"desert", "orthogonal-outside", "sandbox2"}) {
     const std::string path = testdataDir() + "/tmx/" + name + ".tmx";
     const std::string text = *FileUtils::readFullPath(path);

@@ -16,7 +16,7 @@ struct UD_Material {
   int priceType = CURRENCY_NONE;
   int extra = -1;  // 3 on an offer that has been bought
 
-  // Also reads an award text, whose fourth field is optional.
+  // Also reads an AwardText, whose fourth field is optional.
   void init(const std::string& text) {
     extra = -1;
     RecordText::read(text, {&type, &id, &count, &extra});
