@@ -11,8 +11,6 @@ class Instance {
     if (!_instance) _instance = new T();
     return *_instance;
   }
-  // The instance if it exists; makes none.
-  static T* peek() { return _instance; }
   // Destroys the instance; the next get() makes a fresh one.
   static void reset() {
     T* old = _instance;

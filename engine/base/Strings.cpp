@@ -1,9 +1,9 @@
 #include "engine/base/Strings.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/math/Numbers.h"
 
 namespace engine {
 
@@ -37,8 +37,6 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   return fields;
 }
 
-int leadingInt(const std::string& text) {
-  return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
-}
+int leadingInt(const std::string& text) { return clampToInt(std::strtoll(text.c_str(), nullptr, 10)); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/math/Numbers.h"
+
 namespace engine {
 
 const Value Value::Null;
@@ -157,12 +159,7 @@ int64_t Value::asInt64() const {
   }
 }
 
-int Value::asInt() const {
-  int64_t v = asInt64();
-  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
+int Value::asInt() const { return clampToInt(asInt64()); }
 
 double Value::asDouble() const {
   switch (_type) {

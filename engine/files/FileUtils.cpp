@@ -18,6 +18,10 @@ bool isFile(const std::string& path) {
 
 }  // namespace
 
+void FileUtils::setAssetRoot(const std::string& folder) {
+  _assetRoot = std::filesystem::absolute(folder).string() + "/";
+}
+
 void FileUtils::addSearchPath(const std::string& folder) {
   if (std::find(_searchPaths.begin(), _searchPaths.end(), folder) == _searchPaths.end()) {
     _searchPaths.push_back(folder);
@@ -27,10 +31,9 @@ void FileUtils::addSearchPath(const std::string& folder) {
 std::string FileUtils::fullPath(const std::string& name) const {
   if (name.empty()) return {};
   if (name.front() == '/') return isFile(name) ? name : std::string();
-  const std::string root = std::filesystem::absolute(_assetRoot).string() + "/";
-  if (isFile(root + name)) return root + name;
+  if (isFile(_assetRoot + name)) return _assetRoot + name;
   for (const std::string& folder : _searchPaths) {
-    std::string path = root + folder + "/" + name;
+    std::string path = _assetRoot + folder + "/" + name;
     if (isFile(path)) return path;
   }
   return {};

@@ -14,7 +14,7 @@ class FileUtils {
  public:
   static FileUtils& getInstance() { return Instance<FileUtils>::get(); }
 
-  void setAssetRoot(const std::string& folder) { _assetRoot = folder; }
+  void setAssetRoot(const std::string& folder);
   // Appends a folder, relative to the asset root; one already listed keeps its place.
   void addSearchPath(const std::string& folder);
   const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
@@ -33,7 +33,7 @@ class FileUtils {
   static std::optional<std::string> readFullPath(const std::string& path);
 
  private:
-  std::string _assetRoot = ".";
+  std::string _assetRoot = "./";
   std::string _writablePath = ".";
   std::vector<std::string> _searchPaths;
 };

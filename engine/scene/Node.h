@@ -129,7 +129,6 @@ class Node : public Ref {
   virtual bool clipsAway(const Vec2&) const { return false; }
   bool containsWorldPoint(const Vec2& worldPoint) const;
   // Shifts all children without changing their positions; this is how views scroll.
-  const Vec2& getChildShift() const { return _childShift; }
   void setChildShift(const Vec2& shift) { _childShift = shift; }
 
  private:

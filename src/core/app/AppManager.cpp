@@ -13,7 +13,6 @@
 #include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
-#include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
 #include "framework/SceneManager.h"
 
