@@ -1,0 +1,117 @@
+// Plays every committed host script that has an expected end beside it.
+//
+// assets/scripts/NAME.txt is played on a fresh data folder at noon of 15 June 2026 UTC with
+// seed 1. Its header lines may add to that:
+//   #! ARGS        more host options (the last of a repeated option wins)
+//   #= KEY VALUE   an entry stored before the run (the tutorial seeded as done, say)
+// assets/scripts/NAME.expect.json holds the end: every key it names must be in the status with
+// that value (objects are compared key by key, anything else whole); its "store" object names
+// saved keys and their values as they reached the file ("<none>" for a missing key).
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Shutdown.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/Json.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+struct PlayedScript {
+  std::string name, path, expectPath;
+};
+void PrintTo(const PlayedScript& script, std::ostream* out) { *out << script.name; }
+
+std::vector<PlayedScript> scriptsWithAnEnd() {
+  std::vector<PlayedScript> found;
+  for (const auto& entry : fs::directory_iterator(testsupport::assetsDir() + "/scripts")) {
+    const fs::path path = entry.path();
+    if (path.extension() != ".txt") continue;
+    fs::path expect = path;
+    expect.replace_extension(".expect.json");
+    if (fs::exists(expect)) found.push_back({path.stem().string(), path.string(), expect.string()});
+  }
+  std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  return found;
+}
+
+// Where the status differs from what is expected, one line each, by path of keys.
+void compare(const Value& expected, const Value& actual, const std::string& where, std::string& differences) {
+  if (expected.getType() == Value::Type::MAP && actual.getType() == Value::Type::MAP) {
+    const ValueMap& have = actual.asValueMap();
+    for (const auto& [key, value] : expected.asValueMap()) {
+      const auto it = have.find(key);
+      if (it == have.end())
+        differences += where + "." + key + ": missing\n";
+      else
+        compare(value, it->second, where + "." + key, differences);
+    }
+    return;
+  }
+  if (expected.getDescription() != actual.getDescription())
+    differences +=
+        where + ": expected " + expected.getDescription() + ", got " + actual.getDescription() + "\n";
+}
+
+class ScriptPlayTest : public testsupport::GameTest, public ::testing::WithParamInterface<PlayedScript> {
+ protected:
+  ~ScriptPlayTest() override { shutdown(); }
+};
+
+TEST_P(ScriptPlayTest, EndsAsExpected) {
+  const PlayedScript& played = GetParam();
+  std::string arguments;
+  std::map<std::string, std::string> beforehand;
+  std::ifstream lines(played.path);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("#! ", 0) == 0) arguments += " " + line.substr(3);
+    if (line.rfind("#= ", 0) == 0) {
+      std::istringstream entry(line.substr(3));
+      std::string key, value;
+      entry >> key;
+      std::getline(entry >> std::ws, value);
+      beforehand[key] = value;
+    }
+  }
+  if (!beforehand.empty()) storeBeforehand(beforehand);
+
+  const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" + options.data +
+                              "' --clock 1781524800 --seed 1 --status --script '" + played.path + "'" +
+                              arguments + " >'" + (folder / "out") + "' 2>'" + (folder / "err") + "'";
+  const int result = std::system(command.c_str());
+  const std::string messages = *FileUtils::readFullPath(folder / "err");
+  ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
+  const Value status = readJsonFile(folder / "out");
+  Value expected = readJsonFile(played.expectPath);
+  ASSERT_EQ(expected.getType(), Value::Type::MAP) << played.expectPath << " is not a JSON object";
+
+  std::string differences;
+  ValueMap& wanted = expected.asValueMap();
+  if (const auto store = wanted.find("store"); store != wanted.end()) {
+    FileUtils::getInstance().setWritablePath(options.data);
+    for (const auto& [key, value] : store->second.asValueMap()) {
+      const std::string saved = flushed(key);
+      if (saved != value.asString())
+        differences += "store." + key + ": expected " + value.asString() + ", got " + saved + "\n";
+    }
+    wanted.erase(store);
+  }
+  compare(expected, status, played.name, differences);
+  EXPECT_EQ(differences, "") << messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPlayTest, ::testing::ValuesIn(scriptsWithAnEnd()),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
