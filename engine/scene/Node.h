@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class PhysicsBody;
+class PhysicsWorld;
 class Renderer;
 
 // An element of the scene graph. A parent holds a reference to each of its children.
@@ -123,6 +125,14 @@ class Node : public Ref {
   virtual void pause() { setPaused(true); }
   virtual void resume() { setPaused(false); }
 
+  // Physics (Node_Physics.cpp). The body is in the world of the node's scene while the node is
+  // on stage, and leaves it when the node leaves or lets go of it (PhysicsWorld states the rules).
+  // Null removes the body; a body that belongs to another node is refused.
+  void setPhysicsBody(PhysicsBody* body);
+  PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+  // The world of the scene at the root of the node's tree, or null.
+  PhysicsWorld* findPhysicsWorld() const;
+
  protected:
   virtual void draw(Renderer&, const AffineTransform&) {}
   // True when this node cuts its descendants off at the world point.
@@ -133,6 +143,8 @@ class Node : public Ref {
 
  private:
   void setPaused(bool paused);
+  void joinPhysicsWorld();
+  void leavePhysicsWorld();
   void applyRelativeLayout(const Size& parentSize);
   void markArrival();
 
@@ -163,6 +175,7 @@ class Node : public Ref {
   TimerSet _timers{this};
   ActionSet _actions{*this};
   std::unique_ptr<Listeners> _listeners;
+  RefPtr<PhysicsBody> _physicsBody;
 };
 
 template <typename Visit>
