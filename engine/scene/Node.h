@@ -118,6 +118,7 @@ class Node : public Ref {
   // Time and events: these run while the node is on stage and not paused.
   TimerSet& timers() { return _timers; }
   ActionSet& actions() { return _actions; }
+  const ActionSet& actions() const { return _actions; }
   void runAction(Action* action) { _actions.run(action); }
   Listeners& listeners();
   bool isListening() const { return _listeners && _running && !_paused; }

@@ -51,11 +51,12 @@ void GameData::loadPaths() {
   if (!group) return logAssetError(kPathsFile, "no object group \"paths\"");
   for (const Value& object : group->objects) {
     path_info path;
+    path.name = object["name"].asString();
     // The map's y grows downward, the screen's upward.
     for (const Value& point : object["polylinePoints"].asValueVector()) {
       path.addPoint(SceneManager::getInstance()->fitVec2XY(point["x"].asFloat(), -point["y"].asFloat()));
     }
-    _paths.emplace(object["name"].asString(), std::move(path));
+    _paths.emplace(path.name, std::move(path));
   }
 }
 
