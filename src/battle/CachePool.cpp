@@ -74,6 +74,8 @@ void CachePool::recycleCache(RootNode* entity) {
 }
 
 void CachePool::clearPool() {
+  // Entities still out belong to no pool from now on: giving them back does nothing.
+  for (const auto& entity : _inUse) entity->setPoolManager(nullptr);
   _free.clear();
   _inUse.clear();
 }

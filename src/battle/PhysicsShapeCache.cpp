@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 
 #include "engine/app/Director.h"
+#include "engine/base/Instance.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/PropertyList.h"
@@ -55,8 +56,8 @@ bool readFixture(const std::string& path, const std::string& body, const Value& 
 }  // namespace
 
 PhysicsShapeCache* PhysicsShapeCache::getInstance() {
-  static PhysicsShapeCache cache;
-  return &cache;
+  // Not destroyed at process exit: the application's end, which empties it, may run after.
+  return &Instance<PhysicsShapeCache>::get();
 }
 
 bool PhysicsShapeCache::addShapesWithFile(const std::string& path) {

@@ -113,6 +113,8 @@ TEST_F(PoolManagerTest, ReleasingTheManagerDestroysEveryPool) {
   EXPECT_EQ(bullet->getReferenceCount(), held - 1);  // the layer still holds it
   EXPECT_EQ(bullet->getParent(), &model());
   EXPECT_FALSE(PoolManager::hasInstance());
+  // It belongs to no pool any more: leaving the stage later gives it back to nothing.
+  EXPECT_EQ(bullet->getPoolManager(), nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ class PhysicsWorldTest : public testsupport::EngineTest {
     });
   }
 
+  // The scene's last separations come after this fixture has gone.
+  ~PhysicsWorldTest() override { world().setContactListener({}); }
+
   PhysicsWorld& world() { return *scene->getPhysicsWorld(); }
 
   // A node of that name at the point, with a circle of its own (or a polygon of the points given).
