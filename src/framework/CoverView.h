@@ -6,6 +6,8 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 
+namespace orvo {
+
 // A carousel: a row or column of cards in a clipped window. Cards near the middle are larger
 // and in front; when the finger lifts, the nearest card glides to the snap point.
 class CoverView : public engine::Node {
@@ -112,3 +114,5 @@ class CoverView : public engine::Node {
   engine::ClippingNode* _window = nullptr;
   Node* _touchNode = nullptr;
 };
+
+}  // namespace orvo

@@ -5,7 +5,7 @@
 
 #include "engine/layout/Timeline.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/UIMessage.h"
+#include "core/data/UIMessage.h"
 
 namespace orvo {
 

@@ -56,7 +56,7 @@ class SoundManager final : public Singleton<SoundManager> {
   // The switches change only through changeMusic and changeSound.
   void setMusic(bool) {}
   void setSound(bool) {}
-  // Stores both switches and flushes.
+  // Stores both switches and commits the saved state.
   void save() const;
 
   void onPause();

@@ -6,7 +6,7 @@
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
 #include "platform/jni/JavaCallbacks.h"
-#include "platform/jni/StartHook.h"
+#include "library/StartHook.h"
 #include "support/GameTest.h"
 
 namespace {
