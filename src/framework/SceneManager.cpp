@@ -24,6 +24,7 @@ void SceneManager::buildScene(int sceneId) {
 }
 
 void SceneManager::onReplaceScene(int sceneId, int transition) {
+  UserDefaultDB::getInstance();  // the first scene change makes the saved state
   UserDefaultDB::commit("scene change");
   AdsManager::getInstance()->hideBannerAds();
   _sceneId = sceneId;
