@@ -48,7 +48,8 @@ void CommonUI::refresh() {
 }
 
 void CommonUI::onTEnd(Widget* widget) {
-  if (widget->getName() == "BuyButton") pushUI(ScreenFactory::create(SCREEN_STORE, UI_STORE_GEMS), forwarder());
+  if (widget->getName() == "BuyButton")
+    pushUI(ScreenFactory::create(SCREEN_STORE, UI_STORE_GEMS), forwarder());
   if (widget->getName() == "SetButton") pushUI(ScreenFactory::create(SCREEN_SETTINGS), nullptr);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `adjusetEndScrollView`, `cardViewEnd_callBack`,
+// `getscrollLayer`, `setscrollLayer`, `getSlayerPosition` and `setSlayerPosition`.
+
 #include <functional>
 #include <vector>
 

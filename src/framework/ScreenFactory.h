@@ -8,12 +8,12 @@ namespace orvo {
 
 // The screens that the framework opens and a layer above defines.
 enum SCREEN_KIND : int {
-  SCREEN_STORE,       // the argument is its page, a UI_ID
+  SCREEN_STORE,  // the argument is its page, a UI_ID
   SCREEN_SETTINGS,
   SCREEN_EXIT,
   SCREEN_LEVEL_UP,
   SCREEN_VIP_REWARD,
-  SCREEN_GUIDE,       // a GuideOverlay
+  SCREEN_GUIDE,  // a GuideOverlay
 };
 
 // Makes screens by kind for the layers below the screens. Kinds: SCREEN_KIND here, and from 100

@@ -6,9 +6,9 @@
 
 #include <jni.h>
 
+#include "library/StartHook.h"
 #include "platform/jni/JavaCallbacks.h"
 #include "platform/jni/JavaString.h"
-#include "library/StartHook.h"
 #include "platform/jni/JvmJavaPart.h"
 
 extern "C" {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: "Quen" for praise (`gotoQuen`, `onQuenCallback`,
+// `canShowQuenUI`, `getquenNum`, `setquenNum`), `canShowFirsrPay` and `ExitGame`.
+
 #include <cstdint>
 #include <functional>
 #include <string>

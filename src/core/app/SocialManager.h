@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the analytics outcome "cancle" and the language key
+// "ShareCancle".
+
 #include <cstdint>
 #include <functional>
 #include <string>

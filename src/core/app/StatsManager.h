@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `statsSuppyRefresh`.
+
 #include <rapidjson/document.h>
 
 #include <string>

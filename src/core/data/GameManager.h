@@ -1,13 +1,15 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `getDropMatrials` and `getCommonDropMatrials`.
+
 #include <array>
 #include <vector>
 
 #include "core/app/RootObject.h"
-#include "core/data/records/UD_Material.h"
 #include "core/data/SessionModel.h"
 #include "core/data/SessionScene.h"
 #include "core/data/UIMessage.h"
+#include "core/data/records/UD_Material.h"
 
 namespace orvo {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the file names "music/music(%d).ogg".
+
 #include <functional>
 #include <string>
 

@@ -31,7 +31,9 @@ void UserDefaultDB::saveEquip(int type, int i) {
 
 void UserDefaultDB::saveEquips(int type, int i, int) { writeEntries(key(type), _equips[type], i); }
 
-void UserDefaultDB::saveMaterial(int type, int id) { writeEntries(key(TABLE_MATERIAL, type), _materials[type], id); }
+void UserDefaultDB::saveMaterial(int type, int id) {
+  writeEntries(key(TABLE_MATERIAL, type), _materials[type], id);
+}
 
 void UserDefaultDB::saveMaterials(int, int i, int j) {
   forIndex(i, MATERIAL_TYPE_COUNT, [&](int type) { saveMaterial(type, i == ALL ? ALL : j); });

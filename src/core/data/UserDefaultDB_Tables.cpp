@@ -81,7 +81,8 @@ struct UserDefaultDB::Tables {
 };
 
 void UserDefaultDB::loadTable(int table) {
-  static_assert(std::size(Tables::rows) == TABLE_COUNT && Tables::inOrder(), "one row per SAVE_TABLE, in order");
+  static_assert(std::size(Tables::rows) == TABLE_COUNT && Tables::inOrder(),
+                "one row per SAVE_TABLE, in order");
   if (const auto load = Tables::rows[table].load) (this->*load)(table);
 }
 

@@ -18,8 +18,9 @@ using namespace orvo;
 using SavedStateTest = testsupport::GameTest;
 
 // The keys that are kept beside the 25 tables.
-const std::set<std::string> kBesideTheTables = {"FB",      "Music",         "NoAds", "Sound",    "playDay",
-                                                "reward_rate", "sysTimer", "unlockEndless", "vip", "vipReward"};
+const std::set<std::string> kBesideTheTables = {"FB",      "Music",       "NoAds",    "Sound",
+                                                "playDay", "reward_rate", "sysTimer", "unlockEndless",
+                                                "vip",     "vipReward"};
 
 // The store file as lines of key, value type and value, by key, as the fixture has them.
 std::string dumpStore(const std::string& path) {
@@ -100,7 +101,8 @@ TEST_F(SavedStateTest, AStoreWrittenByAnEarlierBuildIsWrittenBackByteForByte) {
     const auto fields = engine::split(line, "\t");
     ASSERT_EQ(fields.size(), 3u) << line;
     auto& store = engine::KeyValueStore::getInstance();
-    fields[1] == "integer" ? store.setInt(fields[0], std::stoi(fields[2])) : store.setString(fields[0], fields[2]);
+    fields[1] == "integer" ? store.setInt(fields[0], std::stoi(fields[2]))
+                           : store.setString(fields[0], fields[2]);
     if (!kBesideTheTables.count(fields[0])) tableKeys.push_back(fields[0]);
   }
   engine::shutdown();

@@ -33,8 +33,8 @@ struct OrvoTimer {
   // "state|start|end|current", the last three with four decimals.
   template <typename Self>
   static auto fields(Self& timer) {
-    return RecordText::fieldList(timer.state, RecordText::Seconds{timer.start}, RecordText::Seconds{timer.end},
-                                 timer.current);
+    return RecordText::fieldList(timer.state, RecordText::Seconds{timer.start},
+                                 RecordText::Seconds{timer.end}, timer.current);
   }
   void init(const std::string& text) { RecordText::read(text, fields(*this)); }
   std::string toString() const { return RecordText::write(fields(*this)); }

@@ -71,11 +71,8 @@ template <typename... Fields>
 void read(const std::string& text, std::tuple<Fields...> fields, const char* separator = RECORD_SEPARATOR) {
   const std::vector<std::string> parts = pieces(text, separator);
   size_t at = 0;
-  std::apply(
-      [&](auto&... field) {
-        ((at < parts.size() ? readField(parts[at], field) : void(), ++at), ...);
-      },
-      fields);
+  std::apply([&](auto&... field) { ((at < parts.size() ? readField(parts[at], field) : void(), ++at), ...); },
+             fields);
 }
 
 }  // namespace RecordText

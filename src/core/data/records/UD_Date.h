@@ -21,8 +21,8 @@ struct UD_Date {
   // The stamp stands before `reserve` in the text.
   template <typename Self>
   static auto fields(Self& date) {
-    return RecordText::fieldList(date.year, date.month, date.day, date.hour, date.minute, date.second, date.yday,
-                                 date.stamp, date.reserve);
+    return RecordText::fieldList(date.year, date.month, date.day, date.hour, date.minute, date.second,
+                                 date.yday, date.stamp, date.reserve);
   }
   std::string toString() const { return RecordText::write(fields(*this)); }
 };
