@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/Makers.h"
 #include "framework/RootScene.h"
 
 namespace orvo {
@@ -19,7 +20,7 @@ class SceneFactory {
   };
 
   // Replaces the id's maker.
-  static void add(int sceneId, Maker maker);
+  static void add(int sceneId, Maker maker) { Makers<Maker>::set(sceneId, std::move(maker)); }
   // A scene made by create(), set up by its onInit(setUp...) when there are arguments.
   template <typename Scene, typename... Args>
   static void add(int sceneId, Args... setUp) {
@@ -33,7 +34,7 @@ class SceneFactory {
                        }});
   }
   // Null for an id that nothing makes.
-  static const Maker* find(int sceneId);
+  static const Maker* find(int sceneId) { return Makers<Maker>::find(sceneId); }
 };
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/Makers.h"
 #include "framework/RootUI.h"
 
 namespace orvo {
@@ -25,7 +26,7 @@ class ScreenFactory {
   using Maker = std::function<RootUI*(int argument)>;
 
   // Replaces the kind's maker.
-  static void add(int kind, Maker maker);
+  static void add(int kind, Maker maker) { Makers<Maker>::set(kind, std::move(maker)); }
   // For screens whose create() takes no argument.
   template <typename Screen>
   static void add(int kind) {
