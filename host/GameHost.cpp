@@ -3,15 +3,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "battle/FormationManager.h"
-#include "core/app/AppManager.h"
 #include "core/app/GameApplication.h"
-#include "core/app/IapManager.h"
-#include "core/app/PlatformManager.h"
-#include "core/app/RemoteManager.h"
-#include "core/app/SocialManager.h"
-#include "core/app/StatsManager.h"
-#include "core/data/GameManager.h"
+#include "core/app/ManagerRegistry.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
 #include "engine/base/Clock.h"
@@ -19,7 +12,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
-#include "platform/jni/StartHook.h"
+#include "library/StartHook.h"
 
 namespace host {
 
@@ -58,19 +51,6 @@ void setUpEngine(const HostOptions& options) {
   if (options.clock) Clock::getInstance().set(*options.clock);
 }
 
-// On the phone these last as long as the process; here the next game must start without them.
-void releaseProcessWideManagers() {
-  AppManager::destroyInstance();
-  orvo::GameManager::destroyInstance();
-  orvo::PlatformManager::destroyInstance();
-  orvo::FormationManager::destroyInstance();
-  Instance<AdsManager>::reset();
-  Instance<IapManager>::reset();
-  Instance<RemoteManager>::reset();
-  Instance<SocialManager>::reset();
-  Instance<StatsManager>::reset();
-}
-
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
@@ -89,7 +69,8 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 GameHost::~GameHost() {
   Director::getInstance().releaseScenes();
   GameApplication::unload();
-  releaseProcessWideManagers();
+  // On the phone the rest last as long as the process; here the next game must start without them.
+  orvo::ManagerRegistry::release(orvo::ManagerLifetime::Process);
   engine::shutdown();
   java::attach(nullptr);
 }

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
-#include "engine/storage/KeyValueStore.h"
 #include "host/Script.h"
 #include "host/Status.h"
 
@@ -30,7 +30,7 @@ void play(const HostOptions& options) {
     throw;
   }
   report();
-  if (!engine::KeyValueStore::getInstance().flush())
+  if (!orvo::UserDefaultDB::commit("the host's run has ended"))
     throw HostError(kExitNotSaved, "the game could not be saved");
 }
 

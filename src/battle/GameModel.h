@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/EntityHandle.h"
+#include "core/data/SessionModel.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Layer.h"
 
@@ -29,7 +30,7 @@ enum GAME_MODEL_STATE : int {
 // The battle controller: a layer that holds the hero and the lists of every other entity in
 // play and runs one fixed step of the battle when the scene asks, with the battle's flow on top
 // (start, waves, boss, kills and drops, pickups, power-ups, skill, revive, victory, defeat).
-class GameModel : public engine::Layer {
+class GameModel : public engine::Layer, public SessionModel {
  public:
   using Entities = std::vector<RootNode*>;
 
@@ -70,7 +71,7 @@ class GameModel : public engine::Layer {
   virtual RootNode* findTrackTarget(RootNode* tracker, const Entities& candidates);
   virtual void addDestoryEff(RootNode* node, const engine::PhysicsContact& contact);
   virtual void addBombParticle(int kind, const engine::Vec2& point);
-  virtual void changePlane(int) {}
+  void changePlane(int) override {}
   virtual void changeWingman(int) {}
   virtual void changeMissile(int) {}
   virtual void changeArmor(int) {}
@@ -88,7 +89,7 @@ class GameModel : public engine::Layer {
   virtual void resetGame() {}
 
   // The hero's remaining HP in percent.
-  virtual int getPlaneHPRate() const;
+  int getPlaneHPRate() const override;
   // One battle step.
   void onUpdate(float dt);
   void onReset() {}
@@ -105,7 +106,7 @@ class GameModel : public engine::Layer {
   void resumeHeroPlane();
   void pauseHeroPlane();
   // The layer's own touch and event listeners.
-  virtual void resumeEvent() {}
+  void resumeEvent() override {}
   void revivePlane();
   void useSkill();
   void onBossChange();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/SessionScene.h"
 #include "framework/RootScene.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ namespace orvo {
 class EnemyPlane;
 class GameBackgroud;
 class GameModel;
-class GameUI;
 
 enum GAME_STATE : int {
   GAME_CONSTRUCTED = -1,
@@ -44,8 +44,8 @@ enum GAME_CALLBACK_CODE : int {
 
 // The scene of every battle: the scrolling background, the battle model of the session's mode
 // and the HUD, driven by a fixed step of 0.01666 s with one manual step of the physics world,
-// whose contacts carry the combat.
-class GameScene : public RootScene {
+// whose contacts carry the combat. It reaches its HUD and its screens only through BattleScreens.
+class GameScene : public RootScene, public SessionScene {
  public:
   static constexpr float kStep = 0.01666f;
 
@@ -54,8 +54,9 @@ class GameScene : public RootScene {
   void onEnterTransitionDidFinish() override;
   void onExit() override;
 
-  virtual GameUI* get_GameUI() const { return _gameUI; }
-  virtual void set_GameUI(GameUI* hud) { _gameUI = hud; }
+  // The HUD, opened through BattleScreens.
+  virtual RootUI* get_GameUI() const { return _gameUI; }
+  virtual void set_GameUI(RootUI* hud) { _gameUI = hud; }
   virtual GameBackgroud* getGameBG() const { return _background; }
   virtual void setGameBG(GameBackgroud* background) { _background = background; }
   virtual GameModel* get_GameModel() const { return _model; }
@@ -63,8 +64,8 @@ class GameScene : public RootScene {
 
   int getGameState() const { return _gameState; }
   void setGameState(int state);
-  void pauseGame() { _gameState = GAME_PAUSED; }
-  void resumeGame() { _gameState = GAME_PLAYING; }
+  void pauseGame() override { _gameState = GAME_PAUSED; }
+  void resumeGame() override { _gameState = GAME_PLAYING; }
   bool canPause() const;
   bool isGaming() const { return _gameState == GAME_PLAYING; }
   bool isUseKill() const { return _gameState == GAME_SKILL; }
@@ -84,7 +85,7 @@ class GameScene : public RootScene {
   void onContactSeparate(const engine::PhysicsContact& contact);
 
  private:
-  GameUI* _gameUI = nullptr;
+  RootUI* _gameUI = nullptr;
   GameBackgroud* _background = nullptr;
   GameModel* _model = nullptr;
   int _gameState = GAME_CONSTRUCTED;

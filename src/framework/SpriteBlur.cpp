@@ -2,6 +2,8 @@
 
 #include "engine/files/FileUtils.h"
 
+namespace orvo {
+
 using namespace engine;
 
 SpriteBlur* SpriteBlur::create(Sprite* sprite, float blurRadius, float sampleNum) {
@@ -39,3 +41,5 @@ void SpriteBlur::setBlurSampleNum(float count) {
   _sampleNum = count;
   if (getProgramState()) getProgramState()->setUniform("sampleNum", count);
 }
+
+}  // namespace orvo

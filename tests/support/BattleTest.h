@@ -15,7 +15,9 @@ class BattleTest : public GameTest {
 
   BattleTest() { launchTo(orvo::SCENE_BATTLE); }
 
-  static orvo::GameModel& model() { return *orvo::GameManager::getInstance()->getGameModel(); }
+  static orvo::GameModel& model() {
+    return *dynamic_cast<orvo::GameModel*>(orvo::GameManager::getInstance()->getGameModel());
+  }
   static orvo::PoolManager& pools() { return *orvo::PoolManager::getInstance(); }
   // A plain entity node in the model's layer, at the point.
   static orvo::RootNode* entity(const engine::Vec2& at = {540, 960}) {
