@@ -19,6 +19,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "host/HeadlessGL.h"
+#include "host/Window.h"
 #include "platform/jni/StartHook.h"
 
 namespace host {
@@ -74,7 +76,7 @@ void releaseProcessWideManagers() {
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
-    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)) {
+    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)), _checkTaps(options.checkTaps) {
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -87,6 +89,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 }
 
 GameHost::~GameHost() {
+  _screen.reset();
   Director::getInstance().releaseScenes();
   GameApplication::unload();
   releaseProcessWideManagers();
@@ -105,6 +108,7 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
@@ -139,6 +143,24 @@ ui::Widget* GameHost::findWidget(const std::string& name) const {
 
 Vec2 GameHost::centerOf(const Node& node) {
   return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+}
+
+Screen& GameHost::screen() {
+  if (!_screen) _screen = std::make_unique<Screen>(std::make_unique<HeadlessGL>());
+  return *_screen;
+}
+
+void GameHost::openWindow() {
+  auto window = std::make_unique<Window>(*Director::getInstance().getView());
+  const RenderTarget shown = window->target();
+  _screen = std::make_unique<Screen>(std::move(window));
+  _screen->renderer().setTarget(shown);
+  _screen->renderer().clear({0, 0, 0, 255});
+  Director::getInstance().setRenderer(&_screen->renderer());
+}
+
+std::vector<std::string> GameHost::getSnapshots() const {
+  return _screen ? _screen->getSnapshots() : std::vector<std::string>();
 }
 
 void GameHost::pause() {
