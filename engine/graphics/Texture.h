@@ -18,6 +18,11 @@ class Texture : public Ref {
     _image = std::move(image);
     ++_version;
   }
+  // The pixels to change in place; the GPU copy follows at the next draw.
+  Image& changeImage() {
+    ++_version;
+    return _image;
+  }
   Size getSizeInPixels() const {
     return {static_cast<float>(_image.getWidth()), static_cast<float>(_image.getHeight())};
   }
