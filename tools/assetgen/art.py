@@ -234,4 +234,6 @@ def files():
     yield "spine/effect/sucAni.skel", json_file({"bounds": [-400, -150, 800, 300], "animations": {"none": {"duration": 1.6}}})
     yield "spine/effect/sucAni.atlas", json_file({"pages": []})
     yield "particle/skillCDParticle.plist", plist_file(
-        {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2})
+        {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2,
+         "speed": 120.0, "angleVariance": 180.0, "startParticleSize": 24.0, "finishParticleSize": 4.0,
+         "textureFileName": "dot.png", "blendFuncDestination": 1})
