@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "host/GameHost.h"
 #include "platform/jni/JavaCallbacks.h"
@@ -26,6 +27,14 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 Window::Window(const View& view) : _view(view) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("SDL_Init");
+  // Without a display SDL falls back to drawing nowhere; only take that when asked for it.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+    SDL_Quit();
+    throw HostError(kExitNoScreen,
+                    "no window can be opened: there is no display (set DISPLAY or WAYLAND_DISPLAY)");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
