@@ -35,6 +35,9 @@ Window::Window(const View& view) : _view(view) {
     throw HostError(kExitNoScreen,
                     "no window can be opened: there is no display (set DISPLAY or WAYLAND_DISPLAY)");
   }
+  // Held for the process, so that closing the window does not unload the GL driver.
+  static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverHeld) fail("SDL_GL_LoadLibrary");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -60,11 +63,12 @@ Window::Window(const View& view) : _view(view) {
   _started = SDL_GetTicks64();
 }
 
+// SDL's video and its GL driver stay up for the process, as the headless EGL display does:
+// unloading the driver terminates its display, which leaks some of its memory.
 Window::~Window() {
   SDL_GL_MakeCurrent(_window, nullptr);
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
-  SDL_Quit();
 }
 
 RenderTarget Window::target() const {
