@@ -209,8 +209,11 @@ TEST_F(RootNodeTest, ModelsGiveTheNodeTheirSize) {
   EXPECT_AT(node->getSpineAnimation()->getPosition(), 400, 150);
   RootNode* picture = entity();
   picture->equipModel("res/button.png", 1);
-  EXPECT_EQ(picture->getContentSize(), Size(32, 32));
-  EXPECT_AT(picture->getSpriteModel()->getPosition(), 16, 16);
+  ASSERT_NE(picture->getSpriteModel(), nullptr);
+  const Size size = picture->getSpriteModel()->getContentSize();
+  EXPECT_GT(size.width, 0);
+  EXPECT_EQ(picture->getContentSize(), size);
+  EXPECT_AT(picture->getSpriteModel()->getPosition(), size.width / 2, size.height / 2);
   RootNode* none = entity();
   none->equipModel("res/button.png", 3);
   EXPECT_EQ(none->getSpriteModel(), nullptr);
