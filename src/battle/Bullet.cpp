@@ -1,6 +1,21 @@
 #include "battle/Bullet.h"
 
+#include <optional>
+
+#include "battle/DefinitionMap.h"
+#include "battle/GameFactory.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/ParticleSystem.h"
+
 namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kParticleZ = 2;
+
+}  // namespace
 
 Bullet::Bullet() { setClassType(CLASS_BULLET); }
 
@@ -10,19 +25,96 @@ void Bullet::initActions(const std::string& enter, const std::string& play, cons
   setExitInfo(exit);
 }
 
+void Bullet::onEnter() {
+  RootNode::onEnter();
+  setActionType(1);
+  startEnter();
+}
+
+void Bullet::startEnter() {
+  if (getEnterInfo().empty()) return enterCallback();
+  runPhase(getEnterInfo(), [this] { enterCallback(); });
+}
+
+void Bullet::startPlay() {
+  if (getPlayInfo().empty()) return playCallback();
+  runPhase(getPlayInfo(), [this] { playCallback(); });
+}
+
+void Bullet::startExit() {
+  if (getExitInfo().empty()) return exitCallback();
+  runPhase(getExitInfo(), [this] { exitCallback(); });
+}
+
+void Bullet::runPhase(const std::string& info, std::function<void()> end) {
+  Action* phase = GameFactory::getInstance()->produceActionByString(info, act::call(std::move(end)), this);
+  phase->setTag(TAG_SCRIPT_ACTION);
+  runAction(phase);
+}
+
+void Bullet::enterCallback() { startPlay(); }
+void Bullet::playCallback() { startExit(); }
+void Bullet::exitCallback() { actionOver(); }
+
+void Bullet::actionOver() {
+  // While an emit action runs, its own end gives the bullet its motion back.
+  if (!isEmitAction()) setActionType(0);
+}
+
+void Bullet::onUpdate(float dt) {
+  RootNode* target = getTargetRootNode();
+  const bool emitting = isEmitAction();
+  if (getIsTrack() && target && !emitting) angleTo(target);
+  RootNode::onUpdate(dt);
+  const bool out = isOutScreen();
+  if (!getFirstInScene()) {
+    // A bullet born outside the screen is not ended before it has come in.
+    if (!out) setFirstInScene(true);
+  } else if (out && !target && !emitting) {
+    setState(STATE_FINISHED);
+  }
+}
+
 void Bullet::onDestroy() {
   if (!getInvincible()) setState(STATE_DESTROYED);
 }
 
-// Scripted phases, homing and followers are built with the weapons; until then a bullet flies
-// as an entity node does.
-void Bullet::onEnter() { RootNode::onEnter(); }
-void Bullet::onUpdate(float dt) { RootNode::onUpdate(dt); }
-void Bullet::initParticleFollows(const engine::ValueMap&, const engine::Vec2&) {}
-void Bullet::initStreakFollows(const engine::ValueMap&) {}
-void Bullet::enterCallback() {}
-void Bullet::exitCallback() {}
-void Bullet::playCallback() {}
-void Bullet::actionOver() {}
+void Bullet::initFollows() {
+  const TmxMap* map = getTmxdata();
+  const ValueMap& streak = DefinitionMap::object(map, "Streak");
+  if (streak.empty()) return;
+  const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
+  if (!centre || !DefinitionMap::hasKeys(map, streak, {"ResName", "ResInfo", "VisibaleAction", "x", "y"},
+                                         "the object \"Streak\""))
+    return;
+  setMotionStreakOrigin(Vec2(valueAt(streak, "x").asFloat(), valueAt(streak, "y").asFloat()) - *centre);
+  initStreakFollows(streak);
+}
+
+void Bullet::initStreakFollows(const ValueMap& streak) {
+  if (streak.empty()) return;
+  initMotionStreak(valueAt(streak, "ResName").asString(), valueAt(streak, "ResInfo").asString());
+  MotionStreak* trail = getMotionStreakModel();
+  if (!trail) return;
+  trail->setVisible(false);
+  runAction(act::sequence({act::delay(valueAt(streak, "VisibaleAction").asFloat()),
+                           act::call([this] { motionStreakVisibaleCallback(); })}));
+  Node* origin = Node::create();
+  origin->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) +
+                      getMotionStreakOrigin());
+  addChild(origin, 0, TAG_STREAK_POINT);
+  // The trail begins where the bullet is, not where the layer's origin lies.
+  if (Node* layer = trail->getParent())
+    trail->setPosition(layer->convertToNodeSpace(origin->getWorldPosition()));
+}
+
+void Bullet::initParticleFollows(const ValueMap& particle, const Vec2& offset) {
+  if (particle.empty()) return;
+  ParticleSystem* particles =
+      GameFactory::getInstance()->createParicle(valueAt(particle, "ResName").asString(), false);
+  if (!particles) return;
+  particles->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) + offset);
+  addChild(particles, kParticleZ, TAG_PARTICLE);
+}
 
 }  // namespace orvo

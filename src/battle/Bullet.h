@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/RootNode.h"
@@ -53,6 +54,9 @@ class Bullet : public RootNode {
   void initFollows();
 
  private:
+  // Runs one scripted phase (tag 1002) that ends in the call.
+  void runPhase(const std::string& info, std::function<void()> end);
+
   int32_t _bulletState = 0;
   std::string _enterInfo;
   std::string _exitInfo;

@@ -23,6 +23,9 @@ void GameScene::onEnterTransitionDidFinish() {
   _gameState = GAME_PLAYING;
 }
 
+// The scrolling background comes with the battle scene.
+void GameScene::changeGBGSpeed(int) {}
+
 void GameScene::onExit() {
   RootScene::onExit();
   // The next battle may have entered already.

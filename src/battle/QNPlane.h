@@ -68,6 +68,8 @@ class QNPlane : public RootNode {
   void changeMaxLaunchers();
   void changeInitLaunchers();
   bool isMaxLaunchers() const { return _launcherIndex == kMaxLauncherIndex; }
+  // The level a plane falls back to: 2 in the battle scene, 0 elsewhere.
+  static int initialLauncherIndex();
 
   // Calls visit(Launcher*) on each launcher of the current set that is still alive, in the
   // order they were built.
