@@ -36,6 +36,13 @@ void QNPlane::onEnter() {
   changeNormalAnimation();
 }
 
+void QNPlane::onExit() {
+  // Otherwise each would go back from its own exit, still a child of this plane, and the next
+  // plane to take it could not hold it.
+  recycleOldLaunchers();
+  RootNode::onExit();
+}
+
 void QNPlane::onUpdate(float dt) {
   if (getState() != STATE_ACTIVE) return;
   RootNode::onUpdate(dt);

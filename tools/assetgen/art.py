@@ -231,8 +231,8 @@ ATLASES = {
     "res/materials": {f"material{kind}_({i}).png": ("icon", (64, 64))
                       for kind, count in enumerate(IDS_PER_MATERIAL_TYPE) for i in range(count)},
     "res/boxes": {f"wishBox({kind}).png": ("box", (96, 96)) for kind in range(3)},
-    "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14))},
-    "res/battle": battle_frames(),
+    # The battle's frames: its blood bars, and the bullets and beams of the definition maps.
+    "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14)), **battle_frames()},
 }
 
 PICTURES = [

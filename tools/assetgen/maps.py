@@ -21,11 +21,10 @@ def enemy_side(i):
 
 
 # Relative to the start, y growing downward: a line, two curves and a spline down the screen,
-# a short drop, and the missiles' climbing turn.
+# and a short drop.
 PATHS = [[(0, 0), (0, 2400)], [(0, 0), (100, 200), (400, 2400)], [(0, 0), (-400, 800), (400, 1600), (0, 2400)],
-         [(0, 0), (250, 600), (-250, 1200), (250, 1800), (0, 2400)], [(0, 0), (0, 600)],
-         [(0, 0), (-120, -60), (-160, -220), (-120, -400)]]
-MISSILE_PATH = 5
+         [(0, 0), (250, 600), (-250, 1200), (250, 1800), (0, 2400)], [(0, 0), (0, 600)]]
+DROP_PATH = 4
 
 
 def centre(side):
@@ -130,9 +129,9 @@ def wingman_levels(i):
 
 
 def pod_levels(i):
-    """Pods fire homing missiles, bullets 14 to 20: out on a climbing turn, or straight ahead."""
+    """Pods fire homing missiles, bullets 14 to 20, each first surging along its launcher's angle."""
     b = 14 + i
-    out = {"ShootSpeedScale": 3.0, "BulletEmitInfo": f"1*{MISSILE_PATH}*0.4*1*1"}
+    out = {"ShootSpeedScale": 3.0, "BulletEmitInfo": "8*0.3*1*1*160"}
     ahead = {"ShootSpeedScale": 3.0, "BulletEmitInfo": "8*0.3*1*2*260", "ShootBufTime": 0.5}
     left, right = (POD // 2 - 20, POD // 2), (POD // 2 + 20, POD // 2)
     return [launcher("0_0", b, left, **out), launcher("0_1", b, left, **out), launcher("0_1", b, right, **ahead),
@@ -141,14 +140,14 @@ def pod_levels(i):
 
 
 def enemy_levels(i):
-    """Enemies fire down the screen (their node is turned round), by size class: a single shot, an
-    aimed shot, a fan, and a burst of sweeps followed by a spray."""
+    """Enemies fire down the screen (their node is turned round), by size class: a shot that first
+    drops along a flight path, an aimed shot, a fan, and a burst of sweeps followed by a spray."""
     side = enemy_side(i)
     nose = (side // 2, side - 15)
     b = i % ENEMY_BULLETS
     kind = i % 4
     if kind == 0:
-        return [launcher("0_0", b, nose)]
+        return [launcher("0_0", b, nose, BulletEmitInfo=f"1*{DROP_PATH}*0.6*1*1")]
     if kind == 1:
         return [launcher("0_0", b, nose, RotateToTarget=True, ShootV=1.2)]
     if kind == 2:
