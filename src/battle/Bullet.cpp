@@ -4,6 +4,7 @@
 
 #include "battle/DefinitionMap.h"
 #include "battle/GameFactory.h"
+#include "battle/GameModel.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 
@@ -75,6 +76,44 @@ void Bullet::onUpdate(float dt) {
   }
 }
 
+void Bullet::recycle() {
+  if (!getPoolManager()) return;
+  // The kit goes aside before the children do. A frame animation is not kept: its action goes
+  // with it.
+  Sprite* picture = getSpriteModel();
+  const int kind = getResType();
+  _sparePicture = picture && (kind == 1 || kind == 2) ? picture : nullptr;
+  _spareParticles = getChildByTag(TAG_PARTICLE);
+  _spareStreak = getMotionStreakModel();
+  _spareStreakPoint = getChildByTag(TAG_STREAK_POINT);
+  for (Node* part :
+       {static_cast<Node*>(_sparePicture.get()), _spareParticles.get(), _spareStreakPoint.get()}) {
+    if (part) removeChild(part, false);
+  }
+  RootNode::recycle();
+}
+
+bool Bullet::takeKit(TmxMap* map) {
+  if (_kitMap.get() == map) return true;
+  _kitMap = map;
+  _sparePicture = nullptr;
+  _spareParticles = nullptr;
+  _spareStreak = nullptr;
+  _spareStreakPoint = nullptr;
+  return false;
+}
+
+bool Bullet::wearSparePicture() {
+  if (!_sparePicture) return false;
+  Sprite* picture = _sparePicture.get();
+  setSpriteModel(picture);
+  addChild(picture, 1);
+  setContentSize(picture->getContentSize());
+  picture->setPosition({getContentSize().width / 2, getContentSize().height / 2});
+  _sparePicture = nullptr;
+  return true;
+}
+
 void Bullet::onDestroy() {
   if (!getInvincible()) setState(STATE_DESTROYED);
 }
@@ -93,13 +132,22 @@ void Bullet::initFollows() {
 
 void Bullet::initStreakFollows(const ValueMap& streak) {
   if (streak.empty()) return;
-  initMotionStreak(valueAt(streak, "ResName").asString(), valueAt(streak, "ResInfo").asString());
+  if (_spareStreak && getGameModel()) {
+    MotionStreak* kept = _spareStreak.get();
+    kept->reset();
+    setMotionStreakModel(kept);
+    getGameModel()->addChild(kept, getLocalZOrder());
+  } else {
+    initMotionStreak(valueAt(streak, "ResName").asString(), valueAt(streak, "ResInfo").asString());
+  }
+  _spareStreak = nullptr;
   MotionStreak* trail = getMotionStreakModel();
   if (!trail) return;
   trail->setVisible(false);
   runAction(act::sequence({act::delay(valueAt(streak, "VisibaleAction").asFloat()),
                            act::call([this] { motionStreakVisibaleCallback(); })}));
-  Node* origin = Node::create();
+  Node* origin = _spareStreakPoint ? _spareStreakPoint.get() : Node::create();
+  _spareStreakPoint = nullptr;
   origin->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) +
                       getMotionStreakOrigin());
   addChild(origin, 0, TAG_STREAK_POINT);
@@ -110,8 +158,13 @@ void Bullet::initStreakFollows(const ValueMap& streak) {
 
 void Bullet::initParticleFollows(const ValueMap& particle, const Vec2& offset) {
   if (particle.empty()) return;
-  ParticleSystem* particles =
-      GameFactory::getInstance()->createParicle(valueAt(particle, "ResName").asString(), false);
+  Node* particles = _spareParticles.get();
+  if (auto* kept = dynamic_cast<ParticleSystem*>(particles)) {
+    kept->resetSystem();
+  } else {
+    particles = GameFactory::getInstance()->createParicle(valueAt(particle, "ResName").asString(), false);
+  }
+  _spareParticles = nullptr;
   if (!particles) return;
   particles->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) + offset);
   addChild(particles, kParticleZ, TAG_PARTICLE);

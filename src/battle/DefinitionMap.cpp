@@ -33,7 +33,11 @@ const ValueVector& launchers(const TmxMap* map) {
 }
 
 std::optional<Vec2> requiredPoint(const TmxMap* map, const std::string& name) {
-  return requiredPoint(map, object(map, name), "the object \"" + name + "\"");
+  const ValueMap& point = object(map, name);
+  // The message is made only when it is needed: bullets read their centre in every step.
+  if (point.count("x") && point.count("y"))
+    return Vec2(valueAt(point, "x").asFloat(), valueAt(point, "y").asFloat());
+  return requiredPoint(map, point, "the object \"" + name + "\"");
 }
 
 std::optional<Vec2> requiredPoint(const TmxMap* map, const ValueMap& object, const std::string& what) {

@@ -254,10 +254,12 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
     bullet->setDestoryR(property(map, "DestoryR").asFloat());
   }
   bullet->setResType(model);
+  const bool sameKit = bullet->takeKit(map);
   switch (model) {
     case 1:
     case 2:
-      bullet->equipModel(property(map, "ResName").asString(), model);
+      if (!sameKit || !bullet->wearSparePicture())
+        bullet->equipModel(property(map, "ResName").asString(), model);
       if (Sprite* sprite = bullet->getSpriteModel())
         sprite->setVisible(!property(map, "MainModelHide").asBool());
       break;
@@ -271,7 +273,10 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
       break;
   }
   // An enemy bullet's outline is named like its map.
-  giveBody(bullet, side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+  if (!sameKit || !bullet->getPhysicsBody()) {
+    bullet->setPhysicsBody(nullptr);
+    giveBody(bullet, side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+  }
   bullet->setGameModel(sessionGameModel());
   const ValueMap& particle = DefinitionMap::object(map, "Particle");
   if (!particle.empty()) {

@@ -2,6 +2,8 @@
 
 #include "battle/ShootInfo.h"
 #include "engine/effects/MotionStreak.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Sprite.h"
 #include "support/WeaponTest.h"
 
 namespace {
@@ -154,6 +156,41 @@ TEST_F(BulletTest, AStreakTrailsTheTailAfterItsDelayAndGoesWithTheBullet) {
   missile->setState(STATE_FINISHED);
   missile->recycle();
   EXPECT_EQ(streak->getParent(), nullptr);
+}
+
+TEST_F(BulletTest, ABulletFromThePoolWearsWhatItsNewMapGivesWhateverItWoreBefore) {
+  // The pool hands back the bullet given back last.
+  Bullet* missile = fired(14, {540, 600}, 90);
+  Sprite* picture = missile->getSpriteModel();
+  PhysicsBody* body = missile->getPhysicsBody();
+  missile->setState(STATE_FINISHED);
+  missile->recycle();
+  EXPECT_TRUE(missile->getChildren().empty());
+  Bullet* again = fired(14, {300, 900}, 90);
+  ASSERT_EQ(again, missile);
+  EXPECT_EQ(again->getSpriteModel(), picture);
+  EXPECT_EQ(again->getPhysicsBody(), body);
+  EXPECT_EQ(again->getChildren().size(), 3u);  // picture, exhaust, streak point
+  ASSERT_NE(again->getMotionStreakModel(), nullptr);
+  EXPECT_FALSE(again->getMotionStreakModel()->isVisible());
+  EXPECT_TRUE(again->getMotionStreakModel()->getTrail().empty());
+  EXPECT_AT(again->getMotionStreakModel()->getPosition(), 300, 878);
+
+  // Another map gives another look and outline, and nothing of the last life.
+  again->setState(STATE_FINISHED);
+  again->recycle();
+  Bullet* ball = fired(6, {540, 600}, 90);
+  ASSERT_EQ(ball, missile);
+  EXPECT_EQ(ball->getSpriteModel(), nullptr);
+  EXPECT_EQ(ball->getMotionStreakModel(), nullptr);
+  EXPECT_NE(ball->getPhysicsBody(), body);
+  EXPECT_EQ(ball->getContentSize(), Size(28, 28));
+  EXPECT_EQ(ball->getChildren().size(), 1u);  // its glow
+  ball->setState(STATE_FINISHED);
+  ball->recycle();
+  Bullet* plain = fired(0, {540, 600}, 90);
+  EXPECT_EQ(plain->getChildByTag(TAG_PARTICLE), nullptr);
+  EXPECT_EQ(plain->getContentSize(), Size(24, 48));
 }
 
 }  // namespace
