@@ -29,6 +29,9 @@ struct OrvoTimer {
   }
   // Never moves a timer back, nor past its end.
   void catchUp(int64_t now);
+  // "hh:mm:ss" of a count of seconds (none below 0); the hours are not capped: 100 hours give
+  // "100:00:00".
+  static std::string format(int64_t seconds);
 
   // "state|start|end|current", the last three with four decimals.
   template <typename Self>
