@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 #include "core/app/SocialManager.h"
 #include "core/data/GameManager.h"
+#include "engine/files/Json.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/loading/LoadUI.h"
@@ -36,8 +37,13 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/boxes.png", "res/hud.png", "res/materials.png"};
-  do {
+  Names order;
+  const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
+  for (const Value& texture : list["png"].asValueVector()) order.push_back(texture.asString());
+  ASSERT_GE(order.size(), 3u);
+  // Each texture comes last once, and the second of each order fails.
+  for (size_t turn = 0; turn < order.size();
+       ++turn, std::rotate(order.begin(), order.begin() + 1, order.end())) {
     launch();
     TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
     step(kSwitchFrames);
@@ -50,7 +56,7 @@ TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneF
     }
     EXPECT_EQ(framesToLoad(), 6);
     EXPECT_TRUE(tookError(order[1]));
-  } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 TEST_F(LoadingTest, AnEmptyTextureListDoesNotHangTheLoad) {

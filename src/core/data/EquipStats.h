@@ -17,10 +17,10 @@ struct StatGrowth {
 
 // The four stats of an item, from the "Obj" group of its definition map.
 struct ItemStats {
-  StatGrowth atk;
-  StatGrowth hp;
-  StatGrowth armor;
-  StatGrowth shootSpeed;
+  StatGrowth atk{};
+  StatGrowth hp{};
+  StatGrowth armor{};
+  StatGrowth shootSpeed{};
 
   // By EQUIP_TYPE and index; all zero (logged) when the map or its group is missing.
   static ItemStats of(int equipType, int index);

@@ -54,6 +54,12 @@ TEST(RecordsTest, DatesAndDurationsWriteTheirDerivedFields) {
   EXPECT_EQ((UD_Timer{1, 2, 3, 0, 8, 9}).toString(), "1|2|3|3723|8|9");
 }
 
+TEST(RecordsTest, ACountdownShowsHoursMinutesAndSecondsOfTwoDigitsAtLeast) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {59, "00:00:59"}, {3661, "01:01:01"}, {7200, "02:00:00"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(OrvoTimer::format(seconds), text) << seconds;
+}
+
 TEST(RecordsTest, EveryProductIdIsItsKeyWithoutTheUnderscore) {
   for (size_t i = 0; i < PAY_KEYS.size(); ++i) {
     std::string key = PAY_KEYS[i];

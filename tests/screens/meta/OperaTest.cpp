@@ -4,8 +4,7 @@
 #include "core/data/GuideManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
-#include "screens/meta/EquipInfoTable.h"
-#include "screens/meta/MenuScreenTest.h"
+#include "screens/meta/OperaFixture.h"
 #include "screens/meta/OperaUI.h"
 
 namespace {
@@ -13,36 +12,24 @@ namespace {
 using namespace orvo;
 using namespace engine;
 using testsupport::Names;
+using testsupport::OperaTest;
 
-struct OperaTest : testsupport::MenuScreenTest {
-  OperaUI* open(int mode, int type, int index) {
-    EquipInfoTable table;
-    table.load();
-    OperaUI* dialog = OperaUI::create(mode);
-    if (dialog) dialog->initOperaInfo(nullptr, table, type, index);
-    return show(dialog);
+// The runs of a row's rich text: its texts, and "image" for a picture.
+Names richText(const OperaUI& dialog, const char* row) {
+  Names runs;
+  for (const auto& run : dialog.findByName(row)->getChildByName("richText")->getChildren()) {
+    const auto* text = dynamic_cast<const ui::TextBase*>(run.get());
+    runs.push_back(text ? text->getString() : "image");
   }
-  static UD_Equip& item(int type, int index) { return db().getEquip(type, index); }
-  static int recorded(int kind) { return db().getAchievementRecord(kind).progress; }
-  static void setWallet(int gold, int gems) {
-    db().getUser().gold = gold;
-    db().getUser().gem = gems;
-  }
-  static Names richText(const OperaUI& dialog, const char* row) {
-    Names runs;
-    for (const auto& run : dialog.findByName(row)->getChildByName("richText")->getChildren()) {
-      const auto* text = dynamic_cast<const ui::TextBase*>(run.get());
-      runs.push_back(text ? text->getString() : "image");
-    }
-    return runs;
-  }
-  static int lit(const OperaUI& dialog, const char* stars) {
-    int count = 0;
-    for (int i = 0; i < 5; ++i)
-      count += descendantNamed<ui::Widget>(dialog.findByName(stars), "star_" + std::to_string(i))->isBright();
-    return count;
-  }
-};
+  return runs;
+}
+
+int lit(const OperaUI& dialog, const char* stars) {
+  int count = 0;
+  for (int i = 0; i < 5; ++i)
+    count += descendantNamed<ui::Widget>(dialog.findByName(stars), "star_" + std::to_string(i))->isBright();
+  return count;
+}
 
 TEST_F(OperaTest, EachModeShowsTheItemBeforeAndAfterItsStep) {
   item(EQUIP_PLANE, 2) = {1, 4, 1, 3, 120, 9250};
