@@ -32,23 +32,13 @@ const Currency* currencyOf(int type) {
 
 }  // namespace
 
-MaterialInfoUI* MaterialInfoUI::create(int mode) {
-  auto* panel = engine::create<MaterialInfoUI>();
-  return panel && panel->onInit(mode) ? panel : nullptr;
-}
-
-bool MaterialInfoUI::init() {
-  setUIState(UI_INITIALISED);
-  return true;
-}
-
 bool MaterialInfoUI::onInit(int mode) {
   if (mode < INFO_HOLDING || mode > INFO_BUY) {
     logError("no material panel of mode %d", mode);
     return false;
   }
   _mode = mode;
-  return Widget::init() && initUI(kLayouts[mode]) && initWidgets();
+  return initLayout(kLayouts[mode]);
 }
 
 void MaterialInfoUI::initMaterialInfo(const UD_Material& material) {

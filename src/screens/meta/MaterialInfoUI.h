@@ -18,11 +18,11 @@ enum MATERIAL_INFO_MODE : int {
 class MaterialInfoUI : public RootUI {
  public:
   // init() and onInit(mode) in one; null when either fails.
-  static MaterialInfoUI* create(int mode);
+  static MaterialInfoUI* create(int mode) { return createWith<MaterialInfoUI>(mode); }
   MaterialInfoUI() : RootUI(PressEffect::Off) {}
 
   // Loads nothing: the layout depends on the mode.
-  bool init() override;
+  bool init() override { return initStateOnly(); }
   // Loads the mode's layout; false for an unknown mode or a layout that cannot be used.
   virtual bool onInit(int mode);
   void initMaterialInfo(const UD_Material& material);

@@ -43,24 +43,13 @@ void setText(Node* node, const std::string& text) { UITool::adaptMultiLanguageSt
 
 }  // namespace
 
-OperaUI* OperaUI::create(int mode) {
-  auto* dialog = engine::create<OperaUI>();
-  return dialog && dialog->onInit(mode) ? dialog : nullptr;
-}
-
-bool OperaUI::init() {
-  setUIState(UI_INITIALISED);
-  return true;
-}
-
 bool OperaUI::onInit(int mode) {
   if (mode < 0 || mode >= OPERA_MODE_COUNT) {
     logError("no equipment operation of mode %d", mode);
     return false;
   }
   _operaMode = mode;
-  setUIName(kLayouts[mode]);
-  if (!Widget::init() || !initUI(getUIName()) || !initWidgets()) return false;
+  if (!initLayout(kLayouts[mode])) return false;
   _infoPanel = childNamed(getCenterPanel(), "infoPanel");
   if (!_infoPanel) logAssetError(getUIName(), "the layout has no \"infoPanel\"");
   return _infoPanel != nullptr;

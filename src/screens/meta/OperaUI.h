@@ -28,11 +28,11 @@ class OperaUI : public RootUI {
   static constexpr int EXP_BALL_COUNT = 4;
 
   // init() and onInit(mode) in one; null when either fails.
-  static OperaUI* create(int mode);
+  static OperaUI* create(int mode) { return createWith<OperaUI>(mode); }
   OperaUI() : RootUI(PressEffect::On) {}
 
   // Loads nothing: the layout depends on the mode.
-  bool init() override;
+  bool init() override { return initStateOnly(); }
   // Loads the mode's layout; false for an unknown mode or a layout without "infoPanel".
   virtual bool onInit(int mode);
   // Binds the dialog to an item and shows it. The plane is the hangar's showcase, which wears

@@ -38,11 +38,6 @@ constexpr Draws kDraws[WISH_KIND_COUNT] = {
 
 }  // namespace
 
-WishGetUI* WishGetUI::create(int kind) {
-  WishGetUI* screen = engine::create<WishGetUI>();
-  return screen && screen->onInit(kind) ? screen : nullptr;
-}
-
 bool WishGetUI::onInit(int kind) {
   if (kind < 0 || kind >= WISH_KIND_COUNT) {
     logError("no wish or box of kind %d", kind);

@@ -23,7 +23,7 @@ enum WISH_KIND : int {
 class WishGetUI : public RootUI {
  public:
   // Null when the set-up fails or the kind is unknown; nothing is granted then.
-  static WishGetUI* create(int kind);
+  static WishGetUI* create(int kind) { return createWith<WishGetUI>(kind); }
   WishGetUI() : RootUI(PressEffect::Off) {}
 
   bool initUI(const std::string&) override { return RootUI::initUI("ui/WishGetUI.csb"); }

@@ -26,6 +26,7 @@ struct ExpBallTest : testsupport::OperaTest {
 
 TEST_F(ExpBallTest, ATapUsesABallOnReleaseAndAHeldPressOneEveryFifthOfASecondAfterTheFirst) {
   item(EQUIP_WINGMAN, 3) = {1, 0, 0, 2, 0, 4050};
+  const std::vector<int> wallet = {db().getGold(), db().getGem()};
   open(OPERA_LEVEL_UP, EQUIP_WINGMAN, 3);
   struct Case {
     int frames, used;
@@ -42,6 +43,7 @@ TEST_F(ExpBallTest, ATapUsesABallOnReleaseAndAHeldPressOneEveryFifthOfASecondAft
   }
   step(kSettleFrames);
   EXPECT_EQ(textOf("expNum"), "400/4050");
+  EXPECT_EQ(std::vector({db().getGold(), db().getGem()}), wallet);
   EXPECT_EQ(descendantNamed<ui::TextBase>(game->findWidget("expBall_0"), "num")->getString(), "2");
 }
 

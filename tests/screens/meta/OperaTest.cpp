@@ -218,7 +218,9 @@ TEST_F(OperaTest, InTheHangarTutorialTheLevelStepIsTheLevelUpAndAStarCostsNoGems
   OperaUI* dialog = open(OPERA_LEVEL_UP, EQUIP_PLANE, 0);
   step(kSettleFrames);
   ASSERT_TRUE(guide.isGuideShow(TUTORIAL_MAIN_MENU, 3));
-  press("exitBtn");  // not this step's
+  db().getMaterial(MATERIAL_EXP_BALL, 0).count = 1;
+  for (const char* other : {"exitBtn", "expBall_0"}) press(other);  // not this step's
+  EXPECT_EQ(db().getMaterial(MATERIAL_EXP_BALL, 0).count, 1);
   press("operaBtn");
   EXPECT_EQ(item(EQUIP_PLANE, 0).level, 1);
   EXPECT_EQ(db().getGold(), 0);

@@ -98,7 +98,9 @@ TEST_F(ShortageTest, AFreeVideoGrantsOnceWhenWatchedAndEveryAnswerButAFailureSta
              "The video could not be played.", false},
         Case{"gems watched", kGem, DAILY_FREE_GEM, java::VIDEO_WATCHED, gold, gems + 5, "", true},
         Case{"gems skipped", kGem, DAILY_FREE_GEM, java::VIDEO_CANCELLED, gold, gems,
-             "The video was not watched to the end.", true}}) {
+             "The video was not watched to the end.", true},
+        Case{"gems failed", kGem, DAILY_FREE_GEM, java::VIDEO_FAILED, gold, gems,
+             "The video could not be played.", false}}) {
     SCOPED_TRACE(c.what);
     startOver(SCENE_MAIN);
     show(c.make());
