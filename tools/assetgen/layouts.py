@@ -149,9 +149,7 @@ def screens():
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
         "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
         "SetUI": settings(),
-        "PayUI": dialog(label("Store", (0, 600), 72), button("ExitBtn", "Close", (0, -620)), height=1500),
         "UserUpgradeUI": level_up(),
-        "VipRewardUI": dialog(label("VipReward", (0, 90)), confirm()),
     }
 
 
