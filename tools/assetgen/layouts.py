@@ -97,8 +97,10 @@ def resource_bar():
 def main_menu():
     tabs = [button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120))
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
+    packages = [button("GemPackageBtn", "GemPackage", (250, 700)), button("FighterPackageBtn", "FighterPackage", (830, 700))]
     return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
-                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160)))])
+                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
+                   *packages])
 
 
 def settings():

@@ -12,7 +12,8 @@ void FighterPackageUI::onEnter() {
 
 void FighterPackageUI::onTEnd(Widget* widget) {
   OfferPopup::onTEnd(widget);
-  if (widget->getName() == "FighterPackageBtn") IapManager::getInstance()->onPay(PAY_FIGHTER_PACKAGE, [](int) {});
+  if (widget->getName() == "FighterPackageBtn")
+    IapManager::getInstance()->onPay(PAY_FIGHTER_PACKAGE, [](int) {});
 }
 
 }  // namespace orvo

@@ -19,7 +19,8 @@ void show(Node* text, const std::string& value) {
 
 // The price of a package, inside its buy button.
 void showPrice(const Node* packageRoot, const char* buttonName, const rapidjson::Value& package) {
-  show(descendantNamed(descendantNamed(packageRoot, buttonName), "Price"), JsonTool::GetString(package, "price"));
+  show(descendantNamed(descendantNamed(packageRoot, buttonName), "Price"),
+       JsonTool::GetString(package, "price"));
 }
 
 }  // namespace

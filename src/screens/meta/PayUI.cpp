@@ -26,10 +26,10 @@ namespace {
 
 constexpr const char* kGemPage = "prefabs/PayGemNode.csb";
 constexpr const char* kGoldPage = "prefabs/PayGoldNode.csb";
-constexpr std::array<const char*, PayUI::kRowCount> kGemIcons = {"payUI(2).png", "payUI(2).png", "payUI(3).png",
-                                                                 "payUI(3).png", "payUI(4).png"};
-constexpr std::array<const char*, PayUI::kRowCount> kGoldIcons = {"payUI(8).png", "payUI(8).png", "payUI(9).png",
-                                                                  "payUI(9).png", "payUI(10).png"};
+constexpr std::array<const char*, PayUI::kRowCount> kGemIcons = {
+    "payUI(2).png", "payUI(2).png", "payUI(3).png", "payUI(3).png", "payUI(4).png"};
+constexpr std::array<const char*, PayUI::kRowCount> kGoldIcons = {
+    "payUI(8).png", "payUI(8).png", "payUI(9).png", "payUI(9).png", "payUI(10).png"};
 
 void show(Node* node, const std::string& text) {
   if (auto* label = dynamic_cast<ui::TextBase*>(node)) label->setString(text);
@@ -177,7 +177,9 @@ void PayUI::onRowTouch(Ref* sender, TouchPhase type, RowAction action) {
   if (type == TouchPhase::Ended) (this->*action)(button->getTag());
 }
 
-void PayUI::buyGems(int row) { IapManager::getInstance()->onPay(row, [](int) {}); }
+void PayUI::buyGems(int row) {
+  IapManager::getInstance()->onPay(row, [](int) {});
+}
 
 void PayUI::exchangeGold(int row) {
   const Value& offer = JsonTool::GetElement(catalogue("Golds"), row);
