@@ -9,7 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, config, equipment, formats, layouts, maps, texts  # noqa: E402
+from assetgen import art, bodies, config, equipment, formats, layouts, maps, texts  # noqa: E402
 from assetgen import screens_store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -17,7 +17,7 @@ HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    modules = (art, config, equipment, layouts, maps, texts, screens_store)
+    modules = (art, bodies, config, equipment, layouts, maps, texts, screens_store)
     return {name: content for module in modules for name, content in module.files()}
 
 

@@ -20,10 +20,8 @@ GEM_ICONS = ["payUI(2).png", "payUI(2).png", "payUI(3).png", "payUI(3).png", "pa
 GOLD_ICONS = ["payUI(8).png", "payUI(8).png", "payUI(9).png", "payUI(9).png", "payUI(10).png"]
 NO_ADS, TAG, VIDEO, GLOW = "payUI(5).png", "payUI(6).png", "payUI(7).png", "payUI(11).png"
 art.ATLASES["res/payUI"] = {
-    **{f"payUI({n}).png": art.token(art.COLORS[1], pips) for n, pips in ((2, 1), (3, 2), (4, 3))},
-    **{f"payUI({n}).png": art.token(art.COLORS[7], pips) for n, pips in ((8, 1), (9, 2), (10, 3))},
-    NO_ADS: art.plate(art.COLORS[2]), TAG: art.plate(art.COLORS[0]), VIDEO: art.token(art.COLORS[4]),
-    GLOW: art.token(art.COLORS[6]),
+    **{frame: ("icon", (110, 110)) for frame in sorted(set(GEM_ICONS + GOLD_ICONS))},
+    NO_ADS: ("button", (150, 50)), TAG: ("button", (130, 50)), VIDEO: ("dot", (60, 60)), GLOW: ("dot", (130, 130)),
 }
 
 ROW_SIZE = [960, 140]
@@ -40,16 +38,20 @@ def price(at, *children, size=44):
     return node("BitmapText", "price", *children, at=at, fontSize=size)
 
 
+def buy_button(*content, width=300):
+    """The row's buy button, with its price on it."""
+    return node("Button", "PayBtn", *content, at=(300, 0), size=[width, 110], image="button.png")
+
+
 def off_tag(at):
     return prefab("OffNode", "OffNode", position=list(at))
 
 
-def row(*content, gem_price=False, countdown=None):
-    """A row of a page, around its middle: backdrop, glow, amount, offer tag, buy button and price."""
-    mark = [image("gemMark", GEM_ICONS[0], (160, 0), 50)] if gem_price else []
+def row(*content, gem_price=False, button=None):
+    """A row of a page, around its middle: backdrop, glow, amount, offer tag and buy button."""
+    on_button = [image("gemMark", GEM_ICONS[0], (60, 55), 50), price((180, 55))] if gem_price else [price((150, 55))]
     return [node("ImageView", "bg", at=(0, 0), size=ROW_SIZE, image="panel.png"), image("cycleNode", GLOW, (-390, 0), 130),
-            node("Text", "amount", at=(-190, 0), fontSize=56), *content, off_tag((-390, 55)),
-            node("Button", "PayBtn", at=(300, 0), size=[300, 110], image="button.png"), *mark, countdown or price((300, 0))]
+            node("Text", "amount", at=(-190, 0), fontSize=56), *content, off_tag((-390, 55)), button or buy_button(*on_button)]
 
 
 def no_ads(visible=True):
@@ -65,22 +67,23 @@ def page(name, free_row, pack_rows, package):
 
 
 def video_mark():
-    return image("VideoBtn", VIDEO, (440, 45), 60)
+    return image("VideoBtn", VIDEO, (460, 40), 56)
 
 
 def gem_page():
-    free = row(image("freeIcon", GEM_ICONS[0], (-390, 0), 110), no_ads(), label("Free", (-190, -45), 32), video_mark())
-    package = [label("GemPackage", (-200, 110)), node("BitmapText", "Amount", at=(-200, 20), fontSize=72),
-               label("GemPackageInfo", (-200, -80), 32), off_tag((-400, 120)),
+    free = row(image("freeIcon", GEM_ICONS[0], (-390, 0), 110), no_ads(), label("Free", (-190, -45), 32), video_mark(),
+               button=buy_button(price((130, 55)), width=260))
+    package = [label("GemPackage", (-160, 110)), node("BitmapText", "Amount", at=(-200, 20), fontSize=72),
+               label("GemPackageInfo", (-200, -80), 32), off_tag((-400, 125)),
                node("Button", "GemPackageBtn", node("BitmapText", "Price", at=(180, 65), fontSize=52), at=(260, -20),
                     size=[360, 130], image="button.png")]
     return page("GemPanel", free, lambda i: row(image("icon", GEM_ICONS[i], (-390, 0), 110), no_ads()), package)
 
 
 def gold_page():
-    countdown = price((300, 0), image("icon", GEM_ICONS[0], (-30, 22), 40))
+    countdown = price((160, 55), image("icon", GEM_ICONS[0], (-30, 22), 40))
     free = row(image("icon", GOLD_ICONS[0], (-390, 0), 110), no_ads(False), label("Free", (-190, -45), 32), video_mark(),
-               countdown=countdown)
+               button=buy_button(countdown, width=260))
     fighters = [node("Node", f"Fighter_{i}", image("Icon", f"material0_({i}).png", (0, 0), 110),
                      node("BitmapText", "num", at=(0, -62), fontSize=32), at=(-390 + 130 * i, 45)) for i in range(7)]
     package = [label("FighterPackage", (0, 125)), *fighters, off_tag((-400, 125)),
@@ -108,7 +111,7 @@ def fighter_package():
     fighters = [node("Node", f"Fighter_{i}", image("Icon", f"material0_({i}).png", (0, 0), 110),
                      node("BitmapText", "num", at=(0, -62), fontSize=32), at=(-390 + 130 * i, 100)) for i in range(7)]
     return dialog(label("FighterPackage", (0, 330), 72), label("FighterPackageInfo", (0, 230), 36), *fighters,
-                  off_tag((-380, 330)),
+                  off_tag((-380, 400)),
                   node("Button", "FighterPackageBtn", node("BitmapText", "Price", at=(200, 65), fontSize=52), at=(0, -120),
                        size=[400, 130], image="button.png"),
                   button("ExitBtn", "Close", (0, -300)), height=900)
@@ -116,7 +119,7 @@ def fighter_package():
 
 def gem_package():
     return dialog(label("GemPackage", (0, 330), 72), node("BitmapText", "Amount", at=(0, 180), fontSize=96),
-                  label("GemPackageInfo", (0, 60), 36), off_tag((-380, 330)),
+                  label("GemPackageInfo", (0, 60), 36), off_tag((-380, 400)),
                   node("Button", "GemPackageBtn", node("BitmapText", "Price", at=(200, 65), fontSize=52), at=(0, -120),
                        size=[400, 130], image="button.png"),
                   button("ExitBtn", "Close", (0, -300)), height=900)

@@ -67,7 +67,7 @@ ui::TextBase* fillFreeRow(Node* free, const char* key, const char* buttonName) {
   PayUI::initOffNode(childNamed(free, "OffNode"), "", false);
   if (Node* button = childNamed(free, "PayBtn")) button->setName(buttonName);
   UITool::playAnimation("prefabs/VideoNode.csb", "tipAni", childNamed(free, "VideoBtn"), nullptr, true);
-  return childNamed<ui::TextBase>(free, "price");
+  return descendantNamed<ui::TextBase>(free, "price");
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void PayUI::initGemPanel(bool) {
   fillRows(rows, "Gems", [this](const Node& row, const Value& pack, int i) {
     fillRow(row, pack, i, kGemIcons[i], &PayUI::onPayTouch);
     if (Node* noAds = childNamed(&row, "NoAds")) noAds->setVisible(JsonTool::GetBool(pack, "noAd"));
-    show(childNamed(&row, "price"), JsonTool::GetString(pack, "price"));
+    show(descendantNamed(&row, "price"), JsonTool::GetString(pack, "price"));
   });
   const Node* package = childNamed(_gemPanel, "Package");
   PackageView::showGemPackage(package, package);
@@ -121,7 +121,7 @@ void PayUI::initGoldPanel(bool) {
   UITool::loadImageView(childNamed(free, "icon"), kGoldIcons[0], true, PictureSource::Frame);
   fillRows(rows, "Golds", [this](const Node& row, const Value& offer, int i) {
     fillRow(row, offer, i, kGoldIcons[i], &PayUI::onExchangeTouch);
-    show(childNamed(&row, "price"), std::to_string(JsonTool::GetInt(offer, "price")));
+    show(descendantNamed(&row, "price"), std::to_string(JsonTool::GetInt(offer, "price")));
   });
   PackageView::showFighterPackage(childNamed(_goldPanel, "Package"), false);
 }
