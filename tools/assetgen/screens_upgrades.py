@@ -4,25 +4,23 @@ from . import art, texts
 from .formats import json_file, plist_file
 from .layouts import SCREEN, button, dialog, label, layout, node, prefab, screen, timeline, track
 
-# The texts of these layouts, joined to the language table.
-texts.KEYS.update({
+texts.add_keys({
     "GoldLack": ("Not enough gold. Get some here:", "金币不足，可以这样获得："),
     "PieceLack": ("Not enough pieces. Get some here:", "碎片不足，可以这样获得："),
     "GemShort": ("Not enough gems. Get some here:", "钻石不足，可以这样获得："),
     "Endless": ("Endless", "无尽模式"), "Wish": ("Wish", "许愿"), "Supply": ("Supply", "补给"),
     "BoxRoom": ("Boxes", "宝箱室"), "FreeVideo": ("Free by video", "看视频免费领"), "UpStar": ("Add a star", "升星"),
-    "Buy": ("Buy", "购买"), "Held": ("Held", "拥有"),
 })
 
-# The sprite frames these screens name, in an atlas of their own.
-art.ATLASES["res/upgrades"] = {
-    **{f"attributeIcon({i}).png": art.token(art.COLORS[i], i + 1) for i in range(7)},
-    **{f"planeUI({i}).png": art.plate(art.COLORS[i - 7]) for i in range(7, 11)},
-    "planeUI(26).png": art.token((240, 240, 240)),
-    "equipStar.png": art.token(art.COLORS[7], 1),
-    **{f"payUI({i}).png": art.token(color) for i, color in ((14, art.COLORS[1]), (15, art.COLORS[7]), (16, art.COLORS[4]))},
-    "shopMLUI(13).png": art.plate(art.COLORS[5]),
-    "shopMLUI(14).png": art.plate(art.COLORS[3]),
+# The pictures these screens name, in an atlas of their own.
+art.ATLASES["res/upgradeUI"] = {
+    **{f"attributeIcon({i}).png": ("plane", (56, 56)) for i in range(7)},
+    **{f"planeUI({i}).png": ("icon", (64, 64)) for i in range(7, 11)},
+    "planeUI(26).png": ("plane", (81, 61)),
+    "equipStar.png": ("pickup", (48, 48)),
+    **{f"payUI({i}).png": ("icon", (64, 64)) for i in (14, 15, 16)},
+    "shopMLUI(13).png": ("button", (340, 120)),
+    "shopMLUI(14).png": ("button", (340, 120)),
 }
 
 CLOSE = (0, -330)
@@ -139,8 +137,6 @@ def files():
         "ui/MaterialInfoIconUI.csb": material_panel(1),
         "ui/MaterialInfoBuyUI.csb": material_panel(2),
         "ui/WishGetUI.csb": wish_result(),
-        "prefabs/VideoNode.csb": layout(node("Node", "Video", node("ImageView", "icon", size=48, image="dot.png")),
-                                        tipAni=timeline(40, track("icon", "scale", (0, 1), (20, 1.25), (40, 1)))),
         "prefabs/EquipLvNode.csb": layout(
             node("Node", "EquipLv", node("Text", "num", at=(-50, 0), fontSize=48),
                  node("LoadingBar", "expBar", at=(360, 0), size=[720, 30]), node("Text", "expNum", at=(360, 0), fontSize=28)),

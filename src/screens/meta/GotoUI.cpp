@@ -47,7 +47,7 @@ void GotoUI::onUpdate(float) {
   if (!_countdown) return;
   const OrvoTimer& timer = UserDefaultDB::getInstance()->getCommon(_video->slot).timer;
   _countdown->setString(isVideoReady() ? GameData::getInstance()->getMLText("Get")
-                                       : OrvoTimer::format(static_cast<int64_t>(timer.end - timer.current)));
+                                       : OrvoTimer::format(timer.secondsLeft()));
 }
 
 void GotoUI::onTEnd(Widget* widget) {

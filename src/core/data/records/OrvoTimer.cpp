@@ -12,12 +12,15 @@ void OrvoTimer::catchUp(int64_t now) {
     current = static_cast<double>(std::min(now, end));
 }
 
+int64_t OrvoTimer::secondsLeft() const {
+  const double left = static_cast<double>(end) - current;
+  return left > 0 ? static_cast<int64_t>(std::min(left, 1e15)) : 0;  // NaN counts as nothing left
+}
+
 std::string OrvoTimer::format(int64_t seconds) {
   seconds = std::max<int64_t>(seconds, 0);
-  const int64_t hours = seconds / 3600;
-  const int64_t minutes = (seconds - 3600 * hours) / 60;
-  return engine::format("%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64, hours, minutes,
-                        seconds - 3600 * hours - 60 * minutes);
+  return engine::format("%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64, seconds / 3600, seconds % 3600 / 60,
+                        seconds % 60);
 }
 
 }  // namespace orvo
