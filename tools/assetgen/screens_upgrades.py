@@ -9,7 +9,7 @@ texts.add_keys({
     "PieceLack": ("Not enough pieces. Get some here:", "碎片不足，可以这样获得："),
     "GemShort": ("Not enough gems. Get some here:", "钻石不足，可以这样获得："),
     "Endless": ("Endless", "无尽模式"), "Wish": ("Wish", "许愿"), "Supply": ("Supply", "补给"),
-    "BoxRoom": ("Boxes", "宝箱室"), "FreeVideo": ("Free by video", "看视频免费领"), "UpStar": ("Add a star", "升星"),
+    "BoxRoom": ("Boxes", "宝箱室"), "UpStar": ("Add a star", "升星"),
 })
 
 # The pictures these screens name, in an atlas of their own.
@@ -29,7 +29,7 @@ CLOSE = (0, -330)
 def shortcut_popup(title, *buttons):
     """Four shortcuts in two rows, above the close button."""
     places = [(-190, 150), (190, 150), (-190, -10), (190, -10)]
-    return dialog(label(title, (0, 310), 56), *(make(at) for make, at in zip(buttons, places)),
+    return dialog(label(title, (0, 310), 44), *(make(at) for make, at in zip(buttons, places)),
                   button("ExitBtn", "Close", CLOSE), height=900)
 
 
@@ -38,7 +38,7 @@ def shortcut(name, key):
 
 
 def video_button(at):
-    return button("VideoBtn", "FreeVideo", at, prefab("VideoNode", "VideoNode", position=[310, 110]),
+    return button("VideoBtn", "Free", at, prefab("VideoNode", "VideoNode", position=[310, 110]),
                   node("Text", "time", at=(170, 22), fontSize=30))
 
 
@@ -79,12 +79,12 @@ def operation_buttons(key):
 
 def upgrade_dialog():
     balls = [node("Button", f"expBall_{i}", node("Text", "num", at=(150, 30), fontSize=36), tag=i,
-                  at=(-330 + 220 * i, -260), size=180, frame=f"material4_({i}).png") for i in range(4)]
+                  at=(-330 + 220 * i, -190), size=180, frame=f"material4_({i}).png") for i in range(4)]
     levels = [node("Text", "lv", at=(-150, 170), fontSize=56), node("ImageView", "arrow", at=(0, 170), size=[81, 61],
                                                                     frame="planeUI(26).png"),
               node("Text", "nextLv", at=(150, 170), fontSize=56)]
     return dialog(*name_nodes(False), *attribute_rows(550), *levels, prefab("EquipLvNode", "lvNode", position=[-360, 50]),
-                  *balls, price(-440), *operation_buttons("Upgrade"), panel="infoPanel", height=1500)
+                  *balls, price(-380), *operation_buttons("Upgrade"), panel="infoPanel", height=1500)
 
 
 def step_dialog(key):
@@ -110,9 +110,11 @@ def material_panel(mode):
 
 
 def wish_result():
-    results = node("Panel", "InfoPanel", at=(540, 960), size=list(SCREEN))
+    # Taller than the design screen, so that it hides the menu on a long phone too.
+    backdrop = node("ImageView", "Backdrop", at=(540, 960), size=[1080, 2700], image="panel.png")
+    results = node("Panel", "InfoPanel", anchor=0, size=list(SCREEN))
     confirm = button("ConfirmBtn", "Confirm", (540, 420))
-    return screen([label("Reward", (540, 1500), 72), results, confirm], modal=True,
+    return screen([backdrop, label("Reward", (540, 1500), 72), results, confirm], modal=True,
                   showAni=timeline(20, track("ConfirmBtn", "scale", (0, 0.6), (20, 1), ease="backOut")))
 
 
@@ -139,11 +141,14 @@ def files():
         "ui/WishGetUI.csb": wish_result(),
         "prefabs/EquipLvNode.csb": layout(
             node("Node", "EquipLv", node("Text", "num", at=(-50, 0), fontSize=48),
-                 node("LoadingBar", "expBar", at=(360, 0), size=[720, 30]), node("Text", "expNum", at=(360, 0), fontSize=28)),
+                 node("ImageView", "expTrack", at=(360, 0), size=[730, 40], image="panel.png"),
+                 node("LoadingBar", "expBar", at=(360, 0), size=[720, 30], image="bar.png"), node("Text", "expNum", at=(360, 0), fontSize=28)),
             upgradeAni=timeline(30, track("num", "scale", (0, 1), (15, 1.5), (30, 1), ease="sineOut"))),
         "prefabs/BoxNode.csb": layout(
             node("Node", "BoxNode", node("ImageView", "box", size=300, frame="wishBox(0).png")),
-            open=timeline(60, track("box", "scale", (0, 1), (20, 0.85), (45, 1.3), (60, 1), ease="sineInOut")),
+            # It bursts open and makes way for what it held.
+            open=timeline(60, track("box", "scale", (0, 1), (20, 0.85), (45, 1.3), (60, 0), ease="sineInOut"),
+                          track("box", "visible", (0, True), (60, False))),
             idle=timeline(60, track("box", "rotation", (0, -4), (30, 4), (60, -4)))),
     }
     for name, content in layouts_.items():
