@@ -251,6 +251,12 @@ TEST_F(OperaTest, AStarInATutorialCostsPiecesOnly) {
   EXPECT_EQ(db().getMaterial(EQUIP_WINGMAN, 2).count, 0);
 }
 
+TEST_F(OperaTest, ADialogLeftOpenWhenTheSceneChangesReportsAChange) {
+  open(OPERA_LEVEL_UP, EQUIP_PLANE, 0);
+  switchTo(SCENE_MAP);
+  EXPECT_EQ(reports, (Reports{{MSG_DATA_CHANGED, 0}}));
+}
+
 TEST_F(OperaTest, TheDialogOfNoItemOnlyInforms) {
   setWallet(0, 1000);
   db().getMaterial(EQUIP_PLANE, 0).count = 100;
