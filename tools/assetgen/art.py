@@ -43,10 +43,18 @@ def starry_sky(column, row):
     return 220 if (column * 73 + row * row * 31) % 211 == 0 else 12 + row // 4
 
 
+def all_atlases():
+    """Ours, and one of the frames that the screen modules bring."""
+    from . import screen_modules
+    frames = {name: pixel for module in screen_modules() for name, pixel in getattr(module, "FRAMES", {}).items()}
+    return {**ATLASES, **({"res/screens": frames} if frames else {})}
+
+
 def files():
-    for stem, pictures in ATLASES.items():
+    atlases = all_atlases()
+    for stem, pictures in atlases.items():
         yield from atlas(stem, pictures)
-    yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in ATLASES]})
+    yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in atlases]})
     for name, pixel in (("button", plate((40, 90, 170))), ("panel", plate((20, 30, 60))), ("dot", token(COLORS[0]))):
         yield f"res/{name}.png", png_file(CELL, CELL, pixel)
     yield "res/planeUIBG.jpg", jpeg_file(720, 1280, starry_sky)

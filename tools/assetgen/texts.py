@@ -79,6 +79,13 @@ BATTLE_ITEMS = [("Hull plating", "生命强化"), ("Overcharge", "攻击强化")
 SPECIALS = [("Universal piece", "万能碎片"), ("Gold", "金币"), ("Gems", "钻石"), ("Star core", "星核"), ("Experience", "经验")]
 
 
+def all_keys():
+    """Ours, and those that the screen modules bring."""
+    from . import screen_modules
+    return {key: pair for table in [KEYS] + [getattr(module, "KEYS", {}) for module in screen_modules()]
+            for key, pair in table.items()}
+
+
 def language_table(language):
     def listed(pairs):
         return [pair[language] for pair in pairs]
@@ -88,7 +95,7 @@ def language_table(language):
 
     planets = listed(PLANETS)
     return {
-        **{key: pair[language] for key, pair in KEYS.items()},
+        **{key: pair[language] for key, pair in all_keys().items()},
         "tipText": indexed(COMMON), "wishTxt": indexed(WISH), "planetname": planets,
         "mainAchieveName": listed(MAIN_ACHIEVEMENTS),
         "bossname": [("Warden of {}", "{}守卫")[language].format(planet) for planet in planets],
