@@ -24,7 +24,6 @@ constexpr float kPanelDelay = 0.1f;
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kSubRowHeight = 200;
 constexpr float kSubPanelWidth = 1000;
-constexpr int kAwardTagStride = 1000;
 constexpr const char* kRedTip = "prefabs/RedTipNode.csb";
 
 UserDefaultDB& db() { return *UserDefaultDB::getInstance(); }
@@ -98,13 +97,7 @@ Node* AchievementUI::createMainAchievement(int i, bool create) {
 
   auto* button = childNamed<Widget>(panel, "btn");
   if (create) {
-    for (int k = 0; k < static_cast<int>(main.awards.size()); ++k) {
-      Widget* icon = AwardRows::showAward(childNamed(panel, format("award_%d", k)), main.awards[k]);
-      if (!icon) continue;
-      icon->setTag(i * kAwardTagStride + k);
-      icon->setTouchEnabled(true);
-      addTouchListener(icon, AwardRows::rowHandler(*this, [this](Widget& w) { onMainAwardTouch(w); }));
-    }
+    AwardRows::showRowAwards(*this, panel, i, main.awards, [this](Widget& w) { onMainAwardTouch(w); });
     if (button) {
       button->setTouchEnabled(true);
       button->setTag(i);
@@ -321,7 +314,7 @@ void AchievementUI::gotoUI(const UD_Task& task) {
 }
 
 void AchievementUI::onMainAwardTouch(Widget& icon) {
-  const int i = icon.getTag() / kAwardTagStride, k = icon.getTag() % kAwardTagStride;
+  const int i = AwardRows::rowOf(icon), k = AwardRows::awardOf(icon);
   const std::vector<UD_Material>& awards = db().getMainAchievement(i).awards;
   if (k < static_cast<int>(awards.size())) AwardRows::showMaterialInfo(*this, awards[k]);
 }

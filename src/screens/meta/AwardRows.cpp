@@ -29,6 +29,17 @@ ui::Panel* AwardRows::createRow(const std::string& prefab, int tag) {
   return row;
 }
 
+void AwardRows::showRowAwards(RootUI& screen, Node* panel, int row, const std::vector<UD_Material>& awards,
+                              std::function<void(Widget&)> onRelease) {
+  for (int k = 0; k < static_cast<int>(awards.size()); ++k) {
+    Widget* icon = showAward(childNamed(panel, format("award_%d", k)), awards[k]);
+    if (!icon) continue;
+    icon->setTag(row * kAwardTagStride + k);
+    icon->setTouchEnabled(true);
+    screen.addTouchListener(icon, rowHandler(screen, onRelease));
+  }
+}
+
 ui::Widget* AwardRows::showAward(Node* node, const UD_Material& award) {
   auto* icon = descendantNamed<Widget>(node, "Icon");
   UITool::loadImageView(icon, format("material%d_(%d).png", award.type, award.id), false,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/data/records/UD_Material.h"
 #include "engine/ui/Panel.h"
@@ -17,6 +18,7 @@ class AwardRows {
 
   // The tag of a row's node inside its row.
   static constexpr int kRowNodeTag = 100;
+  static constexpr int kAwardTagStride = 1000;
 
   // A list row of 1100 x 220 with the prefab's node in its middle. Null when the prefab
   // cannot be loaded.
@@ -24,6 +26,12 @@ class AwardRows {
   // The prefab's node of a row made by createRow.
   static Node* rowNode(const Node* row) { return row ? row->getChildByTag(kRowNodeTag) : nullptr; }
 
+  // Fills the "award_0", "award_1"... of a row's panel, one per award. The icons take touches
+  // through rowHandler; rowOf and awardOf read back which row and award an icon shows.
+  static void showRowAwards(RootUI& screen, Node* panel, int row, const std::vector<UD_Material>& awards,
+                            std::function<void(Widget&)> onRelease);
+  static int rowOf(const Widget& icon) { return icon.getTag() / kAwardTagStride; }
+  static int awardOf(const Widget& icon) { return icon.getTag() % kAwardTagStride; }
   // Shows the award's picture in the node's "Icon" and its count in "num" (both at any depth);
   // answers the icon, or null when there is none.
   static Widget* showAward(Node* node, const UD_Material& award);

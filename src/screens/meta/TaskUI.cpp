@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kRowInterval = 0.05f;
 constexpr int kMostTasks = 11;
-constexpr int kAwardTagStride = 1000;
 
 UserDefaultDB& db() { return *UserDefaultDB::getInstance(); }
 
@@ -58,13 +57,7 @@ Node* TaskUI::createTask(int i, bool create) {
 
   auto* button = childNamed<Widget>(panel, "btn");
   if (create) {
-    for (int k = 0; k < static_cast<int>(task.awards.size()); ++k) {
-      Widget* icon = AwardRows::showAward(childNamed(panel, format("award_%d", k)), task.awards[k]);
-      if (!icon) continue;
-      icon->setTag(i * kAwardTagStride + k);
-      icon->setTouchEnabled(true);
-      addTouchListener(icon, AwardRows::rowHandler(*this, [this](Widget& w) { onAwardTouch(w); }));
-    }
+    AwardRows::showRowAwards(*this, panel, i, task.awards, [this](Widget& w) { onAwardTouch(w); });
     if (button) {
       button->setTag(i);
       addTouchListener(button, AwardRows::rowHandler(*this, [this](Widget& w) { onTaskTouch(w); }));
@@ -123,7 +116,7 @@ void TaskUI::gotoUI(const UD_Task& task) {
 }
 
 void TaskUI::onAwardTouch(Widget& icon) {
-  const int i = icon.getTag() / kAwardTagStride, k = icon.getTag() % kAwardTagStride;
+  const int i = AwardRows::rowOf(icon), k = AwardRows::awardOf(icon);
   if (i >= taskCount()) return;
   const std::vector<UD_Material>& awards = db().getTask(i).awards;
   if (k < static_cast<int>(awards.size())) AwardRows::showMaterialInfo(*this, awards[k]);
