@@ -167,10 +167,12 @@ TEST_F(AchievementTest, ClaimAllMergesTheAwardsOfEveryOpenGroupIntoOneDialog) {
 }
 
 TEST_F(AchievementTest, AMainAchievementLeftCompleteAndUnpaidIsPaidWhenTheScreenOpens) {
-  for (UD_Task& sub : db().getSubAchievementVector(9)) sub.state = TASK_CLAIMED;
-  db().getMainAchievement(9).progress = 2;
-  db().updateMainAchievement(9);
-  ASSERT_EQ(db().getMainAchievement(9).state, TASK_ALL_DONE);
+  // The game ended while the dialog of the group's last sub-achievement was showing.
+  game.reset();
+  storeBeforehand({{"subAchievement_9_0", "0|19|5|30|5"},
+                   {"subAchievement_9_1", "1|19|5|30|30"},
+                   {"mainAchievement_9", "9|19|4|2|2"}});
+  launchTo(SCENE_MAIN);
   openAchievements();
   step(kSettleFrames);  // the dialog comes once the screen has appeared
   EXPECT_EQ(dialogAwards(), Names({kGems + " x50", "material5_(0).png x1"}));
