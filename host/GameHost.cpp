@@ -10,8 +10,11 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/Fonts.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "host/HeadlessGL.h"
+#include "host/Window.h"
 #include "library/StartHook.h"
 
 namespace host {
@@ -21,6 +24,9 @@ using orvo::GameApplication;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Debian's fonts-dejavu-core.
+constexpr const char* kDesktopFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void prepareFolders(const HostOptions& options) {
   std::error_code error;
@@ -46,6 +52,7 @@ void setUpEngine(const HostOptions& options) {
   FileUtils::getInstance().setWritablePath(options.data);
   Device::getInstance().setLanguage(options.language);
   TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
+  Fonts::getInstance().setFontFile(kDesktopFont);
   if (options.frame) Director::getInstance().setView(View(*options.frame));
   if (options.seed) Random::getInstance().seed(*options.seed);
   if (options.clock) Clock::getInstance().set(*options.clock);
@@ -54,7 +61,7 @@ void setUpEngine(const HostOptions& options) {
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
-    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)) {
+    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)), _checkTaps(options.checkTaps) {
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -67,6 +74,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 }
 
 GameHost::~GameHost() {
+  _screen.reset();
   Director::getInstance().releaseScenes();
   GameApplication::unload();
   // On the phone the rest last as long as the process; here the next game must start without them.
@@ -86,6 +94,7 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
@@ -120,6 +129,24 @@ ui::Widget* GameHost::findWidget(const std::string& name) const {
 
 Vec2 GameHost::centerOf(const Node& node) {
   return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+}
+
+Screen& GameHost::screen() {
+  if (!_screen) _screen = std::make_unique<Screen>(std::make_unique<HeadlessGL>());
+  return *_screen;
+}
+
+void GameHost::openWindow() {
+  auto window = std::make_unique<Window>(*Director::getInstance().getView());
+  const RenderTarget shown = window->target();
+  _screen = std::make_unique<Screen>(std::move(window));
+  _screen->renderer().setTarget(shown);
+  _screen->renderer().clear({0, 0, 0, 255});
+  Director::getInstance().setRenderer(&_screen->renderer());
+}
+
+std::vector<std::string> GameHost::getSnapshots() const {
+  return _screen ? _screen->getSnapshots() : std::vector<std::string>();
 }
 
 void GameHost::pause() {

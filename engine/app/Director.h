@@ -24,6 +24,9 @@ class Director {
   View* getView() { return _view ? &*_view : nullptr; }
   void setView(const View& view) { _view = view; }
   Size getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(); }
+  // Asset units per design unit: the factor that sized assets are divided by. 1 unless set.
+  float getContentScaleFactor() const { return _contentScaleFactor; }
+  void setContentScaleFactor(float factor) { _contentScaleFactor = factor; }
   float getFrameInterval() const { return _frameInterval; }
   void setFrameInterval(float seconds) { _frameInterval = seconds; }
 
@@ -45,6 +48,11 @@ class Director {
   // One frame of exactly the frame interval: the main-thread queue, input, timers, actions,
   // the scene switch, drawing, then the autorelease pool. Does nothing once ended.
   void runFrame();
+  // Where runFrame draws; null (the default) draws nothing. Not owned.
+  void setRenderer(Renderer* renderer) { _renderer = renderer; }
+  Renderer* getRenderer() const { return _renderer; }
+  // Draws what the frame shows, the scenes of a transition included, and flushes the renderer.
+  void draw(Renderer& renderer) const;
   int64_t getFrameCount() const { return _frameCount; }
 
   // Asks the app to end: the current frame is the last.
@@ -60,6 +68,7 @@ class Director {
 
   std::optional<View> _view;
   float _frameInterval = 1.f / 60;
+  float _contentScaleFactor = 1;
   int64_t _frameCount = 0;
   bool _ended = false;
 
@@ -67,11 +76,13 @@ class Director {
   RefPtr<Scene> _outgoingScene;
   RefPtr<Scene> _nextScene;
   Transition _nextTransition = Transition::None;
+  // The one under way.
+  Transition _transition = Transition::None;
   std::optional<double> _transitionLeft;
 
   std::vector<std::function<void(Scene&)>> _input;
   EventDispatcher _dispatcher;
-  NullRenderer _renderer;
+  Renderer* _renderer = nullptr;
 };
 
 }  // namespace engine

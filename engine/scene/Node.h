@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class PhysicsBody;
+class PhysicsWorld;
 class Renderer;
 
 // An element of the scene graph. A parent holds a reference to each of its children.
@@ -106,16 +108,23 @@ class Node : public Ref {
   void setVisible(bool visible) { _visible = visible; }
   // Visible, and so is every ancestor.
   bool isVisibleInTree() const { return _visible && (!_parent || _parent->isVisibleInTree()); }
+  // Opacity and colour cascade: a node shows with its own times its parent's as shown, so a
+  // fading panel fades all it holds.
   uint8_t getOpacity() const { return _opacity; }
   void setOpacity(uint8_t opacity) { _opacity = opacity; }
   const Color3B& getColor() const { return _color; }
   void setColor(const Color3B& color) { _color = color; }
-  // Draws the visible part of the subtree; `parentTransform` takes the parent's space to the target's.
-  void visit(Renderer& renderer, const AffineTransform& parentTransform);
+  // The colour and opacity the node was last drawn with.
+  const Color4B& getDisplayedColor() const { return _displayedColor; }
+  // Draws the visible part of the subtree: `parentTransform` takes the parent's space to the
+  // target's, and `parentTint` is the parent's colour and opacity as shown. A subtree drawn at
+  // opacity 0 is skipped.
+  void visit(Renderer& renderer, const AffineTransform& parentTransform, const Color4B& parentTint = {});
 
   // Time and events: these run while the node is on stage and not paused.
   TimerSet& timers() { return _timers; }
   ActionSet& actions() { return _actions; }
+  const ActionSet& actions() const { return _actions; }
   void runAction(Action* action) { _actions.run(action); }
   Listeners& listeners();
   bool isListening() const { return _listeners && _running && !_paused; }
@@ -123,8 +132,20 @@ class Node : public Ref {
   virtual void pause() { setPaused(true); }
   virtual void resume() { setPaused(false); }
 
+  // Physics (Node_Physics.cpp). The body is in the world of the node's scene while the node is
+  // on stage, and leaves it when the node leaves or lets go of it (PhysicsWorld states the rules).
+  // Null removes the body; a body that belongs to another node is refused.
+  void setPhysicsBody(PhysicsBody* body);
+  PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+  // The world of the scene at the root of the node's tree, or null.
+  PhysicsWorld* findPhysicsWorld() const;
+
  protected:
+  // Draws the node itself, between its children of negative z and the others; the transform
+  // takes its space to the target's and getDisplayedColor() is its tint.
   virtual void draw(Renderer&, const AffineTransform&) {}
+  // Opens a clip for the node's subtree and answers true, and visit() closes it afterwards.
+  virtual bool beginClip(Renderer&, const AffineTransform&) { return false; }
   // True when this node cuts its descendants off at the world point.
   virtual bool clipsAway(const Vec2&) const { return false; }
   bool containsWorldPoint(const Vec2& worldPoint) const;
@@ -133,6 +154,8 @@ class Node : public Ref {
 
  private:
   void setPaused(bool paused);
+  void joinPhysicsWorld();
+  void leavePhysicsWorld();
   void applyRelativeLayout(const Size& parentSize);
   void markArrival();
 
@@ -156,6 +179,7 @@ class Node : public Ref {
   bool _visible = true;
   uint8_t _opacity = 255;
   Color3B _color;
+  Color4B _displayedColor;
 
   bool _running = false;
   bool _transitionFinished = false;
@@ -163,6 +187,7 @@ class Node : public Ref {
   TimerSet _timers{this};
   ActionSet _actions{*this};
   std::unique_ptr<Listeners> _listeners;
+  RefPtr<PhysicsBody> _physicsBody;
 };
 
 template <typename Visit>

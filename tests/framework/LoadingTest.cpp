@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 #include "core/app/SocialManager.h"
 #include "core/data/GameManager.h"
+#include "engine/files/Json.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/loading/LoadUI.h"
@@ -28,7 +29,7 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
   EXPECT_EQ(game->findWidget("StartBtn"), nullptr);
   EXPECT_EQ(framesToLoad(), 33);
   EXPECT_TRUE(db().isComplete());
-  EXPECT_TRUE(PhysicsShapeCache::getInstance()->hasBody("boss(9)"));
+  EXPECT_NE(PhysicsShapeCache::getInstance()->getBodyDef("boss(9)"), nullptr);
   EXPECT_TRUE(SpriteFrameCache::getInstance().contains("material7_(4).png"));
   EXPECT_NE(game->findWidget("StartBtn"), nullptr);
   EXPECT_FALSE(scene().findByName("LoadNode")->isVisible());
@@ -36,21 +37,30 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/boxes.png", "res/hud.png", "res/materials.png", "res/screens.png"};
-  do {
-    launch();
-    TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
-    step(kSwitchFrames);
-    // The screen is shown by now, but a finger where the hidden button lies does nothing.
-    game->tap(game->centerOf(*scene().findByName("StartBtn")));
-    for (const std::string& texture : order) {
-      step(7);
-      ASSERT_EQ(screen().getLoadProcess(), LOAD_TEXTURES);
-      TextureCache::getInstance().completeLoad(texture, texture != order[1]);
+  Names textures;
+  const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
+  for (const Value& texture : list["png"].asValueVector()) textures.push_back(texture.asString());
+  ASSERT_GE(textures.size(), 3u);
+  // Each texture comes last once, with each of them failing: every order of them all would grow
+  // too fast with the pack.
+  for (size_t last = 0; last < textures.size(); ++last) {
+    Names order = textures;
+    std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(last) + 1, order.end());
+    for (const std::string& failing : textures) {
+      launch();
+      TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
+      step(kSwitchFrames);
+      // The screen is shown by now, but a finger where the hidden button lies does nothing.
+      game->tap(game->centerOf(*scene().findByName("StartBtn")));
+      for (const std::string& texture : order) {
+        step(7);
+        ASSERT_EQ(screen().getLoadProcess(), LOAD_TEXTURES);
+        TextureCache::getInstance().completeLoad(texture, texture != failing);
+      }
+      EXPECT_EQ(framesToLoad(), 6) << order.back() << " last, " << failing << " failing";
+      EXPECT_TRUE(tookError(failing));
     }
-    EXPECT_EQ(framesToLoad(), 6);
-    EXPECT_TRUE(tookError(order[1]));
-  } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 TEST_F(LoadingTest, AnEmptyTextureListDoesNotHangTheLoad) {

@@ -1,24 +1,22 @@
 """The reward screens: achievements, daily tasks, the seven-day sign-in, the rating dialog and the
 player level-up, with their row prefabs, frames, texts and the level-up effect."""
-from .art import COLORS, plate, token
+from . import art, texts
 from .formats import json_file
-from .layouts import SCREEN, button, label, layout, node, screen, timeline, track
+from .layouts import button, label, layout, node, screen, timeline, track
 
-KEYS = {
+texts.add_keys({
     "GetAll": ("Claim all", "一键领取"),
     "Rate": ("Rate", "去评价"),
     "RateInfo": ("Enjoying the game? Rate it in the store!", "喜欢这款游戏吗？去商店给我们评分吧！"),
     "SignBonus": ("Day 7 bonus", "第7天额外奖励"),
-}
+})
 
-# The claim buttons of the rows (go, claim, claimed), a marked task row, and the sign-in marks.
-FRAMES = {
-    "commonUI(6).png": plate(COLORS[1]),
-    "commonUI(7).png": plate(COLORS[2]),
-    "commonUI(10).png": plate((110, 110, 110)),
-    "taskUI(5).png": plate((30, 50, 90)),
-    "Received.png": token(COLORS[2], 1),
-    "signLock.png": token((90, 90, 90)),
+# The claim buttons of the rows (go, claim, claimed), the marked task rows, and the sign-in's marks.
+CLAIM_BUTTON = (220, 110)
+art.ATLASES["res/rewards"] = {
+    "commonUI(6).png": ("button", CLAIM_BUTTON), "commonUI(7).png": ("button", CLAIM_BUTTON),
+    "commonUI(10).png": ("button", CLAIM_BUTTON), "taskUI(5).png": ("panel", (1060, 200)),
+    "Received.png": ("tick", (90, 90)), "signLock.png": ("box", (64, 64)),
 }
 
 LIST_TOP, LIST_BOTTOM = 1630, 330  # the lists end above the buttons and below the title
@@ -26,7 +24,8 @@ BUTTON_ROW = 190
 
 
 def backdrop():
-    return node("ImageView", "Backdrop", at=(540, 960), size=SCREEN, image="panel.png")
+    """Over all of the screens it covers, the tallest phones' too."""
+    return node("ImageView", "Backdrop", at=(540, 960), size=[1200, 3200], image="panel.png")
 
 
 def award_icon(name, at, side=120):
@@ -40,12 +39,12 @@ def left_text(name, at, size=40):
 
 
 def progress(width):
-    return node("Panel", "progressbarPanel", node("LoadingBar", "bar", at=(width / 2, 20), size=[width, 30]),
+    return node("Panel", "progressbarPanel", node("LoadingBar", "bar", at=(width / 2, 20), size=[width, 30], image="bar.png"),
                 node("Text", "info", at=(width / 2, 20), fontSize=28), size=[width, 40])
 
 
 def claim_button(at):
-    return node("Button", "btn", node("Text", "text", at=(110, 55), fontSize=40), at=at, size=[220, 110],
+    return node("Button", "btn", node("Text", "text", at=(110, 55), fontSize=40), at=at, size=list(CLAIM_BUTTON),
                 image="button.png")
 
 
@@ -137,5 +136,5 @@ def files():
                           ("TaskNode", task_row())):
         yield f"prefabs/{name}.csb", json_file(content)
     yield "spine/effect/upgradeAni.skel", json_file(
-        {"bounds": [-300, -300, 600, 600], "animations": {"none": {"duration": 0.8}, "show": {"duration": 1.2}}})
+        {"bounds": [-360, -50, 720, 100], "animations": {"none": {"duration": 0.8}, "show": {"duration": 1.2}}})
     yield "spine/effect/upgradeAni.atlas", json_file({"pages": []})

@@ -4,6 +4,8 @@
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
 #include "screens/meta/AchievementUI.h"
+#include "screens/meta/FighterPackageUI.h"
+#include "screens/meta/GemPackageUI.h"
 #include "screens/meta/PayUI.h"
 #include "screens/meta/SevenSignUI.h"
 #include "screens/meta/TaskUI.h"
@@ -36,6 +38,8 @@ void MainUI::onTEnd(Widget* widget) {
   if (name == "MenuBtn" && widget->getTag() >= 0 &&
       widget->getTag() < static_cast<int>(std::size(kMenuTabScreens)))
     gotoUI(kMenuTabScreens[widget->getTag()]);
+  if (name == "FighterPackageBtn") pushUI(FighterPackageUI::create(), forwarder());
+  if (name == "GemPackageBtn") pushUI(GemPackageUI::create(), forwarder());
 }
 
 void MainUI::updateUIData(int message, int argument) {
