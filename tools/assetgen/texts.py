@@ -79,7 +79,7 @@ BATTLE_ITEMS = [("Hull plating", "生命强化"), ("Overcharge", "攻击强化")
 SPECIALS = [("Universal piece", "万能碎片"), ("Gold", "金币"), ("Gems", "钻石"), ("Star core", "星核"), ("Experience", "经验")]
 
 
-def language_table(language):
+def language_table(language, more_keys=None):
     def listed(pairs):
         return [pair[language] for pair in pairs]
 
@@ -88,7 +88,7 @@ def language_table(language):
 
     planets = listed(PLANETS)
     return {
-        **{key: pair[language] for key, pair in KEYS.items()},
+        **{key: pair[language] for key, pair in {**KEYS, **(more_keys or {})}.items()},
         "tipText": indexed(COMMON), "wishTxt": indexed(WISH), "planetname": planets,
         "mainAchieveName": listed(MAIN_ACHIEVEMENTS),
         "bossname": [("Warden of {}", "{}守卫")[language].format(planet) for planet in planets],
@@ -116,7 +116,8 @@ def material_table(language):
     return {f"material{kind}": materials for kind, materials in enumerate(table)}
 
 
-def files():
+def files(more_keys=None):
+    """more_keys: the language entries of the screen modules, as pairs like those of KEYS."""
     for language, folder in enumerate(LANGUAGES):
-        yield f"res/{folder}/json/ml.json", json_file(language_table(language))
+        yield f"res/{folder}/json/ml.json", json_file(language_table(language, more_keys))
         yield f"res/{folder}/txt/materialsInfo.plist", plist_file(material_table(language))
