@@ -9,22 +9,16 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, config, equipment, formats, layouts, maps, screens_campaign, texts  # noqa: E402
+from assetgen import art, bodies, config, equipment, formats, layouts, maps, texts  # noqa: E402
+from assetgen import screens_campaign, screens_store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
 
 
-# Each screen lane's module: files() gives its layouts and frame sheets, TEXTS its language entries.
-SCREENS = (screens_campaign,)
-
-
 def generate():
-    files = {name: content for module in (art, config, equipment, layouts, maps, *SCREENS)
-             for name, content in module.files()}
-    files.update(texts.files({key: pair for screen in SCREENS for key, pair in screen.TEXTS.items()}))
-    files["json/res.json"] = art.texture_list(files)
-    return files
+    modules = (art, bodies, config, equipment, layouts, maps, texts, screens_campaign, screens_store)
+    return {name: content for module in modules for name, content in module.files()}
 
 
 def differences(files):

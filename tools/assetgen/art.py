@@ -219,16 +219,10 @@ PICTURES = [
 ]
 
 
-def texture_list(files):
-    """"json/res.json": every frame sheet of the pack, whichever module made it, loaded at start."""
-    sheets = [name for name in files if name.startswith("res/") and name.endswith(".png")
-              and name[:-len(".png")] + ".plist" in files]
-    return json_file({"png": sorted(sheets)})
-
-
 def files():
     for stem, frames in ATLASES.items():
         yield from atlas(stem, frames)
+    yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in ATLASES]})
     for name, size, kind in PICTURES:
         yield picture(name, size, kind)
 

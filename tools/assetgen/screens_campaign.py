@@ -1,15 +1,15 @@
 """The campaign's way into a battle: the planet map, the level list, the level popup and the
 plane selection, with their prefabs, frames and texts."""
-from .art import atlas
+from . import art, texts
 from .formats import json_file
 from .layouts import SCREEN, button, label, layout, node, prefab, screen, timeline, track
 
-TEXTS = {
+texts.add_keys({
     "CE": ("Power", "战力"),
     "RouteA": ("Route A", "路线一"),
     "RouteB": ("Route B", "路线二"),
     "ChoosePlane": ("Choose your plane", "选择战机"),
-}
+})
 
 LEVELS_ACROSS = 4020  # the scroll view's inner width, enough for ten levels 390 apart
 STAR = "LevelUI(9).png"
@@ -87,7 +87,7 @@ def plane_item():
                                                  image="panel.png")))
 
 
-def frames():
+def campaign_frames():
     """Every frame the campaign screens show, by (kind, size)."""
     pictures = {f"planet({i}).png": ("dot", (128, 128)) for i in range(10)}
     pictures.update({f"planetIcon({i}).png": ("icon", (96, 96)) for i in range(10)})
@@ -105,6 +105,9 @@ def frames():
     return pictures
 
 
+art.ATLASES["res/campaign"] = campaign_frames()
+
+
 def files():
     for name, content in {"MapUI": map_screen(), "LevelUI": level_screen(), "LevelInfoUI": level_info_screen(),
                           "PlaneSelectUI": plane_select_screen()}.items():
@@ -112,4 +115,3 @@ def files():
     for name, content in {"PlanetNode": planet(), "LevelNode": level_node(), "LevelSelectNode": select_marker(),
                           "PlaneSelectNode": plane_item()}.items():
         yield f"prefabs/{name}.csb", json_file(content)
-    yield from atlas("res/campaign", frames())

@@ -47,6 +47,15 @@ KEYS = {
     "Campaign": ("Campaign", "战役"), "PropInfo": ("Fly over pickups to collect them.", "飞过道具即可拾取。"),
 }
 
+
+
+def add_keys(keys):
+    """For the modules of the screens: the texts of their layouts."""
+    clashes = KEYS.keys() & keys.keys()
+    assert not clashes, f"language keys defined twice: {sorted(clashes)}"
+    KEYS.update(keys)
+
+
 # By id; the ids between have no text.
 COMMON = {
     0: ("Please wait...", "请稍候……"), 1: ("Purchased!", "购买成功！"), 2: ("Purchase cancelled.", "已取消购买。"),
@@ -79,7 +88,7 @@ BATTLE_ITEMS = [("Hull plating", "生命强化"), ("Overcharge", "攻击强化")
 SPECIALS = [("Universal piece", "万能碎片"), ("Gold", "金币"), ("Gems", "钻石"), ("Star core", "星核"), ("Experience", "经验")]
 
 
-def language_table(language, more_keys=None):
+def language_table(language):
     def listed(pairs):
         return [pair[language] for pair in pairs]
 
@@ -88,7 +97,7 @@ def language_table(language, more_keys=None):
 
     planets = listed(PLANETS)
     return {
-        **{key: pair[language] for key, pair in {**KEYS, **(more_keys or {})}.items()},
+        **{key: pair[language] for key, pair in KEYS.items()},
         "tipText": indexed(COMMON), "wishTxt": indexed(WISH), "planetname": planets,
         "mainAchieveName": listed(MAIN_ACHIEVEMENTS),
         "bossname": [("Warden of {}", "{}守卫")[language].format(planet) for planet in planets],
@@ -116,8 +125,7 @@ def material_table(language):
     return {f"material{kind}": materials for kind, materials in enumerate(table)}
 
 
-def files(more_keys=None):
-    """more_keys: the language entries of the screen modules, as pairs like those of KEYS."""
+def files():
     for language, folder in enumerate(LANGUAGES):
-        yield f"res/{folder}/json/ml.json", json_file(language_table(language, more_keys))
+        yield f"res/{folder}/json/ml.json", json_file(language_table(language))
         yield f"res/{folder}/txt/materialsInfo.plist", plist_file(material_table(language))
