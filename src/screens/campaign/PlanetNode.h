@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "battle/RootNode.h"
 #include "engine/ui/ImageView.h"
 
 namespace orvo {
 
-// One planet of the map's carousel. Its angle on the ellipse (degrees) decides where it
-// stands, how large it is and how clearly it shows; the front lies at 320 degrees.
-class PlanetNode : public engine::Node {
+// One planet of the map's carousel. Its angle on the ellipse (degrees, the entity's angle)
+// decides where it stands, how large it is and how clearly it shows; the front lies at 320
+// degrees. Of the entity base it uses the node and the angle only.
+class PlanetNode : public RootNode {
  public:
   // The tag of the planet's layout root, which takes its opacity.
   static constexpr int kLayoutTag = 101;
@@ -25,15 +26,13 @@ class PlanetNode : public engine::Node {
   // Into 0..360, both ends included.
   static float convert360(float angle);
 
-  using Node::setPosition;
-  virtual void setPosition(float x, float y) { Node::setPosition(engine::Vec2(x, y)); }
-  virtual float getAngle() const { return _angle; }
-  virtual void setAngle(float degrees) { _angle = degrees; }
+  using RootNode::setPosition;
+  // Only places the node.
+  void setPosition(float x, float y) override { Node::setPosition(engine::Vec2(x, y)); }
   // The planet's picture, which also takes its taps. Null until initPlanet.
   engine::ui::ImageView* getPlanetPanel() const { return _planetPanel; }
 
  private:
-  float _angle = 0;
   engine::ui::ImageView* _planetPanel = nullptr;
 };
 
