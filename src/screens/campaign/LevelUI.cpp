@@ -6,13 +6,13 @@
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
 #include "core/data/JsonTool.h"
-#include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/math/GeometryText.h"
 #include "engine/ui/ImageView.h"
 #include "framework/UITool.h"
+#include "screens/campaign/ItemTouch.h"
 #include "screens/campaign/LevelInfoUI.h"
 
 namespace orvo {
@@ -27,7 +27,6 @@ constexpr float kLinesInterval = 0.1f;
 constexpr float kDotSpacing = 40;
 constexpr float kDotScale = 1.5f;
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kPressedScale = 0.98f;
 constexpr int kMarkerZ = 10;
 constexpr int kLastIndex = 9;
 constexpr const char* kLinesTimer = "updateLines";
@@ -222,22 +221,9 @@ void LevelUI::appearSelect() {
 
 void LevelUI::onSubItemsTouch(Ref* sender, TouchPhase type) {
   auto* panel = dynamic_cast<ui::Widget*>(sender);
-  if (!panel) return;
-  if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
   GuideManager* guide = GuideManager::getInstance();
-  if (!guide->isTouchFlag(panel->getName()) || !isShown() || _busyState != IDLE) return;
-
-  switch (type) {
-    case TouchPhase::Began:
-      return panel->setScale(kPressedScale);
-    case TouchPhase::Cancelled:
-      return panel->setScale(1);
-    case TouchPhase::Moved:
-      return;
-    case TouchPhase::Ended:
-      break;
-  }
-  panel->setScale(1);
+  const bool gateOpen = panel && guide->isTouchFlag(panel->getName()) && isShown() && _busyState == IDLE;
+  if (!panel || !ItemTouch::released(*panel, type, gateOpen)) return;
   const int index = panel->getTag();
   const bool take =
       guide->haveGuide()

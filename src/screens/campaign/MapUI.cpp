@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneManager.h"
+#include "screens/campaign/ItemTouch.h"
 #include "screens/campaign/LevelUI.h"
 
 namespace orvo {
@@ -24,7 +25,6 @@ constexpr int kSnapSteps = 20;
 constexpr float kShortSnap = 5;
 constexpr float kDragThreshold = 5;
 constexpr float kDragTurn = 2;
-constexpr float kPressedScale = 0.98f;
 constexpr const char* kSnapTimer = "adjustEnd";
 
 bool starGateMet(int planet) {
@@ -98,22 +98,8 @@ void MapUI::onTouchEnded(const Touch&) { moveToPlanet(_frontIndex); }
 
 void MapUI::onPlanetTouch(Ref* sender, TouchPhase type) {
   auto* panel = dynamic_cast<ui::Widget*>(sender);
-  if (!panel) return;
-  if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
   GuideManager* guide = GuideManager::getInstance();
-  if (!guide->isTouchFlag(panel->getName()) || !isShown()) return;
-
-  switch (type) {
-    case TouchPhase::Began:
-      return panel->setScale(kPressedScale);
-    case TouchPhase::Cancelled:
-      return panel->setScale(1);
-    case TouchPhase::Moved:
-      return;
-    case TouchPhase::Ended:
-      break;
-  }
-  panel->setScale(1);
+  if (!panel || !ItemTouch::released(*panel, type, guide->isTouchFlag(panel->getName()) && isShown())) return;
   const int planet = panel->getTag();
   if (planet != _frontIndex) return moveToPlanet(planet);
   const bool open = guide->haveGuide() ? guide->clickCallbackDefault(false) : starGateMet(planet);
