@@ -16,8 +16,10 @@ STAR = "LevelUI(9).png"
 
 
 def backdrop():
-    """Covers what lies below; the modal RootPanel takes its touches."""
-    return node("ImageView", "Backdrop", at=(540, 960), size=list(SCREEN), image="panel.png")
+    """Covers what lies below, all of a screen of any height, under the screen's own panels; the
+    modal RootPanel takes its touches."""
+    return node("ImageView", "Backdrop", size=list(SCREEN), image="panel.png", z=-1,
+                layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
 
 
 def map_screen():
@@ -38,7 +40,7 @@ def level_screen():
     buttons = [button("exitBtn", "Back", (190, 110), size=(300, 120)),
                button("modeBtn0", "RouteA", (540, 110), size=(300, 120)),
                button("modeBtn1", "RouteB", (890, 110), size=(300, 120))]
-    return screen([backdrop(), info, levels], buttons, modal=True)
+    return screen([info, levels], buttons, [backdrop()], modal=True)
 
 
 def level_node():
@@ -74,7 +76,7 @@ def level_info_screen():
 def plane_select_screen():
     planes = node("ListView", "ListView", at=(-10, 280), size=[1100, 860], direction="vertical", margin=10)
     buttons = [button("exitBtn", "Back", (250, 130)), button("startBtn", "Start", (800, 130), size=(420, 140))]
-    return screen([backdrop(), label("ChoosePlane", (540, 1660), 64), planes, *buttons], modal=True)
+    return screen([label("ChoosePlane", (540, 1660), 64), planes, *buttons], extra=[backdrop()], modal=True)
 
 
 def plane_item():
