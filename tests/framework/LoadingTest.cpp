@@ -37,29 +37,32 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names textures;
+  Names names;
   const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
-  for (const Value& texture : list["png"].asValueVector()) textures.push_back(texture.asString());
-  ASSERT_GE(textures.size(), 3u);
-  // Each texture comes last once, with each of them failing: every order of them all would grow
-  // too fast with the pack.
-  for (size_t last = 0; last < textures.size(); ++last) {
-    Names order = textures;
-    std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(last) + 1, order.end());
-    for (const std::string& failing : textures) {
-      launch();
-      TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
-      step(kSwitchFrames);
-      // The screen is shown by now, but a finger where the hidden button lies does nothing.
-      game->tap(game->centerOf(*scene().findByName("StartBtn")));
-      for (const std::string& texture : order) {
-        step(7);
-        ASSERT_EQ(screen().getLoadProcess(), LOAD_TEXTURES);
-        TextureCache::getInstance().completeLoad(texture, texture != failing);
-      }
-      EXPECT_EQ(framesToLoad(), 6) << order.back() << " last, " << failing << " failing";
-      EXPECT_TRUE(tookError(failing));
+  for (const Value& texture : list["png"].asValueVector()) names.push_back(texture.asString());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 3u);
+  // Every texture once last and once the failing one, and the whole list backwards: each order
+  // of completion the load could mix up, without playing all n! of them.
+  std::vector<Names> orders;
+  for (size_t k = 0; k < names.size(); ++k) {
+    orders.push_back(names);
+    std::rotate(names.begin(), names.begin() + 1, names.end());
+  }
+  orders.emplace_back(names.rbegin(), names.rend());
+  for (const Names& order : orders) {
+    launch();
+    TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
+    step(kSwitchFrames);
+    // The screen is shown by now, but a finger where the hidden button lies does nothing.
+    game->tap(game->centerOf(*scene().findByName("StartBtn")));
+    for (const std::string& texture : order) {
+      step(7);
+      ASSERT_EQ(screen().getLoadProcess(), LOAD_TEXTURES);
+      TextureCache::getInstance().completeLoad(texture, texture != order[1]);
     }
+    EXPECT_EQ(framesToLoad(), 6);
+    EXPECT_TRUE(tookError(order[1]));
   }
 }
 

@@ -139,7 +139,6 @@ def screens():
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
         "MainUI": main_menu(),
-        "MapUI": screen([label("Campaign", (540, 1600), 72)], [back]),
         "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
         "GuideUI": guide_overlay(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
