@@ -88,7 +88,7 @@ TEST_F(ScreenTest, AScreenWithoutItsLayoutIsNotMadeAndItsCallersGoOn) {
   scenes().showMessageUI("", false);
   scenes().showMessageUI(0, true);
   scenes().showDialogUI(UD_Material());
-  scenes().showUserUpgrade();
+  scenes().showUserUpgrade(1);
   scenes().showVipReward();
   scenes().showPayUI();
   game->pressKey(kKeyBack);
