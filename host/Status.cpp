@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "battle/GameScene.h"
+#include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,15 @@ void writePlayer(Writer& out, UserDefaultDB& db) {
   out.EndObject();
 }
 
+// What is being played, or is about to be.
+void writeSession(Writer& out, const GameManager& session) {
+  out.StartObject();
+  member(out, "mode", session.getGameMode());
+  member(out, "level", session.getLevel());
+  member(out, "plane", session.getEquipPlane());
+  out.EndObject();
+}
+
 }  // namespace
 
 std::vector<std::string> screenNames() {
@@ -126,6 +136,8 @@ std::string statusJson(const GameHost& game) {
   out.Bool(UserDefaultDB::getInstance()->isComplete());
   out.Key("player");
   writePlayer(out, *UserDefaultDB::getInstance());
+  out.Key("session");
+  writeSession(out, *GameManager::getInstance());
   member(out, "java_calls", game.java().getCalls());
   member(out, "opened_urls", Device::getInstance().getOpenedURLs());
   member(out, "snapshots", game.getSnapshots());
