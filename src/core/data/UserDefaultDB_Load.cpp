@@ -150,9 +150,8 @@ void UserDefaultDB::loadMainAchievements(int) {
 void UserDefaultDB::loadTasks(int) {
   const ValueVector& texts = engine::valueAt(_defaults, key(TABLE_TASK)).asValueVector();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    const std::string text = store().getString(key(TABLE_TASK, i), texts[i].asString());
-    if (text.empty()) continue;
-    UD_Task task = parse<UD_Task>(text);
+    // Its awards come by index, so an emptied task keeps its default rather than shift the rest.
+    UD_Task task = readOrKeep(key(TABLE_TASK, i), parse<UD_Task>(texts[i].asString()));
     task.awards = parseAwards(GameData::getInstance()->getTaskAwardInfo(i));
     _tasks.push_back(task);
   }

@@ -145,11 +145,22 @@ TEST_F(SavedStateTest, AnEmptyStoredTextDoesNotShiftTablesThatAreIndexedByMeanin
   EXPECT_EQ(stored("mainAchievement_1"), "1|2|-1|0|3");
   EXPECT_EQ(db().getMainAchievement(9).id, 9);
   EXPECT_TRUE(db().isNeedGuide(0));
-  EXPECT_EQ(db().getTask(3).id, 4);  // a task is simply left out
   db().updateAchievementRecord(90, 1);
   EXPECT_EQ(stored("achievementRecord_90"), "0|90|2|1|0");
   db().updateAchievementRecord(91, 1);
   EXPECT_TRUE(tookError("no entry 91"));
+
+  // The defaults written back in the place of the empty texts are what the next start reads.
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    std::string tasks;
+    for (const UD_Task& task : db().getTasks())
+      tasks += std::to_string(task.id) + "/" + std::to_string(task.kind) + " ";
+    EXPECT_EQ(tasks, "0/92 1/2 2/4 3/10 4/7 5/93 ");
+    EXPECT_EQ(db().getTask(3).awards.at(0).toString(), "7|1|1200|-1");
+    EXPECT_EQ(stored("task_3"), "3|10|-1|0|1");
+    launchToStartPanel();
+  }
 }
 
 TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
