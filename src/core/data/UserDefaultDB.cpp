@@ -36,7 +36,10 @@ UserDefaultDB::~UserDefaultDB() { saveAll("unload"); }
 
 void UserDefaultDB::onPause() {
   if (!isComplete()) return;
-  saveSystemTimer(systemTime());
+  // The day check stores the time, where the next check starts: a day that began in the
+  // foreground is counted here, or it would never be.
+  updateNewDay();
+  if (_newDay) resetTask();
   saveAll("pause");
 }
 
