@@ -3,6 +3,7 @@
 #include "core/app/StatsManager.h"
 #include "core/data/Constants.h"
 #include "core/data/GameManager.h"
+#include "platform/jni/JavaCallbacks.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -43,6 +44,30 @@ TEST_F(AdsTest, AVideoCoversTheSceneUntilItsOneResult) {
   }
   EXPECT_EQ(answers, (std::vector{1, 2, 0}));
   EXPECT_EQ(javaCalls("jniStatsVideo"), Names({"1,revive", "2,revive", "0,revive"}));
+}
+
+TEST_F(AdsTest, AVideoUnansweredForAMinuteInFrontFailsAndItsLateResultIsDropped) {
+  game->java().reportVideo(std::nullopt);  // the ad service has died
+  std::vector<int> answers;
+  ads().showRewardedVideo(VIDEO_PLACEMENT::GOLD, [&](int answer) { answers.push_back(answer); });
+  step(30 * 60);
+  beAway(600);  // the wait starts over in front
+  step(59 * 60);
+  EXPECT_EQ(textOf("info"), "Loading video...");
+  EXPECT_TRUE(answers.empty());
+  step(61);
+  EXPECT_EQ(answers, std::vector{0});
+  EXPECT_TRUE(tookError("has not answered the video request"));
+  EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI"}));
+
+  java::postVideoResult(java::VIDEO_WATCHED);
+  step();
+  EXPECT_EQ(answers, std::vector{0});
+  game->java().reportVideo(java::VIDEO_WATCHED);
+  ads().showRewardedVideo(VIDEO_PLACEMENT::DIAMOND, [&](int answer) { answers.push_back(answer); });
+  step(kSettleFrames);
+  EXPECT_EQ(answers, (std::vector{0, 1}));
+  EXPECT_EQ(javaCalls("jniStatsVideo"), Names({"0,gold", "1,diamond"}));
 }
 
 TEST_F(AdsTest, TheRemoteConfigurationPacesInterstitials) {
