@@ -227,13 +227,35 @@ TEST_F(SavedStateTest, AKilledGameLosesNothingThatTheSceneHadFlushed) {
   EXPECT_EQ(db().getGold(), 1234);
 }
 
-TEST_F(SavedStateTest, ABrokenDefaultsFileIsLoggedAndTheGameStillStarts) {
-  replaceAsset("txt/userDefault.plist", "<plist><dict><key>plane</key><array/></dict></plist>");
+TEST_F(SavedStateTest, ABrokenDefaultsFileSavesNothingOfANewPlayerOrOfAStoredOne) {
+  const std::string defaults = *engine::FileUtils::readFullPath(options.assets + "/txt/userDefault.plist");
+  replaceAsset("txt/userDefault.plist", defaults.substr(0, defaults.size() / 2));
   launchTo(SCENE_MAIN);
-  EXPECT_TRUE(tookError("txt/userDefault.plist: no default for plane_0"));
-  EXPECT_EQ(db().getPlane(0).unlock, 1);
+  EXPECT_TRUE(tookError("txt/userDefault.plist is broken: nothing of this run will be saved"));
+  EXPECT_EQ(db().getPlane(0).unlock, 1);  // the game runs on what it has
   EXPECT_EQ(db().getUser().expNext, 150);
   db().updateAchievementRecord(KIND_LEVEL_WON, 1);  // with no tasks at all
+  game->pause();
+  game.reset();
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), "");
+
+  replaceAsset("txt/userDefault.plist", defaults);
+  launchTo(SCENE_MAIN);
+  EXPECT_EQ(db().getGold(), 1000);
+  EXPECT_EQ(db().getGem(), 20);
+  db().getMainAchievement(3).state = TASK_CLAIMED;
+  db().saveMainAchievement(3);
+  game.reset();
+  const std::string saved = dumpStore(options.data + "/store.db");
+
+  replaceAsset("txt/userDefault.plist", "<plist><dict><key>plane</key><array/></dict></plist>");
+  launchTo(SCENE_MAIN);
+  EXPECT_TRUE(tookError("txt/userDefault.plist: \"plane\" has 0 entries, not at least 7; no \"wingman\""));
+  EXPECT_EQ(db().getGold(), 1000);
+  db().addGold(5);
+  game->pause();
+  game.reset();
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), saved);
 }
 
 }  // namespace
