@@ -167,10 +167,21 @@ TEST_F(HostTest, ABrokenPackFailsTheRunButADamagedSaveIsOnlyReported) {
   EXPECT_NE(messages.find("json/levels.json: no \"level_1\""), std::string::npos) << messages;
   EXPECT_NE(messages.find("the data pack is broken: json/levels.json"), std::string::npos) << messages;
 
+  // A first start on broken defaults keeps no player: the next start on a good pack makes the pack's.
+  const auto defaults = FileUtils::readFullPath(testsupport::assetsDir() + "/txt/userDefault.plist");
+  replaceAsset("txt/userDefault.plist", defaults->substr(0, 2000));
+  EXPECT_EQ(run("--fresh"), 3);
+  EXPECT_NE(messages.find("the data pack is broken: json/levels.json, txt/userDefault.plist"),
+            std::string::npos)
+      << messages;
+  replaceAsset("txt/userDefault.plist", defaults);
+
   // The remote configuration is no part of the pack, but what it holds wrong is an error too.
   replaceAsset("json/levels.json", FileUtils::readFullPath(testsupport::assetsDir() + "/json/levels.json"));
   EXPECT_EQ(run(R"(--frames 200 --remote '{"times_trigger": 0}')"), 0) << messages;
   EXPECT_NE(shown("errors").find("\"times_trigger\" is 0, below 1"), std::string::npos) << shown("errors");
+  EXPECT_EQ(shown("player"),
+            R"({"cur_level": 0, "exp": 0, "gems": 20, "gold": 1000, "level": 0, "stars": 0})");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const char* nameOf(Kind kind) {
   return "";
 }
 
-// Each kind of value answers the same three questions.
+// Property-list values and JSON values are asked the same questions.
 bool is(const Value& value, Kind kind) {
   switch (kind) {
     case Kind::Object:
