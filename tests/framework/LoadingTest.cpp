@@ -28,7 +28,7 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
   EXPECT_EQ(game->findWidget("StartBtn"), nullptr);
   EXPECT_EQ(framesToLoad(), 33);
   EXPECT_TRUE(db().isComplete());
-  EXPECT_TRUE(PhysicsShapeCache::getInstance()->hasBody("boss(9)"));
+  EXPECT_NE(PhysicsShapeCache::getInstance()->getBodyDef("boss(9)"), nullptr);
   EXPECT_TRUE(SpriteFrameCache::getInstance().contains("material7_(4).png"));
   EXPECT_NE(game->findWidget("StartBtn"), nullptr);
   EXPECT_FALSE(scene().findByName("LoadNode")->isVisible());
