@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 #include "core/app/SocialManager.h"
 #include "core/data/GameManager.h"
+#include "engine/files/Json.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/loading/LoadUI.h"
@@ -36,7 +37,11 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/boxes.png", "res/hud.png", "res/materials.png"};
+  Names order;
+  const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
+  for (const Value& texture : list["png"].asValueVector()) order.push_back(texture.asString());
+  std::sort(order.begin(), order.end());
+  ASSERT_GE(order.size(), 3u);
   do {
     launch();
     TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
