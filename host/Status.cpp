@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "battle/GameScene.h"
+#include "core/data/GameManager.h"
 #include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
@@ -105,6 +106,15 @@ void writeMusic(Writer& out, const SoundManager& sound) {
   out.EndObject();
 }
 
+// What is being played, or is about to be.
+void writeSession(Writer& out, const GameManager& session) {
+  out.StartObject();
+  member(out, "mode", session.getGameMode());
+  member(out, "level", session.getLevel());
+  member(out, "plane", session.getEquipPlane());
+  out.EndObject();
+}
+
 }  // namespace
 
 std::vector<std::string> screenNames() {
@@ -147,6 +157,8 @@ std::string statusJson(const GameHost& game) {
   out.Bool(UserDefaultDB::getInstance()->isComplete());
   out.Key("player");
   writePlayer(out, *UserDefaultDB::getInstance());
+  out.Key("session");
+  writeSession(out, *GameManager::getInstance());
   out.Key("music");
   writeMusic(out, *SoundManager::getInstance());
   member(out, "java_calls", game.java().getCalls());

@@ -189,12 +189,14 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // A larger factor makes the rare outcomes likelier.
   static int randomMaterialType(float factor);
   static int randomMaterialID(int type, float factor);
-  // Opens the level-up screen once for every level reached.
+  // Pays the award of every level reached as it is reached, and opens a level-up screen for each.
   void addExp(int n);
   static int countUpgradeExp(int level);
   static int getUserExpTotal(int level);
+  // The gems and gold of reaching a level.
   static int getUpgradeAward() { return 5; }
-  int getUpgradeRewardGold() const { return engine::clampToInt(_user.level * 500.0); }
+  static int upgradeRewardGold(int level) { return engine::clampToInt(level * 500.0); }
+  int getUpgradeRewardGold() const { return upgradeRewardGold(_user.level); }
   bool isCommonLevelUnlock(int i) { return getCommonLevel(i).state != LEVEL_LOCKED; }
   int getCurCommonLevel() const { return _user.curCommonLevel; }
   // Neither this nor addStar saves: loading derives both from the levels.
