@@ -9,6 +9,7 @@
 
 #include "battle/GameScene.h"
 #include "core/data/GameManager.h"
+#include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -85,6 +86,26 @@ void writePlayer(Writer& out, UserDefaultDB& db) {
   out.EndObject();
 }
 
+std::string nameOf(AudioEngine::State state) {
+  switch (state) {
+    case AudioEngine::State::Playing:
+      return "playing";
+    case AudioEngine::State::Paused:
+      return "paused";
+    case AudioEngine::State::Stopped:
+      break;
+  }
+  return "stopped";
+}
+
+// The track last asked for, and whether it plays.
+void writeMusic(Writer& out, const SoundManager& sound) {
+  out.StartObject();
+  member(out, "file", sound.getMusicFile());
+  member(out, "state", nameOf(AudioEngine::getInstance().getState(sound.getMusicAudioId())));
+  out.EndObject();
+}
+
 // What is being played, or is about to be.
 void writeSession(Writer& out, const GameManager& session) {
   out.StartObject();
@@ -138,6 +159,8 @@ std::string statusJson(const GameHost& game) {
   writePlayer(out, *UserDefaultDB::getInstance());
   out.Key("session");
   writeSession(out, *GameManager::getInstance());
+  out.Key("music");
+  writeMusic(out, *SoundManager::getInstance());
   member(out, "java_calls", game.java().getCalls());
   member(out, "opened_urls", Device::getInstance().getOpenedURLs());
   member(out, "snapshots", game.getSnapshots());

@@ -90,6 +90,7 @@ void UITool::loadImageView(Node* node, const std::string& path, bool unifySize, 
 }
 
 void UITool::analysisNode(Node* node) {
+  if (!node) return;
   const std::string& name = node->getName();
   if (isContainsString(name, MARKER_ML) && !isContainsString(name, MARKER_USEML)) {
     adaptMultiLanguage(node, languageKey(name));

@@ -40,6 +40,7 @@ class UITool {
                             engine::PictureSource source);
   // Acts on the markers in the node's name. "ML": a text shows the language entry whose key is
   // the name up to its first "_". "USE" or "USEML": an image takes the size of its picture.
+  // A null node is left alone.
   static void analysisNode(Node* node);
 
   // Null when the layout cannot be loaded.

@@ -67,10 +67,15 @@ TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneF
 }
 
 TEST_F(LoadingTest, AnEmptyTextureListDoesNotHangTheLoad) {
-  for (const char* list : {R"({"png": []})", "{}", R"({"png": [7]})"}) {
+  const std::pair<const char*, const char*> lists[] = {
+      {R"({"png": []})", nullptr},
+      {"{}", "json/res.json: no \"png\""},
+      {R"({"png": [7]})", "json/res.json: \"png\" entry 0 is not a text"}};
+  for (const auto& [list, error] : lists) {
     replaceAsset("json/res.json", list);
     launch();
     EXPECT_EQ(framesToLoad(), 34) << list;
+    EXPECT_TRUE(!error || tookError(error)) << list;
   }
 }
 

@@ -119,6 +119,7 @@ TEST_F(ScreenTest, NameMarkersTranslateTextsAndSizeImages) {
     UITool::analysisNode(image);
     EXPECT_EQ(image->getContentSize(), Size(side, side)) << name;
   }
+  UITool::analysisNode(nullptr);
 }
 
 TEST_F(ScreenTest, TheSmallHelpers) {

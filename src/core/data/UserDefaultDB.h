@@ -23,6 +23,8 @@
 
 namespace orvo {
 
+class FileShape;
+
 // The one owner of the player's state. It keeps the 25 saved tables in memory and writes
 // each change through to the key-value store at once. When the state becomes durable is its
 // decision too: every trigger (the scene's 3 s timer, a scene change, paid goods, pause,
@@ -290,7 +292,9 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   void saveMaterials(int table, int i, int j);
   void saveSubAchievements(int table, int i, int j);
   void saveGuides(int table, int i, int j);
-  // Entry i of a table in the defaults file; the built-in text (logged) when the file lacks it.
+  // What the loader needs of the defaults file.
+  static const FileShape& defaultsShape();
+  // Entry i of a table in the defaults file; the built-in text when the file lacks it.
   std::string defaultText(int table, int i, const std::string& builtIn) const;
   void refreshProgress();
 

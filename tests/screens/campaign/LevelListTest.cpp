@@ -159,6 +159,7 @@ TEST_F(LevelListTest, APlanetTakesTenLevelsAtMostFromItsPositionList) {
   const LevelUI& levels = openLevels(9);
   EXPECT_EQ(levels.getLevelNodes().size(), 10u);
   EXPECT_EQ(levels.getSelectedIndex(), 9);
+  EXPECT_TRUE(tookError("txt/levelPosition.plist: no \"map_0\""));  // a list of planet 9 only
 }
 
 }  // namespace
