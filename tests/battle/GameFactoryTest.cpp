@@ -14,14 +14,14 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LoadingBar.h"
-#include "support/BattleTest.h"
+#include "support/WeaponTest.h"
 
 namespace {
 
 using namespace orvo;
 using namespace engine;
 
-class GameFactoryTest : public testsupport::BattleTest {
+class GameFactoryTest : public testsupport::WeaponTest {
  protected:
   static GameFactory& factory() { return *GameFactory::getInstance(); }
   static GameManager& session() { return *GameManager::getInstance(); }
@@ -253,6 +253,14 @@ TEST_F(GameFactoryTest, AMissingPointOrKeyIsLoggedWithItsFileAndLeavesThatOneOut
   launchTo(SCENE_BATTLE);
   EXPECT_EQ(factory().produceBulletByID(7, GROUP_HERO), nullptr);
   EXPECT_TRUE(tookError("data/bullet/bullet(7).tmx: the object \"center\" has no \"x\""));
+  // A launcher of that bullet fires nothing, volley after volley, and the battle goes on.
+  Launcher* broken = launcher(plane(GROUP_HERO), {{"BulletID", Value(7)}, {"ShootBufTime", Value(1.0)}});
+  for (int i = 0; i < 120; ++i) {
+    broken->onUpdate(kStep);
+    step();
+  }
+  EXPECT_TRUE(testsupport::bullets(GROUP_HERO).empty());
+  EXPECT_EQ(scenes().getSceneID(), SCENE_BATTLE);
   HeroPlane* plane = factory().producePlaneByID(0);
   ASSERT_NE(plane, nullptr);
   const auto launchers = [plane] {
