@@ -1,6 +1,7 @@
 #include "battle/Bullet.h"
 
 #include <optional>
+#include <utility>
 
 #include "battle/DefinitionMap.h"
 #include "battle/GameFactory.h"
@@ -104,13 +105,12 @@ bool Bullet::takeKit(TmxMap* map) {
 }
 
 bool Bullet::wearSparePicture() {
-  if (!_sparePicture) return false;
-  Sprite* picture = _sparePicture.get();
-  setSpriteModel(picture);
-  addChild(picture, 1);
+  const RefPtr<Sprite> picture = std::exchange(_sparePicture, nullptr);
+  if (!picture) return false;
+  setSpriteModel(picture.get());
+  addChild(picture.get(), 1);
   setContentSize(picture->getContentSize());
   picture->setPosition({getContentSize().width / 2, getContentSize().height / 2});
-  _sparePicture = nullptr;
   return true;
 }
 
@@ -132,25 +132,24 @@ void Bullet::initFollows() {
 
 void Bullet::initStreakFollows(const ValueMap& streak) {
   if (streak.empty()) return;
-  if (_spareStreak && getGameModel()) {
-    MotionStreak* kept = _spareStreak.get();
+  const RefPtr<MotionStreak> kept = std::exchange(_spareStreak, nullptr);
+  if (kept && getGameModel()) {
     kept->reset();
-    setMotionStreakModel(kept);
-    getGameModel()->addChild(kept, getLocalZOrder());
+    setMotionStreakModel(kept.get());
+    getGameModel()->addChild(kept.get(), getLocalZOrder());
   } else {
     initMotionStreak(valueAt(streak, "ResName").asString(), valueAt(streak, "ResInfo").asString());
   }
-  _spareStreak = nullptr;
   MotionStreak* trail = getMotionStreakModel();
   if (!trail) return;
   trail->setVisible(false);
   runAction(act::sequence({act::delay(valueAt(streak, "VisibaleAction").asFloat()),
                            act::call([this] { motionStreakVisibaleCallback(); })}));
-  Node* origin = _spareStreakPoint ? _spareStreakPoint.get() : Node::create();
-  _spareStreakPoint = nullptr;
+  RefPtr<Node> origin = std::exchange(_spareStreakPoint, nullptr);
+  if (!origin) origin = Node::create();
   origin->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) +
                       getMotionStreakOrigin());
-  addChild(origin, 0, TAG_STREAK_POINT);
+  addChild(origin.get(), 0, TAG_STREAK_POINT);
   // The trail begins where the bullet is, not where the layer's origin lies.
   if (Node* layer = trail->getParent())
     trail->setPosition(layer->convertToNodeSpace(origin->getWorldPosition()));
@@ -158,16 +157,15 @@ void Bullet::initStreakFollows(const ValueMap& streak) {
 
 void Bullet::initParticleFollows(const ValueMap& particle, const Vec2& offset) {
   if (particle.empty()) return;
-  Node* particles = _spareParticles.get();
-  if (auto* kept = dynamic_cast<ParticleSystem*>(particles)) {
+  RefPtr<Node> particles = std::exchange(_spareParticles, nullptr);
+  if (auto* kept = dynamic_cast<ParticleSystem*>(particles.get())) {
     kept->resetSystem();
   } else {
     particles = GameFactory::getInstance()->createParicle(valueAt(particle, "ResName").asString(), false);
   }
-  _spareParticles = nullptr;
   if (!particles) return;
   particles->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2) + offset);
-  addChild(particles, kParticleZ, TAG_PARTICLE);
+  addChild(particles.get(), kParticleZ, TAG_PARTICLE);
 }
 
 }  // namespace orvo
