@@ -292,8 +292,8 @@ TEST_F(GameFactoryTest, ASavedAdvanceStagePastTheTableCountsAsTheLast) {
   EXPECT_EQ(plane->getEquipBase()->order, 4);
   equip_base last = *plane->getEquipBase();
   EXPECT_EQ(plane->getAtk(), static_cast<int64_t>(last.value(last.atk)));
-  // Attack 100, growth 5 a level, 25 a stage, 10 a star: 100 + 100 * 21 * 105 * (5 + 4 * 80).
-  EXPECT_EQ(plane->getAtk(), 100 + 100 * 21 * 105 * 325);
+  // Attack 100, growing 0.05 a level, 0.1 a stage and 0.1 a star: 100 + 100 * 1.2 * 0.45 * (5 + 4 * 80).
+  EXPECT_EQ(plane->getAtk(), 17650);
 }
 
 }  // namespace

@@ -31,10 +31,13 @@ def centre(side):
     return {"name": "center", "x": side // 2, "y": side // 2}
 
 
+# Growth of every stat: a share of its base per level, per advance stage and per star.
+GROWTH = {"GG": 0.05, "OG": 0.1, "SG": 0.1}
+
+
 def stats(attack, hp, armor, shoot_speed):
     base = {"Atk": float(attack), "Hp": float(hp), "Armor": float(armor), "ShootSpeed": float(shoot_speed)}
-    growth = {f"{prefix}_{name}": value / share
-              for prefix, share in (("GG", 20), ("OG", 4), ("SG", 10)) for name, value in base.items()}
+    growth = {f"{prefix}_{name}": share for prefix, share in GROWTH.items() for name in base}
     return {**base, **growth}
 
 
@@ -271,7 +274,7 @@ def definitions():
     wings = [{"name": "leftWingman", "x": 0, "y": 70}, {"name": "rightWingman", "x": PLANE, "y": 70}]
     for i in range(PLANES):
         plane = {"ResModel": 1 if i == 5 else 0, "ModelScale": 1.0, "BodyName": f"plane({i})",
-                 **stats(100 + 20 * i, 1000 + 200 * i, 10 + 0.5 * i, 6)}
+                 **stats(100 + 20 * i, 1000 + 200 * i, 10 + 0.5 * i, 8)}
         yield "plane", f"plane({i})", PLANE, definition(PLANE, plane, wings, plane_levels(i))
         for side in ("left", "right"):
             wingman = definition(WINGMAN, {"ResModel": 0, **stats(30 + 5 * i, 0, 0, 3)}, launchers=wingman_levels(i))
