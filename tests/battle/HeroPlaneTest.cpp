@@ -50,10 +50,10 @@ class HeroPlaneTest : public testsupport::WeaponTest {
 };
 
 TEST_F(HeroPlaneTest, TheEquipmentSitsAroundThePlaneAndFollowsItWhenItIsNotDragged) {
-  // "leftWingman" (0, 70) and "rightWingman" (200, 70) around the centre (100, 100).
-  EXPECT_AT(hero->getLeftWingmanOffset(), -100, -30);
-  EXPECT_AT(hero->getRightWingmanOffset(), 100, -30);
-  EXPECT_AT(hero->getLeftWingman()->getPosition(), 440, 570);
+  // "leftWingman" (-60, 60) and "rightWingman" (260, 60) around the centre (100, 100).
+  EXPECT_AT(hero->getLeftWingmanOffset(), -160, -40);
+  EXPECT_AT(hero->getRightWingmanOffset(), 160, -40);
+  EXPECT_AT(hero->getLeftWingman()->getPosition(), 380, 560);
   EXPECT_EQ(hero->getLeftWingman()->getParent(), &model());
   EXPECT_EQ(hero->getLeftWingman()->getOwner(), hero);
   EXPECT_EQ(hero->getLeftWingman()->getGroup(), GROUP_HERO);
@@ -63,14 +63,14 @@ TEST_F(HeroPlaneTest, TheEquipmentSitsAroundThePlaneAndFollowsItWhenItIsNotDragg
   EXPECT_FALSE(hero->getArmor()->getSpineAnimation()->isVisible());
   hero->setState(STATE_FLYING_IN);
   hero->setPosition(500, 300);
-  EXPECT_AT(hero->getRightWingman()->getPosition(), 600, 270);
+  EXPECT_AT(hero->getRightWingman()->getPosition(), 660, 260);
   EXPECT_AT(hero->getArmor()->getPosition(), 950, 120);
 
   // Equipping what is worn changes nothing; -1 takes it off.
   Wingman* left = hero->getLeftWingman();
   hero->equipWingman(0);
   EXPECT_EQ(hero->getLeftWingman(), left);
-  EXPECT_AT(left->getPosition(), 400, 270);
+  EXPECT_AT(left->getPosition(), 340, 260);
   hero->equipWingman(-1);
   hero->equipArmor(-1, false);
   EXPECT_EQ(hero->getLeftWingman(), nullptr);
@@ -107,14 +107,14 @@ TEST_F(HeroPlaneTest, ADragStaysInTheActiveAreaAndTheWingmenRetraceItAHundredMov
   EXPECT_EQ(hero->getTrailSize(), 99u);
   EXPECT_NEAR(hero->getLeftWingman()->getPosition().distance(wingmanBefore), 0, 50) << "not yet";
   hero->setPosition(first.x, first.y + 99);
-  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 100, first.y - 30);
+  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 160, first.y - 40);
   hero->setPosition(first.x, first.y + 100);
-  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 100, first.y + 1 - 30);
+  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 160, first.y + 1 - 40);
   // The drag stops: they glide to the hero in 0.2 s.
   fly(14);
   EXPECT_EQ(hero->getTrailSize(), 0u);
-  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 100, first.y + 100 - 30);
-  EXPECT_AT(hero->getRightWingman()->getPosition(), first.x + 100, first.y + 100 - 30);
+  EXPECT_AT(hero->getLeftWingman()->getPosition(), first.x - 160, first.y + 100 - 40);
+  EXPECT_AT(hero->getRightWingman()->getPosition(), first.x + 160, first.y + 100 - 40);
 }
 
 TEST_F(HeroPlaneTest, HitsMissAShieldedOrSprintingHeroButHealsAlwaysLand) {
@@ -234,7 +234,7 @@ TEST_F(HeroPlaneTest, TheHeroFliesInToFiveHundredAndOutAboveTheScreen) {
   step(62);
   EXPECT_TRUE(arrived);
   EXPECT_AT(hero->getPosition(), 540, 500);
-  EXPECT_AT(hero->getLeftWingman()->getPosition(), 440, 470);
+  EXPECT_AT(hero->getLeftWingman()->getPosition(), 380, 460);
   bool gone = false;
   hero->exitAction(act::call([&gone] { gone = true; }));
   EXPECT_EQ(hero->getState(), STATE_FLYING_OUT);

@@ -31,13 +31,16 @@ def centre(side):
     return {"name": "center", "x": side // 2, "y": side // 2}
 
 
-# Growth of every stat: a share of its base per level, per advance stage and per star.
+# Growth of a stat: a share of its base per level, per advance stage and per star. Shooting
+# speeds up more slowly, so that even an item of the last stage fires volleys steps apart.
 GROWTH = {"GG": 0.05, "OG": 0.1, "SG": 0.1}
+SHOOTING_GROWTH = {"GG": 0.01, "OG": 0.02, "SG": 0.02}
 
 
 def stats(attack, hp, armor, shoot_speed):
     base = {"Atk": float(attack), "Hp": float(hp), "Armor": float(armor), "ShootSpeed": float(shoot_speed)}
-    growth = {f"{prefix}_{name}": share for prefix, share in GROWTH.items() for name in base}
+    growth = {f"{prefix}_{name}": (SHOOTING_GROWTH if name == "ShootSpeed" else GROWTH)[prefix]
+              for prefix in GROWTH for name in base}
     return {**base, **growth}
 
 
@@ -271,7 +274,8 @@ def laser_map(i):
 
 def definitions():
     """(folder, name, model size or None, map) for every definition map the game loads."""
-    wings = [{"name": "leftWingman", "x": 0, "y": 70}, {"name": "rightWingman", "x": PLANE, "y": 70}]
+    # Wingmen fly off the tips of the wings, a little behind.
+    wings = [{"name": "leftWingman", "x": -60, "y": 60}, {"name": "rightWingman", "x": PLANE + 60, "y": 60}]
     for i in range(PLANES):
         plane = {"ResModel": 1 if i == 5 else 0, "ModelScale": 1.0, "BodyName": f"plane({i})",
                  **stats(100 + 20 * i, 1000 + 200 * i, 10 + 0.5 * i, 8)}
