@@ -3,36 +3,29 @@
 #include <deque>
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "core/data/GameManager.h"
 #include "framework/SceneManager.h"
-#include "host/GameHost.h"
 
 namespace {
 
 using namespace orvo;
 
-constexpr int kLoadFrames = 34;
+using bench::kLoadFrames;
+
 constexpr int kSwitchFrames = 100;
 constexpr int kBullets = 1000;
 constexpr size_t kInFlight = 100;
-
-host::HostOptions newPlayer() {
-  host::HostOptions options;
-  options.assets = ORVO_ASSETS;
-  options.data = ORVO_BENCH_DATA;
-  options.fresh = true;
-  return options;
-}
 
 // A thousand bullets of one map made by the factory from the pool, put in the battle's layer as
 // a launcher puts them, and given back to the pool when they end, with a hundred in flight at any
 // time as in a busy battle. Allocations are counted per bullet once the pool is warm.
 void ProduceAndRecycleBullets(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
-  host::GameHost game(newPlayer());
+  host::GameHost game(bench::newPlayer());
   game.step(kLoadFrames);
   SceneManager::getInstance()->onReplaceScene(SCENE_BATTLE, TRANSITION_FADE);
   game.step(kSwitchFrames);

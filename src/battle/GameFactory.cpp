@@ -86,6 +86,13 @@ void giveBody(RootNode* entity, const std::string& name) {
     entity->setPhysicsBody(body);
 }
 
+// The map of an item that cannot be built without one; a missing one is logged.
+TmxMap* requiredMap(const std::string& name, const char* item) {
+  TmxMap* map = GameData::getInstance()->getData(name);
+  if (!map) DefinitionMap::report(nullptr, "no definition map " + name + "; the " + item + " is left out");
+  return map;
+}
+
 // A pooled entity of that kind, or null.
 template <typename Entity>
 Entity* fromPool(int classType) {
@@ -152,11 +159,8 @@ Wingman* GameFactory::produceWingmanID(int id, const std::string& side) {
 
 Armor* GameFactory::produceArmorByID(int id) {
   const std::string name = format("armor(%d)", id);
-  TmxMap* map = GameData::getInstance()->getData(name);
-  if (!map) {
-    DefinitionMap::report(nullptr, "no definition map " + name + "; the armor is left out");
-    return nullptr;
-  }
+  TmxMap* map = requiredMap(name, "armor");
+  if (!map) return nullptr;
   auto* armor = newEntity<Armor>();
   if (!armor) return nullptr;
   armor->onInit(id);
@@ -169,12 +173,8 @@ Armor* GameFactory::produceArmorByID(int id) {
 }
 
 MissileLauncher* GameFactory::produceMissileLauncherID(int id) {
-  const std::string name = format("missile(%d)", id);
-  TmxMap* map = GameData::getInstance()->getData(name);
-  if (!map) {
-    DefinitionMap::report(nullptr, "no definition map " + name + "; the missile pod is left out");
-    return nullptr;
-  }
+  TmxMap* map = requiredMap(format("missile(%d)", id), "missile pod");
+  if (!map) return nullptr;
   const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
   if (!centre) return nullptr;
   auto* pod = newEntity<MissileLauncher>();

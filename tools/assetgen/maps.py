@@ -308,18 +308,15 @@ def definitions():
 # The sprite frames the maps name, by atlas: frame name -> (picture kind, size).
 def battle_frames():
     frames = {}
-    for i in range(BULLETS):
-        size, _, properties = hero_bullet(i)
-        if properties.get("ResModel") == 2:
-            frames[properties["ResName"]] = ("bullet", size)
-    for i in range(3):
-        frames[f"bulletAni(5)_{i}.png"] = ("bullet", hero_bullet(5)[0])
-    for i in range(ENEMY_BULLETS):
-        size, _, properties = enemy_bullet(i)
-        if properties.get("ResModel") == 2:
-            frames[properties["ResName"]] = ("dot", size)
-    for i in range(4):
-        frames[f"enemyBulletAni(4)_{i}.png"] = ("dot", enemy_bullet(4)[0])
+    for bullet, count, kind, animated in ((hero_bullet, BULLETS, "bullet", 5), (enemy_bullet, ENEMY_BULLETS, "dot", 4)):
+        for i in range(count):
+            size, _, properties = bullet(i)
+            if properties.get("ResModel") == 2:
+                frames[properties["ResName"]] = (kind, size)
+        # The frames of the one bullet of each side that is a frame animation.
+        frame_format, first, frame_count, _ = bullet(animated)[2]["ResInfo"].split("*")
+        for frame in range(int(first), int(first) + int(frame_count)):
+            frames[frame_format % frame] = (kind, bullet(animated)[0])
     for i, (kind, count, distance, properties) in enumerate(LASER_KINDS):
         if kind == 0:
             for frame in range(properties["FrameCount"]):
