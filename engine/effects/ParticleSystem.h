@@ -14,6 +14,9 @@ namespace engine {
 // default what keeps maxParticles alive).
 class ParticleSystem : public Node {
  public:
+  // More particles than this is a broken file, not an effect: the emitter keeps this many.
+  static constexpr int kMostParticles = 10000;
+
   // Logs and answers null for a missing or malformed file.
   static ParticleSystem* create(const std::string& file) { return engine::create<ParticleSystem>(file); }
   using Node::init;
