@@ -9,10 +9,14 @@ bash "$root/tools/install-deps.sh" >&2
 cmake -S "$root" -B "$root/build" >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target orvo_cli >&2
 
-# Unless told where the saved state is, start a new player in a scratch folder.
+# Unless told where the saved state is, start a new player in a scratch folder; unless told to
+# play, snapshot or show something else, play the first start.
 data=(--data "$root/build/sample-run" --fresh)
+script=(--script "$root/assets/scripts/first_run.txt")
 for argument in "$@"; do
-  if [ "$argument" = --data ]; then data=(); fi
+  case "$argument" in
+    --data) data=() ;;
+    --script | --snapshot | --window) script=() ;;
+  esac
 done
-exec "$root/build/orvo" --assets "$root/assets" --script "$root/assets/scripts/first_run.txt" --status \
-  "${data[@]}" "$@"
+exec "$root/build/orvo" --assets "$root/assets" "${script[@]}" --status "${data[@]}" "$@"

@@ -3,23 +3,19 @@
 #include <filesystem>
 #include <utility>
 
-#include "battle/FormationManager.h"
-#include "core/app/AppManager.h"
 #include "core/app/GameApplication.h"
-#include "core/app/IapManager.h"
-#include "core/app/PlatformManager.h"
-#include "core/app/RemoteManager.h"
-#include "core/app/SocialManager.h"
-#include "core/app/StatsManager.h"
-#include "core/data/GameManager.h"
+#include "core/app/ManagerRegistry.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/Fonts.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
-#include "platform/jni/StartHook.h"
+#include "host/HeadlessGL.h"
+#include "host/Window.h"
+#include "library/StartHook.h"
 
 namespace host {
 
@@ -28,6 +24,9 @@ using orvo::GameApplication;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Debian's fonts-dejavu-core.
+constexpr const char* kDesktopFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void prepareFolders(const HostOptions& options) {
   std::error_code error;
@@ -53,28 +52,16 @@ void setUpEngine(const HostOptions& options) {
   FileUtils::getInstance().setWritablePath(options.data);
   Device::getInstance().setLanguage(options.language);
   TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
+  Fonts::getInstance().setFontFile(kDesktopFont);
   if (options.frame) Director::getInstance().setView(View(*options.frame));
   if (options.seed) Random::getInstance().seed(*options.seed);
   if (options.clock) Clock::getInstance().set(*options.clock);
 }
 
-// On the phone these last as long as the process; here the next game must start without them.
-void releaseProcessWideManagers() {
-  AppManager::destroyInstance();
-  orvo::GameManager::destroyInstance();
-  orvo::PlatformManager::destroyInstance();
-  orvo::FormationManager::destroyInstance();
-  Instance<AdsManager>::reset();
-  Instance<IapManager>::reset();
-  Instance<RemoteManager>::reset();
-  Instance<SocialManager>::reset();
-  Instance<StatsManager>::reset();
-}
-
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
-    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)) {
+    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)), _checkTaps(options.checkTaps) {
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -87,9 +74,11 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 }
 
 GameHost::~GameHost() {
+  _screen.reset();
   Director::getInstance().releaseScenes();
   GameApplication::unload();
-  releaseProcessWideManagers();
+  // On the phone the rest last as long as the process; here the next game must start without them.
+  orvo::ManagerRegistry::release(orvo::ManagerLifetime::Process);
   engine::shutdown();
   java::attach(nullptr);
 }
@@ -105,6 +94,7 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
@@ -139,6 +129,24 @@ ui::Widget* GameHost::findWidget(const std::string& name) const {
 
 Vec2 GameHost::centerOf(const Node& node) {
   return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+}
+
+Screen& GameHost::screen() {
+  if (!_screen) _screen = std::make_unique<Screen>(std::make_unique<HeadlessGL>());
+  return *_screen;
+}
+
+void GameHost::openWindow() {
+  auto window = std::make_unique<Window>(*Director::getInstance().getView());
+  const RenderTarget shown = window->target();
+  _screen = std::make_unique<Screen>(std::move(window));
+  _screen->renderer().setTarget(shown);
+  _screen->renderer().clear({0, 0, 0, 255});
+  Director::getInstance().setRenderer(&_screen->renderer());
+}
+
+std::vector<std::string> GameHost::getSnapshots() const {
+  return _screen ? _screen->getSnapshots() : std::vector<std::string>();
 }
 
 void GameHost::pause() {

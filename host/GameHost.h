@@ -7,6 +7,7 @@
 
 #include "engine/ui/Widget.h"
 #include "host/HostOptions.h"
+#include "host/Screen.h"
 
 namespace host {
 
@@ -44,6 +45,15 @@ class GameHost {
 
   java::DesktopJavaPart& java() const { return *_java; }
 
+  // Where frames are drawn: made at first use with a headless GL context, unless a window was
+  // opened. Throws HostError when no context can be made.
+  Screen& screen();
+  // From now on every frame is drawn and shown in a desktop window.
+  void openWindow();
+  bool checksTaps() const { return _checkTaps; }
+  // The snapshot files written so far.
+  std::vector<std::string> getSnapshots() const;
+
  private:
   std::shared_ptr<java::DesktopJavaPart> _java;
   int64_t _frameCount = 0;
@@ -51,6 +61,8 @@ class GameHost {
   int _nextTapFinger = 1;
   // Fingers of taps that lift after the next frame.
   std::vector<std::pair<int, engine::Vec2>> _taps;
+  bool _checkTaps;
+  std::unique_ptr<Screen> _screen;
 };
 
 }  // namespace host

@@ -23,6 +23,12 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
   --video RESULT     answer rewarded videos with 0 failed, 1 watched (default) or 2 skipped
   --purchase RESULT  answer purchases with 0 failed, 1 bought or 2 cancelled (default)
   --remote JSON      answer the remote-configuration request with JSON (default: {})
+  --snapshot FRAME FILE.png
+                     write that frame as a PNG once it has run (repeatable)
+  --window           show the game in a window at 60 frames a second, until it is closed;
+                     the mouse is a finger and Escape the back key
+  --check-taps       fail a tapw line whose widget is covered, transparent or off the screen
+                     where the finger lands
   --help             print this text
 )";
 
@@ -89,6 +95,12 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
     else if (option == "--video") options.answers.video = static_cast<int>(number(option, value(), INT_MAX));
     else if (option == "--purchase") options.answers.purchase = static_cast<int>(number(option, value(), INT_MAX));
     else if (option == "--remote") options.answers.remoteConfig = value();
+    else if (option == "--snapshot") {
+      const int64_t frame = number(option, value(), INT_MAX);
+      options.snapshots.emplace_back(frame, value());
+    }
+    else if (option == "--window") options.window = true;
+    else if (option == "--check-taps") options.checkTaps = true;
     else if (option == "--help") options.help = true;
     else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
     // clang-format on

@@ -12,7 +12,14 @@
 
 namespace host {
 
-enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitDataPack = 3, kExitScript = 4, kExitNotSaved = 5 };
+enum ExitStatus {
+  kExitOk = 0,
+  kExitUsage = 2,
+  kExitDataPack = 3,
+  kExitScript = 4,
+  kExitNotSaved = 5,
+  kExitNoScreen = 6
+};
 
 // Ends the run with a message. Only the host throws; the game never does.
 struct HostError : std::runtime_error {
@@ -39,6 +46,10 @@ struct HostOptions {
   bool status = false;
   std::string log;
   java::DesktopJavaPart::Answers answers;
+  // Frames to write as PNG files, in the order given.
+  std::vector<std::pair<int64_t, std::string>> snapshots;
+  bool window = false;
+  bool checkTaps = false;
   bool help = false;
 };
 

@@ -67,7 +67,13 @@ Command parseInput(const std::string& name, Words& words) {
   if (name == "tap") return [point = words.point()](GameHost& game) { game.tap(point); };
   if (name == "tapw") {
     return [widget = words.next("a widget name")](GameHost& game) {
-      if (!game.tapWidget(widget)) throw LineError("no visible, touch-enabled widget \"" + widget + "\"");
+      const engine::ui::Widget* found = game.findWidget(widget);
+      if (!found) throw LineError("no visible, touch-enabled widget \"" + widget + "\"");
+      if (game.checksTaps()) {
+        const std::string problem = game.screen().checkTap(*found, GameHost::centerOf(*found));
+        if (!problem.empty()) throw LineError("the tap on \"" + widget + "\" misses it: " + problem);
+      }
+      game.tapWidget(widget);
     };
   }
   if (name == "touch") {
@@ -78,8 +84,10 @@ Command parseInput(const std::string& name, Words& words) {
   return nullptr;
 }
 
-Command parseCommand(Words& words) {
+// A snapshot shows its frame once it has run; the rest act before theirs.
+Command parseCommand(Words& words, bool& afterFrame) {
   const std::string name = words.next("a command");
+  afterFrame = name == "snap";
   if (const Command input = parseInput(name, words)) {
     return [input](GameHost& game) {
       if (game.isPaused()) throw LineError("the game takes no input in the background");
@@ -99,6 +107,8 @@ Command parseCommand(Words& words) {
         [=, message = words.rest()](GameHost& game) { game.java().reportPurchase(product, result, message); };
   }
   if (name == "end") return [](GameHost&) { java::postEnd(); };
+  if (name == "snap")
+    return [file = words.next("a file name")](GameHost& game) { game.screen().snapshot(file); };
   throw LineError("unknown command \"" + name + "\"");
 }
 
@@ -114,22 +124,40 @@ Script::Script(const std::string& path) : _path(path) {
     if (first == std::string::npos || text[first] == '#') continue;
     try {
       Words words(text);
-      const int frame = words.number("a frame number", 0);
-      _lines.push_back({number, frame, parseCommand(words)});
+      Line line{number, words.number("a frame number", 0), nullptr};
+      line.command = parseCommand(words, line.afterFrame);
+      _draws = _draws || line.afterFrame;
+      _lines.push_back(line);
       if (const std::string extra = words.rest(); !extra.empty())
         throw LineError("unexpected \"" + extra + "\"");
     } catch (const LineError& error) {
       fail(number, error.what());
     }
   }
+  sortLines();
+}
+
+int64_t Script::getLastFrame() const {
+  int64_t last = 0;
+  for (const Line& line : _lines) last = std::max(last, line.frame);
+  return last;
+}
+
+void Script::addSnapshot(int64_t frame, const std::string& file) {
+  _lines.push_back({0, frame, [file](GameHost& game) { game.screen().snapshot(file); }, true});
+  _draws = true;
+  sortLines();
+}
+
+void Script::sortLines() {
   std::stable_sort(_lines.begin(), _lines.end(),
-                   [](const Line& a, const Line& b) { return a.frame < b.frame; });
+                   [](const Line& a, const Line& b) { return a.framesBefore() < b.framesBefore(); });
 }
 
 void Script::play(GameHost& game, int64_t lastFrame) const {
   for (const Line& line : _lines) {
     if (line.frame > lastFrame) break;
-    game.step(line.frame - 1 - game.getFrameCount());
+    game.step(line.framesBefore() - game.getFrameCount());
     if (game.hasEnded()) return;
     try {
       line.command(game);

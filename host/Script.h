@@ -15,7 +15,11 @@ class Script {
   Script() = default;
   explicit Script(const std::string& path);
 
-  int64_t getLastFrame() const { return _lines.empty() ? 0 : _lines.back().frame; }
+  int64_t getLastFrame() const;
+  // A snapshot of the frame once it has run, as the line "FRAME snap FILE" would take.
+  void addSnapshot(int64_t frame, const std::string& file);
+  // True when some line draws.
+  bool draws() const { return _draws; }
   // Runs the game up to that frame, or until it ends.
   void play(GameHost& game, int64_t lastFrame) const;
 
@@ -24,13 +28,20 @@ class Script {
     int number;
     int64_t frame;
     std::function<void(GameHost&)> command;
+    // Most lines act before their frame runs; a snapshot shows it after.
+    bool afterFrame = false;
+    // The frames that run before it.
+    int64_t framesBefore() const { return afterFrame ? frame : frame - 1; }
   };
+
+  void sortLines();
 
   [[noreturn]] void fail(int lineNumber, const std::string& problem) const;
 
   std::string _path;
-  // By frame, then in file order.
+  // By the frames run before each, then in file order.
   std::vector<Line> _lines;
+  bool _draws = false;
 };
 
 }  // namespace host

@@ -128,6 +128,7 @@ std::string statusJson(const GameHost& game) {
   writePlayer(out, *UserDefaultDB::getInstance());
   member(out, "java_calls", game.java().getCalls());
   member(out, "opened_urls", Device::getInstance().getOpenedURLs());
+  member(out, "snapshots", game.getSnapshots());
   member(out, "errors", LogSink::getInstance().errors());
   out.EndObject();
   return text.GetString();

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
-#include "engine/storage/KeyValueStore.h"
 #include "host/Script.h"
 #include "host/Status.h"
 
@@ -18,19 +18,24 @@ void play(const HostOptions& options) {
   if (!LogSink::getInstance().setFile(options.log)) {
     throw HostError(kExitUsage, "the log file \"" + options.log + "\" cannot be opened");
   }
-  const Script script = options.script.empty() ? Script() : Script(options.script);
+  Script script = options.script.empty() ? Script() : Script(options.script);
+  for (const auto& [frame, file] : options.snapshots) script.addSnapshot(frame, file);
   GameHost game(options);
+  if (options.window) game.openWindow();
+  if (script.draws() || options.checkTaps) game.screen();  // render textures draw from the start
   const auto report = [&] {
     if (options.status) std::cout << statusJson(game) << std::endl;
   };
   try {
-    script.play(game, options.frames.value_or(script.getLastFrame() + kFramesAfterScript));
+    // A window stays until it is closed.
+    const int64_t last = options.window ? INT64_MAX : script.getLastFrame() + kFramesAfterScript;
+    script.play(game, options.frames.value_or(last));
   } catch (const HostError&) {
     report();  // where the game stood tells why the line failed
     throw;
   }
   report();
-  if (!engine::KeyValueStore::getInstance().flush())
+  if (!orvo::UserDefaultDB::commit("the host's run has ended"))
     throw HostError(kExitNotSaved, "the game could not be saved");
 }
 

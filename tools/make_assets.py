@@ -9,14 +9,14 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, config, formats, layouts, maps, texts  # noqa: E402
+from assetgen import art, config, equipment, formats, layouts, maps, texts  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    return {name: content for module in (art, config, layouts, maps, texts) for name, content in module.files()}
+    return {name: content for module in (art, config, equipment, layouts, maps, texts) for name, content in module.files()}
 
 
 def differences(files):

@@ -1,7 +1,6 @@
 // Box blur: averages a sampleNum x sampleNum grid spread over blurRadius pixels.
-#ifdef GL_ES
+#version 100
 precision mediump float;
-#endif
 
 varying vec2 uv;
 varying vec4 tint;

@@ -1,5 +1,7 @@
 #include "engine/app/Director.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/AutoreleasePool.h"
@@ -48,9 +50,31 @@ void Director::runFrame() {
   dispatchInput();
   Scheduler::getInstance().tick(_frameInterval);
   switchScenes();
-  if (_outgoingScene) _outgoingScene->visit(_renderer, {});
-  if (_runningScene) _runningScene->visit(_renderer, {});
+  if (_renderer) draw(*_renderer);
   AutoreleasePool::getInstance().drain();
+}
+
+void Director::draw(Renderer& renderer) const {
+  const AffineTransform world;
+  if (!_transitionLeft || !_outgoingScene) {
+    if (_runningScene) _runningScene->visit(renderer, world);
+    return renderer.flush();
+  }
+  const auto share = [](double fraction) {
+    return static_cast<uint8_t>(std::clamp(fraction, 0.0, 1.0) * 255);
+  };
+  const double done = 1 - *_transitionLeft / kTransitionSeconds;
+  if (_transition == Transition::CrossFade) {
+    _outgoingScene->visit(renderer, world);
+    _runningScene->visit(renderer, world, {255, 255, 255, share(done)});
+  } else {
+    // Through black: the old scene darkens over the first half, the new one brightens over the second.
+    Scene& shown = done < 0.5 ? *_outgoingScene : *_runningScene;
+    shown.visit(renderer, world);
+    const Size size = getVisibleSize();
+    drawRect(renderer, shown, world, {Vec2(), size}, {0, 0, 0, share(1 - std::abs(done * 2 - 1))});
+  }
+  renderer.flush();
 }
 
 void Director::dispatchInput() {
@@ -67,6 +91,7 @@ void Director::switchScenes() {
   if (!_nextScene) return;
 
   const bool animated = _nextTransition != Transition::None;
+  _transition = _nextTransition;
   _dispatcher.dropTouches();
   _outgoingScene = std::exchange(_runningScene, std::exchange(_nextScene, nullptr));
   if (!animated) takeOffStage(_outgoingScene);

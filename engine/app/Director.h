@@ -45,6 +45,11 @@ class Director {
   // One frame of exactly the frame interval: the main-thread queue, input, timers, actions,
   // the scene switch, drawing, then the autorelease pool. Does nothing once ended.
   void runFrame();
+  // Where runFrame draws; null (the default) draws nothing. Not owned.
+  void setRenderer(Renderer* renderer) { _renderer = renderer; }
+  Renderer* getRenderer() const { return _renderer; }
+  // Draws what the frame shows, the scenes of a transition included, and flushes the renderer.
+  void draw(Renderer& renderer) const;
   int64_t getFrameCount() const { return _frameCount; }
 
   // Asks the app to end: the current frame is the last.
@@ -67,11 +72,13 @@ class Director {
   RefPtr<Scene> _outgoingScene;
   RefPtr<Scene> _nextScene;
   Transition _nextTransition = Transition::None;
+  // The one under way.
+  Transition _transition = Transition::None;
   std::optional<double> _transitionLeft;
 
   std::vector<std::function<void(Scene&)>> _input;
   EventDispatcher _dispatcher;
-  NullRenderer _renderer;
+  Renderer* _renderer = nullptr;
 };
 
 }  // namespace engine

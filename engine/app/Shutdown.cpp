@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/Fonts.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/schedule/MainThreadQueue.h"
@@ -31,7 +32,7 @@ void shutdown() {
   MainThreadQueue::getInstance().clear();
   AutoreleasePool::getInstance().drain();
   destroy<Director, Scheduler, DocumentCache, SpriteFrameCache, AudioEngine, KeyValueStore, FileUtils, Device,
-          Clock, Random>();
+          Clock, Random, Fonts>();
 }
 
 }  // namespace engine

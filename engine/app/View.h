@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/math/Geometry.h"
@@ -35,6 +36,15 @@ class View {
   Size getVisibleSize() const {
     if (_policy == ResolutionPolicy::ShowAll) return _designSize;
     return {_designSize.width, _designSize.width * _frameSize.height / _frameSize.width};
+  }
+  // Where the visible size shows on the frame, in pixels from its bottom left corner; the rest
+  // of the frame is letter-box bars.
+  Rect getViewport() const {
+    const Size visible = getVisibleSize();
+    const float scale = std::min(_frameSize.width / visible.width, _frameSize.height / visible.height);
+    const Size shown = visible * scale;
+    return {(_frameSize.width - shown.width) / 2, (_frameSize.height - shown.height) / 2, shown.width,
+            shown.height};
   }
 
  private:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Keeps outlines for debug drawing.
+// Draws outlines for debugging: lines, closed polygons and circles, `lineWidth` units wide.
 class DrawNode : public Node {
  public:
   struct Outline {
@@ -30,6 +30,9 @@ class DrawNode : public Node {
 
   float getLineWidth() const { return _lineWidth; }
   const std::vector<Outline>& getOutlines() const { return _outlines; }
+
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
   float _lineWidth;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A fading trail behind the node's position.
+// A fading trail behind the node's position, drawn as a band `stroke` wide in the node's
+// colour, its texture laid across it.
 class MotionStreak : public Node {
  public:
   struct Point {
@@ -25,6 +26,9 @@ class MotionStreak : public Node {
   float getStroke() const { return _stroke; }
   Texture* getTexture() const { return _texture.get(); }
   void reset() { _trail.clear(); }
+
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
   void update(float dt);

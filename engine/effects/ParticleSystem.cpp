@@ -1,10 +1,13 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/DocumentCache.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace engine {
 
@@ -24,7 +27,73 @@ bool ParticleSystem::init(const std::string& file) {
   }
   const Value& rate = data["emissionRate"];
   _emissionRate = rate.isNull() ? static_cast<float>(_maxParticles) / _lifespan : rate.asFloat();
+
+  const auto spread = [&](const std::string& key, float otherwise = 0) {
+    const Value& base = data[key];
+    return Spread{base.isNull() ? otherwise : base.asFloat(), data[key + "Variance"].asFloat()};
+  };
+  _speed = spread("speed");
+  _angle = spread("angle", 90);
+  _gravityX = spread("gravityx");
+  _gravityY = spread("gravityy");
+  _offsetX = {0, data["sourcePositionVariancex"].asFloat()};
+  _offsetY = {0, data["sourcePositionVariancey"].asFloat()};
+  _startSize = spread("startParticleSize", 16);
+  _finishSize = spread("finishParticleSize", -1);
+  const char* channels[] = {"Red", "Green", "Blue", "Alpha"};
+  for (int i = 0; i < 4; ++i) {
+    _startColor[i] = spread(std::string("startColor") + channels[i], 1);
+    _finishColor[i] = spread(std::string("finishColor") + channels[i], i == 3 ? 0 : 1);
+  }
+  _additive = data["blendFuncDestination"].asInt() == 1;
+  if (const std::string texture = data["textureFileName"].asString(); !texture.empty())
+    _texture = TextureCache::getInstance().addImage(texture);
   return true;
+}
+
+float ParticleSystem::vary(const Spread& spread) {
+  if (spread.variance == 0) return spread.base;
+  return spread.base + spread.variance * (static_cast<float>(_looks() % 2001) / 1000 - 1);
+}
+
+ParticleSystem::Particle ParticleSystem::emit() {
+  const float spreadLife = static_cast<float>(_random() % 2001) / 1000 - 1;
+  Particle particle{};
+  particle.life = particle.lifespan = _lifespan + _lifespanVariance * spreadLife;
+  particle.origin = {vary(_offsetX), vary(_offsetY)};
+  const float angle = degreesToRadians(vary(_angle)), speed = vary(_speed);
+  particle.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
+  particle.startSize = std::max(vary(_startSize), 0.f);
+  particle.finishSize = _finishSize.base < 0 ? particle.startSize : std::max(vary(_finishSize), 0.f);
+  const auto color = [&](Spread(&channels)[4]) {
+    return Color4F(vary(channels[0]), vary(channels[1]), vary(channels[2]), vary(channels[3]));
+  };
+  particle.startColor = color(_startColor);
+  particle.finishColor = color(_finishColor);
+  return particle;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
+  MeshBuilder mesh(transform);
+  const Vec2 gravity(_gravityX.base, _gravityY.base);
+  const Color4B& tint = getDisplayedColor();
+  for (const Particle& p : _lives) {
+    const float age = p.lifespan - p.life, t = p.lifespan > 0 ? age / p.lifespan : 1;
+    const Vec2 at = p.origin + p.velocity * age + gravity * (age * age / 2);
+    const float half = (p.startSize + (p.finishSize - p.startSize) * t) / 2;
+    const auto channel = [&](float from, float to, uint8_t shade) {
+      const float value = std::clamp(from + (to - from) * t, 0.f, 1.f);
+      return static_cast<uint8_t>(value * static_cast<float>(shade));
+    };
+    const Color4B color{
+        channel(p.startColor.r, p.finishColor.r, tint.r), channel(p.startColor.g, p.finishColor.g, tint.g),
+        channel(p.startColor.b, p.finishColor.b, tint.b), channel(p.startColor.a, p.finishColor.a, tint.a)};
+    if (half <= 0 || color.a == 0) continue;
+    mesh.quad(
+        {at + Vec2(-half, -half), at + Vec2(half, -half), at + Vec2(-half, half), at + Vec2(half, half)},
+        {0, 0, 1, 1}, color);
+  }
+  mesh.send(renderer, *this, _texture.get(), _additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 void ParticleSystem::onEnter() {
@@ -39,16 +108,13 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::update(float dt) {
-  for (float& life : _lives) life -= dt;
-  _lives.erase(
-      std::remove_if(_lives.begin(), _lives.end(), [](float life) { return life <= kTimeTolerance; }),
-      _lives.end());
+  for (Particle& particle : _lives) particle.life -= dt;
+  _lives.erase(std::remove_if(_lives.begin(), _lives.end(),
+                              [](const Particle& particle) { return particle.life <= kTimeTolerance; }),
+               _lives.end());
   if (_active) {
     _owed = std::min<double>(_owed + _emissionRate * dt, _maxParticles - _lives.size());
-    for (; _owed >= 1; --_owed) {
-      const float spread = static_cast<float>(_random() % 2001) / 1000 - 1;
-      _lives.push_back(_lifespan + _lifespanVariance * spread);
-    }
+    for (; _owed >= 1; --_owed) _lives.push_back(emit());
     _elapsed += dt;
     _active = _duration < 0 || _elapsed < _duration - kTimeTolerance;
   }

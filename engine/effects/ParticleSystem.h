@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-// A particle emitter's timing: it counts its particles and draws nothing. Keys of its
-// property list: "duration" (seconds, negative for endless), "maxParticles",
-// "particleLifespan", "particleLifespanVariance" and "emissionRate" (per second; by
-// default what keeps maxParticles alive).
+// A particle emitter. Keys of its property list: "duration" (seconds, negative for endless),
+// "maxParticles", "particleLifespan", "particleLifespanVariance" and "emissionRate" (per
+// second; by default what keeps maxParticles alive). How its live particles look, each key
+// optional: "speed", "angle" (degrees counter-clockwise from +x), "gravityx", "gravityy",
+// "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
+// "finishParticleSize", "startColorRed" ... "startColorAlpha" and "finishColor..." (0..1),
+// each of them with a "...Variance" too, "textureFileName" and "blendFuncDestination" (1 adds
+// light). Particles fly in the node's space and are drawn as squares of their size.
 class ParticleSystem : public Node {
  public:
   // More particles than this is a broken file, not an effect: the emitter keeps this many.
@@ -34,8 +39,26 @@ class ParticleSystem : public Node {
   void stopSystem() { _active = false; }
   void resetSystem();
 
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& transform) override;
+
  private:
+  // What a particle is born with; where it is follows from its age.
+  struct Particle {
+    float life;
+    float lifespan;
+    Vec2 origin, velocity;
+    float startSize, finishSize;
+    Color4F startColor, finishColor;
+  };
+  // A value of the property list with its variance: base + variance * [-1, 1].
+  struct Spread {
+    float base = 0, variance = 0;
+  };
+
   void update(float dt);
+  Particle emit();
+  float vary(const Spread& spread);
 
   float _duration = 0;
   size_t _maxParticles = 0;
@@ -47,9 +70,14 @@ class ParticleSystem : public Node {
   bool _autoRemove = false;
   double _elapsed = 0;
   double _owed = 0;
-  std::vector<float> _lives;
-  // Its own stream: effects must not disturb the game's draws.
+  Spread _speed, _angle, _gravityX, _gravityY, _offsetX, _offsetY, _startSize, _finishSize;
+  Spread _startColor[4], _finishColor[4];
+  RefPtr<Texture> _texture;
+  bool _additive = false;
+  std::vector<Particle> _lives;
+  // Its own streams: effects must not disturb the game's draws, nor the looks the timing.
   std::minstd_rand _random;
+  std::minstd_rand _looks;
 };
 
 }  // namespace engine

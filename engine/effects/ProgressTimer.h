@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// A picture of which only a percentage shows: as a pie or as a bar.
+// A picture of which only a percentage shows: as a pie swept clockwise from twelve o'clock,
+// or as a bar filled from the left.
 class ProgressTimer : public Sprite {
  public:
   enum class Type { Radial, Bar };
@@ -20,6 +21,9 @@ class ProgressTimer : public Sprite {
   float getPercentage() const { return _percentage; }
   // Clamped to 0..100.
   void setPercentage(float percentage) { _percentage = std::clamp(percentage, 0.f, 100.f); }
+
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
   Type _type;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -143,6 +146,38 @@ void SkeletonAnimation::play(TrackEntry& entry, double dt) {
     }
   }
   if (passesAt(entry, entry.time) > passesAt(entry, from)) notify(entry, entry.onComplete, _onComplete);
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transform) {
+  if (_bounds == Rect()) return;
+  const Color4B& tint = getDisplayedColor();
+  const auto& attachments = (*_data)["attachments"].asValueVector();
+  for (const Value& attachment : attachments) {
+    const bool isFrame = !attachment["frame"].isNull();
+    const SpriteFrame picture = findPicture(attachment[isFrame ? "frame" : "image"].asString(),
+                                            isFrame ? PictureSource::Frame : PictureSource::File);
+    const Vec2 middle =
+        Vec2(attachment["position"][0].asFloat(), attachment["position"][1].asFloat()) * _loadScale;
+    const Size size = attachment["size"].isNull()
+                          ? picture.rect.size
+                          : Size(attachment["size"][0].asFloat(), attachment["size"][1].asFloat());
+    const Size scaled = size * _loadScale;
+    drawPicture(renderer, *this, picture, transform,
+                {middle - Vec2(scaled.width / 2, scaled.height / 2), scaled}, tint);
+  }
+  if (!attachments.empty()) return;
+  // A colour of the file's own, so that two skeletons tell apart.
+  const size_t hash = std::hash<std::string>()(_file);
+  const Color4B color{static_cast<uint8_t>(96 + hash % 160), static_cast<uint8_t>(96 + hash / 160 % 160),
+                      static_cast<uint8_t>(96 + hash / 25600 % 160), 255};
+  drawRect(renderer, *this, transform, _bounds, tinted({color.r, color.g, color.b, 64}, tint));
+  MeshBuilder edges(transform);
+  const Vec2 corners[] = {_bounds.origin,
+                          {_bounds.getMaxX(), _bounds.getMinY()},
+                          {_bounds.getMaxX(), _bounds.getMaxY()},
+                          {_bounds.getMinX(), _bounds.getMaxY()}};
+  for (int i = 0; i < 4; ++i) edges.line(corners[i], corners[(i + 1) % 4], 4, tinted(color, tint));
+  edges.send(renderer, *this);
 }
 
 }  // namespace engine

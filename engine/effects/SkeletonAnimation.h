@@ -29,11 +29,15 @@ struct TrackEntry {
   Listener onStart, onComplete, onEnd;
 };
 
-// A skeletal animation's timing and events; it has no bones and draws nothing.
+// A skeletal animation's timing and events. It has no bones: it draws its attachments, or
+// where it names none, its bounding box as a tinted frame.
 //
 // A ".skel" file is JSON, and its ".atlas" must lie beside it:
 //   {"bounds": [x, y, w, h], "skins": ["a", ...],
-//    "animations": {"name": {"duration": seconds, "events": [{"time": seconds, "name": "hit"}]}}}
+//    "animations": {"name": {"duration": seconds, "events": [{"time": seconds, "name": "hit"}]}},
+//    "attachments": [{"image": file or "frame": sprite frame, "position": [x, y], "size": [w, h]}]}
+// An attachment's position is its middle from the node's origin; it and the size are scaled
+// like the bounds.
 class SkeletonAnimation : public Node {
  public:
   // Logs and answers null for a missing or malformed file.
@@ -74,6 +78,9 @@ class SkeletonAnimation : public Node {
   void update(float dt);
   // The posed skeleton's box around the node's origin; empty before the first update.
   const Rect& getSkeletonBounds() const { return _bounds; }
+
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
   using EntryPtr = std::shared_ptr<TrackEntry>;

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-const char* const Program::kPreTransformedVertexSource = R"(
+const char* const Program::kPreTransformedVertexSource = R"(#version 100
 attribute vec2 position;
 attribute vec2 textureCoordinate;
 attribute vec4 color;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Program.h"
@@ -18,6 +19,7 @@ class ProgramState : public Ref {
   void setUniform(const std::string& name, const Vec2& value) { store("vec2", name, {value.x, value.y}); }
   // Its components; empty when it was never set.
   std::vector<float> getUniform(const std::string& name) const;
+  const std::map<std::string, std::vector<float>>& getUniforms() const { return _uniforms; }
 
  private:
   void store(const std::string& type, const std::string& name, std::vector<float> components);

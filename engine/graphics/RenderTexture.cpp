@@ -1,63 +1,50 @@
 #include "engine/graphics/RenderTexture.h"
 
-#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/GLFramebuffer.h"
 #include "engine/schedule/MainThreadQueue.h"
 
 namespace engine {
 
 namespace {
 
-int clampToPixel(float value, int limit) {
-  return static_cast<int>(std::clamp(value, 0.f, static_cast<float>(limit)));
-}
-
-void blend(Color4B& under, const Color4B& over, const Color3B& tint, int opacity) {
-  const int alpha = over.a * opacity / 255;
-  const int rest = under.a * (255 - alpha) / 255;
-  if (alpha == 0) return;
-  const auto channel = [&](int below, int above, int shade) {
-    return static_cast<uint8_t>((above * shade / 255 * alpha + below * rest) / (alpha + rest));
-  };
-  under = {channel(under.r, over.r, tint.r), channel(under.g, over.g, tint.g),
-           channel(under.b, over.b, tint.b), static_cast<uint8_t>(alpha + rest)};
-}
+int pixels(float units) { return std::max(static_cast<int>(std::ceil(units - 0.001f)), 0); }
 
 }  // namespace
 
+RenderTexture::RenderTexture(const Size& size) : _width(pixels(size.width)), _height(pixels(size.height)) {}
+
+RenderTexture::~RenderTexture() = default;
+
 void RenderTexture::beginWithClear(const Color4B& color) {
-  _canvas = Image(static_cast<int>(_size.width), static_cast<int>(_size.height), color);
+  _clear = color;
+  GLRenderer* gl = GLRenderer::active();
+  if (!gl || _width == 0 || _height == 0) return;
+  _framebuffer = std::make_unique<GLFramebuffer>(_width, _height);
+  if (!_framebuffer->isComplete()) return _framebuffer.reset();
+  _screen = gl->getTarget();
+  gl->setTarget(_framebuffer->target());
+  gl->clear(color);
 }
 
 void RenderTexture::draw(Node& node, const Vec2& offset) {
-  node.visit(*this, {1, 0, 0, 1, offset.x, offset.y});
+  if (_framebuffer && GLRenderer::active())
+    node.visit(*GLRenderer::active(), {1, 0, 0, 1, offset.x, offset.y});
 }
 
-void RenderTexture::end() { _sprite = Sprite::createWithTexture(make<Texture>(_canvas)); }
-
-void RenderTexture::drawFrame(const SpriteFrame& frame, const Node& node, const AffineTransform& transform) {
-  const Size& size = node.getContentSize();
-  const Rect area = transform.applyToRect({Vec2(), size});
-  if (area.size.width <= 0 || area.size.height <= 0) return;
-  const AffineTransform toNode = transform.invert();
-  const Image& source = frame.texture->getImage();
-  const int right = clampToPixel(area.getMaxX() + 1, _canvas.getWidth());
-  const int top = clampToPixel(area.getMaxY() + 1, _canvas.getHeight());
-
-  for (int y = clampToPixel(area.getMinY(), top); y < top; ++y) {
-    for (int x = clampToPixel(area.getMinX(), right); x < right; ++x) {
-      const Vec2 local = toNode.apply({x + 0.5f, y + 0.5f});
-      const float u = local.x / size.width, v = 1 - local.y / size.height;
-      if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) continue;
-      const int column = clampToPixel(frame.rect.origin.x + u * frame.rect.size.width, source.getWidth());
-      const int row = clampToPixel(frame.rect.origin.y + v * frame.rect.size.height, source.getHeight());
-      if (column == source.getWidth() || row == source.getHeight()) continue;
-      blend(_canvas.at(x, y), source.at(column, row), node.getColor(), node.getOpacity());
-    }
+void RenderTexture::end() {
+  Image picture(_width, _height, _clear);
+  if (GLRenderer* gl = GLRenderer::active(); gl && _framebuffer) {
+    gl->flush();
+    picture = gl->readPixels(0, 0, _width, _height);
+    gl->setTarget(_screen);
   }
+  _framebuffer.reset();
+  _sprite = Sprite::createWithTexture(make<Texture>(std::move(picture)));
 }
 
 Image captureNode(Node& node) {

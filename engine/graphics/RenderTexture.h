@@ -1,19 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/GLRenderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
-// An off-screen picture drawn on the CPU: pictures only, without programs or clipping.
+class GLFramebuffer;
+
+// An off-screen picture drawn by the GPU, through the active GL renderer, one pixel per
+// design unit. Where there is none (nothing is drawn here) it comes out in the clear colour.
 // As in GL its bottom row comes first, so its sprite shows the drawing upside down.
-class RenderTexture : public Ref, private Renderer {
+class RenderTexture : public Ref {
  public:
   static RenderTexture* create(const Size& size) { return make<RenderTexture>(size); }
-  explicit RenderTexture(const Size& size) : _size(size) {}
+  explicit RenderTexture(const Size& size);
+  ~RenderTexture() override;
 
   void beginWithClear(const Color4B& color);
   // Draws the node where it stands in its parent, moved by `offset`.
@@ -24,10 +29,10 @@ class RenderTexture : public Ref, private Renderer {
   Sprite* getSprite() const { return _sprite.get(); }
 
  private:
-  void drawFrame(const SpriteFrame& frame, const Node& node, const AffineTransform& transform) override;
-
-  Size _size;
-  Image _canvas;
+  int _width, _height;
+  Color4B _clear;
+  std::unique_ptr<GLFramebuffer> _framebuffer;
+  RenderTarget _screen;
   RefPtr<Sprite> _sprite;
 };
 

@@ -15,8 +15,12 @@
 //   widgets:                "touch", "bright"
 //   Sprite, ImageView:      "image" (a file) or "frame" (a sprite frame)
 //   Button:                 the same, and "pressed", "disabled" from the same source
-//   the three texts:        "text", "fontSize", "area" [w, h]
-//   LoadingBar, Slider:     "percent"            CheckBox: "selected"        Panel: "clip"
+//   LoadingBar, Slider:     the same, the bar's picture, and "percent"
+//   CheckBox:               the same, the box's picture, "cross" (shown when selected), "selected"
+//   the three texts:        "text", "fontSize", "area" [w, h], "textColor" [r, g, b(, a)],
+//                           "outline" {"color": [r, g, b(, a)], "size": units},
+//                           "hAlign" ("left", "center", "right"), "vAlign" ("top", "center", "bottom")
+//   Panel:                  "clip", "background" [r, g, b(, a)]
 //   scroll views:           "direction" ("vertical", "horizontal"), "innerSize", "margin" (lists)
 //
 // TIMELINE: {"start": frame, "end": frame, "speed": 1, "tracks": [TRACK, ...]}, 60 frames a second.

@@ -29,6 +29,13 @@ Size readSize(const Value& value) {
 
 uint8_t readByte(const Value& value) { return static_cast<uint8_t>(std::clamp(value.asInt(), 0, 255)); }
 
+// [r, g, b] or [r, g, b, a].
+Color4B readColor(const Value& value) {
+  const auto& parts = value.asValueVector();
+  return {readByte(value[0]), readByte(value[1]), readByte(value[2]),
+          parts.size() > 3 ? readByte(value[3]) : uint8_t{255}};
+}
+
 void applyToAnyNode(Node& node, const std::string& key, const Value& value) {
   if (key == "name") node.setName(value.asString());
   if (key == "tag") node.setTag(value.asInt());
@@ -50,12 +57,27 @@ void applyToWidget(Widget& widget, const std::string& key, const Value& value) {
     if (key == "text") text->setString(value.asString());
     if (key == "fontSize") text->setFontSize(value.asFloat());
     if (key == "area") text->setTextAreaSize(readSize(value));
+    if (key == "textColor") text->setTextColor(readColor(value));
+    if (key == "outline") text->enableOutline(readColor(value["color"]), value["size"].asFloat());
+    if (key == "hAlign") {
+      const std::string& side = value.asString();
+      text->setTextHorizontalAlignment(side == "center"  ? TextHAlignment::Center
+                                       : side == "right" ? TextHAlignment::Right
+                                                         : TextHAlignment::Left);
+    }
+    if (key == "vAlign") {
+      const std::string& side = value.asString();
+      text->setTextVerticalAlignment(side == "center"   ? TextVAlignment::Center
+                                     : side == "bottom" ? TextVAlignment::Bottom
+                                                        : TextVAlignment::Top);
+    }
   } else if (auto* bar = dynamic_cast<LoadingBar*>(&widget)) {
     if (key == "percent") bar->setPercent(value.asFloat());
   } else if (auto* box = dynamic_cast<CheckBox*>(&widget)) {
     if (key == "selected") box->setSelected(value.asBool());
   } else if (auto* panel = dynamic_cast<Panel*>(&widget)) {
     if (key == "clip") panel->setClippingEnabled(value.asBool());
+    if (key == "background") panel->setBackGroundColor(readColor(value));
   }
 }
 
@@ -78,6 +100,9 @@ void applyPicture(Node& node, const Value& description) {
   if (auto* button = dynamic_cast<Button*>(&node)) {
     button->loadTextures(name, description["pressed"].asString(), description["disabled"].asString(), source);
   }
+  if (auto* bar = dynamic_cast<LoadingBar*>(&node)) bar->loadTexture(name, source);
+  if (auto* box = dynamic_cast<CheckBox*>(&node))
+    box->loadTextures(name, description["cross"].asString(), source);
 }
 
 }  // namespace

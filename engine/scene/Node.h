@@ -106,12 +106,18 @@ class Node : public Ref {
   void setVisible(bool visible) { _visible = visible; }
   // Visible, and so is every ancestor.
   bool isVisibleInTree() const { return _visible && (!_parent || _parent->isVisibleInTree()); }
+  // Opacity and colour cascade: a node shows with its own times its parent's as shown, so a
+  // fading panel fades all it holds.
   uint8_t getOpacity() const { return _opacity; }
   void setOpacity(uint8_t opacity) { _opacity = opacity; }
   const Color3B& getColor() const { return _color; }
   void setColor(const Color3B& color) { _color = color; }
-  // Draws the visible part of the subtree; `parentTransform` takes the parent's space to the target's.
-  void visit(Renderer& renderer, const AffineTransform& parentTransform);
+  // The colour and opacity the node was last drawn with.
+  const Color4B& getDisplayedColor() const { return _displayedColor; }
+  // Draws the visible part of the subtree: `parentTransform` takes the parent's space to the
+  // target's, and `parentTint` is the parent's colour and opacity as shown. A subtree drawn at
+  // opacity 0 is skipped.
+  void visit(Renderer& renderer, const AffineTransform& parentTransform, const Color4B& parentTint = {});
 
   // Time and events: these run while the node is on stage and not paused.
   TimerSet& timers() { return _timers; }
@@ -124,7 +130,11 @@ class Node : public Ref {
   virtual void resume() { setPaused(false); }
 
  protected:
+  // Draws the node itself, between its children of negative z and the others; the transform
+  // takes its space to the target's and getDisplayedColor() is its tint.
   virtual void draw(Renderer&, const AffineTransform&) {}
+  // Opens a clip for the node's subtree and answers true, and visit() closes it afterwards.
+  virtual bool beginClip(Renderer&, const AffineTransform&) { return false; }
   // True when this node cuts its descendants off at the world point.
   virtual bool clipsAway(const Vec2&) const { return false; }
   bool containsWorldPoint(const Vec2& worldPoint) const;
@@ -156,6 +166,7 @@ class Node : public Ref {
   bool _visible = true;
   uint8_t _opacity = 255;
   Color3B _color;
+  Color4B _displayedColor;
 
   bool _running = false;
   bool _transitionFinished = false;

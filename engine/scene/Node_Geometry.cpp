@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -68,14 +69,19 @@ bool Node::hitTest(const Vec2& worldPoint) const {
   return true;
 }
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
-  if (!_visible) return;
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, const Color4B& parentTint) {
+  if (!_visible || !renderer.draws()) return;
+  _displayedColor = tinted({_color.r, _color.g, _color.b, _opacity}, parentTint);
+  if (_displayedColor.a == 0) return;
   const AffineTransform transform = getNodeToParentTransform().concat(parentTransform);
+  const bool clipped = beginClip(renderer, transform);
   const Children& children = getChildren();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->_localZOrder < 0; ++child) (*child)->visit(renderer, transform);
+  for (; child != children.end() && (*child)->_localZOrder < 0; ++child)
+    (*child)->visit(renderer, transform, _displayedColor);
   draw(renderer, transform);
-  for (; child != children.end(); ++child) (*child)->visit(renderer, transform);
+  for (; child != children.end(); ++child) (*child)->visit(renderer, transform, _displayedColor);
+  if (clipped) renderer.popClip();
 }
 
 }  // namespace engine

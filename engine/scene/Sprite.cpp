@@ -31,7 +31,8 @@ void Sprite::setSpriteFrame(const SpriteFrame& frame) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
-  if (_frame) renderer.drawFrame(_frame, *this, transform);
+  drawPicture(renderer, *this, _frame, transform, {Vec2(), getContentSize()}, getDisplayedColor(), _blend,
+              _programState.get());
 }
 
 }  // namespace engine

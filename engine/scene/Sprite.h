@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/ProgramState.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
@@ -35,6 +36,8 @@ class Sprite : public Node {
   // Null means the default program.
   ProgramState* getProgramState() const { return _programState.get(); }
   void setProgramState(ProgramState* state) { _programState = state; }
+  BlendMode getBlendMode() const { return _blend; }
+  void setBlendMode(BlendMode blend) { _blend = blend; }
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -42,6 +45,7 @@ class Sprite : public Node {
  private:
   SpriteFrame _frame;
   RefPtr<ProgramState> _programState;
+  BlendMode _blend = BlendMode::Alpha;
 };
 
 }  // namespace engine

@@ -21,7 +21,10 @@ const SpriteFrame& Button::getShownPicture() const {
 }
 
 void Button::draw(Renderer& renderer, const AffineTransform& transform) {
-  if (const SpriteFrame& picture = getShownPicture()) renderer.drawFrame(picture, *this, transform);
+  // A dimmed button without a picture of its own shows its normal one in grey.
+  const Color4B grey{150, 150, 150, 255};
+  const Color4B tint = isBright() || _disabled ? getDisplayedColor() : tinted(getDisplayedColor(), grey);
+  drawPicture(renderer, *this, getShownPicture(), transform, {Vec2(), getContentSize()}, tint);
 }
 
 }  // namespace engine::ui

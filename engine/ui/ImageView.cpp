@@ -13,7 +13,8 @@ void ImageView::loadTexture(const std::string& name, PictureSource source) {
 }
 
 void ImageView::draw(Renderer& renderer, const AffineTransform& transform) {
-  if (_picture) renderer.drawFrame(_picture, *this, transform);
+  if (_picture)
+    drawPicture(renderer, *this, _picture, transform, {Vec2(), getContentSize()}, getDisplayedColor());
 }
 
 }  // namespace engine::ui

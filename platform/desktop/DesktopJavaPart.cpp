@@ -21,8 +21,7 @@ bool DesktopJavaPart::call(const Method& method, const Arguments& arguments) {
   _calls.push_back({method.classPath, method.name, arguments});
   const std::string name = method.name;
   if (name == kShowVideoAd.name) answerLater(name, [this] { postVideoResult(_answers.video); });
-  if (name == kShowInterAd.name)
-    answerLater(name, [] { postInterstitialResult(AdsManager::kInterstitialOver); });
+  if (name == kShowInterAd.name) answerLater(name, [] { postInterstitialResult(INTERSTITIAL_OVER); });
   if (name == kFetchRemoteConfig.name) answerLater(name, [this] { postRemoteConfig(_answers.remoteConfig); });
   if (name == kOnPay.name) {
     const std::string& productId = std::get<std::string>(arguments.at(0));

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/AdsManager.h"
-#include "core/app/PayIds.h"
 #include "platform/jni/JavaBridge.h"
+#include "platform/jni/JavaResults.h"
 
 namespace java {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the Java method `ExitGame`, and the package "org/glhost/cpp".
+
 #include <array>
 
 namespace java {

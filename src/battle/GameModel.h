@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/data/SessionModel.h"
 #include "engine/scene/Layer.h"
 
 namespace orvo {
 
 // The battle model. It has no entities yet: this is what the session and the scenes ask of it.
-class GameModel : public engine::Layer {
+class GameModel : public engine::Layer, public SessionModel {
  public:
   // Null when the model's init or onInit fails.
   template <typename Model>
@@ -16,11 +17,9 @@ class GameModel : public engine::Layer {
 
   virtual bool onInit(int /*id*/) { return true; }
   virtual void onUpdate(float /*dt*/) {}
-  virtual void changePlane(int /*plane*/) {}
-  // The hero's remaining HP in percent.
-  virtual int getPlaneHPRate() const { return 100; }
-  // Lets the player drag the plane while the battle is paused.
-  virtual void resumeEvent() {}
+  void changePlane(int /*plane*/) override {}
+  int getPlaneHPRate() const override { return 100; }
+  void resumeEvent() override {}
 };
 
 }  // namespace orvo

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
 
+namespace orvo {
+
 bool PhysicsShapeCache::addShapesWithFile(const std::string& path) {
   const engine::Value file = engine::readPropertyList(path);
   if (file["metadata"]["format"].asInt() != 1) {
@@ -13,3 +15,5 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& path) {
   _bodies.insert(bodies.begin(), bodies.end());
   return true;
 }
+
+}  // namespace orvo

@@ -1,9 +1,8 @@
 #include "framework/CommonUI.h"
 
 #include "core/data/UserDefaultDB.h"
+#include "framework/ScreenFactory.h"
 #include "framework/UITool.h"
-#include "screens/meta/PayUI.h"
-#include "screens/meta/SetUI.h"
 
 namespace orvo {
 
@@ -49,8 +48,9 @@ void CommonUI::refresh() {
 }
 
 void CommonUI::onTEnd(Widget* widget) {
-  if (widget->getName() == "BuyButton") pushUI(PayUI::createOnPage(UI_STORE_GEMS), forwarder());
-  if (widget->getName() == "SetButton") pushUI(SetUI::create(), nullptr);
+  if (widget->getName() == "BuyButton")
+    pushUI(ScreenFactory::create(SCREEN_STORE, UI_STORE_GEMS), forwarder());
+  if (widget->getName() == "SetButton") pushUI(ScreenFactory::create(SCREEN_SETTINGS), nullptr);
 }
 
 }  // namespace orvo

@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/math/Numbers.h"
 
+namespace orvo {
+
 using namespace engine;
 
 namespace {
@@ -157,3 +159,5 @@ void CoverView::onTouchEnded(const Touch&) {
   adjusetEndScrollView();
   if (_scrollLayer->getPosition().distance(_slayerPosition) < kSlack) _isMove = false;
 }
+
+}  // namespace orvo

@@ -1,10 +1,15 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `adjusetEndScrollView`, `cardViewEnd_callBack`,
+// `getscrollLayer`, `setscrollLayer`, `getSlayerPosition` and `setSlayerPosition`.
+
 #include <functional>
 #include <vector>
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
+
+namespace orvo {
 
 // A carousel: a row or column of cards in a clipped window. Cards near the middle are larger
 // and in front; when the finger lifts, the nearest card glides to the snap point.
@@ -112,3 +117,5 @@ class CoverView : public engine::Node {
   engine::ClippingNode* _window = nullptr;
   Node* _touchNode = nullptr;
 };
+
+}  // namespace orvo

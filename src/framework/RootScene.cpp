@@ -10,8 +10,7 @@
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
 #include "framework/CommonUI.h"
-#include "screens/meta/ExitUI.h"
-#include "screens/meta/PayUI.h"
+#include "framework/ScreenFactory.h"
 
 namespace orvo {
 
@@ -59,7 +58,7 @@ void RootScene::updateDB(float) {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   db->saveTimer(UserDefaultDB::ALL);
   db->saveBox(UserDefaultDB::ALL);
-  db->flushUD();
+  UserDefaultDB::commit("every 3 s");
 }
 
 void RootScene::pushUI(RootUI* screen, const UICallback& callback) {
@@ -100,7 +99,7 @@ UICallback RootScene::forwarder() {
 
 void RootScene::showPayUI(int page) {
   if (auto* bar = childNamed<RootUI>(this, kResourceBarName))
-    pushUI(PayUI::createOnPage(page), bar->forwarder());
+    pushUI(ScreenFactory::create(SCREEN_STORE, page), bar->forwarder());
 }
 
 void RootScene::registerKeyListener() {
@@ -113,8 +112,8 @@ void RootScene::registerKeyListener() {
 
 void RootScene::onExitGame() {
   if (GuideManager::getInstance()->haveGuide() || IapManager::getInstance()->isPurchasing()) return;
-  if (auto* open = dynamic_cast<ExitUI*>(getChildByTag(Z_EXIT))) return open->onIn();
-  ExitUI* dialog = ExitUI::create();
+  if (auto* open = dynamic_cast<RootUI*>(getChildByTag(Z_EXIT))) return open->onIn();
+  RootUI* dialog = ScreenFactory::create(SCREEN_EXIT);
   if (!dialog) return;
   dialog->setTag(Z_EXIT);
   pushUI(dialog, nullptr);

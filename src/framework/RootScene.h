@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the log texts "bool RootScene::init", "keyCode:%d" and
+// "menu is pressed".
+
 #include <vector>
 
 #include "engine/scene/Scene.h"

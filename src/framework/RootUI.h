@@ -1,11 +1,13 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `onTCancle`, the handler of a cancelled touch.
+
 #include <memory>
 #include <string>
 
+#include "core/data/UIMessage.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/UIMessage.h"
 
 namespace orvo {
 

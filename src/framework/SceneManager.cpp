@@ -2,60 +2,30 @@
 
 #include <cmath>
 
-#include "battle/GameScene.h"
 #include "core/app/AdsManager.h"
+#include "core/app/AppManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "framework/scenes/LoadScene.h"
-#include "framework/scenes/MainScene.h"
-#include "framework/scenes/MapScene.h"
-#include "framework/scenes/PlaneScene.h"
+#include "framework/SceneFactory.h"
 
 namespace orvo {
 
 using namespace engine;
 
-template <typename SceneClass, typename... Args>
-void SceneManager::build(Args... setUp) {
-  // Recorded before its set-up, so that overlays the set-up asks for land on it.
-  auto* scene = engine::create<SceneClass>();
-  _runningScene = scene;
-  if constexpr (sizeof...(setUp) > 0) {
-    if (scene && !scene->onInit(setUp...)) _runningScene = nullptr;
-  }
-}
-
 void SceneManager::buildScene(int sceneId) {
-  switch (sceneId) {
-    case SCENE_LOAD:
-      build<LoadScene>(LOAD_START_UP);
-      break;
-    case SCENE_MAIN:
-      build<MainScene>();
-      break;
-    case SCENE_MAP:
-      build<MapScene>();
-      break;
-    case SCENE_HANGAR:
-      build<PlaneScene>(false);
-      break;
-    case SCENE_BATTLE:
-      build<GameScene>(true);
-      break;
-    case SCENE_BATTLE_LOAD:
-      build<LoadScene>(LOAD_BATTLE);
-      break;
-    default:
-      build<RootScene>();
-  }
+  const SceneFactory::Maker* maker = SceneFactory::find(sceneId);
+  // Recorded before its set-up, so that overlays the set-up asks for land on it.
+  _runningScene = maker ? maker->construct() : engine::create<RootScene>();
+  if (_runningScene && maker && !maker->setUp(*_runningScene)) _runningScene = nullptr;
   if (_runningScene) return;
   logError("scene %d failed to set up; showing an empty scene", sceneId);
-  build<RootScene>();
+  _runningScene = engine::create<RootScene>();
 }
 
 void SceneManager::onReplaceScene(int sceneId, int transition) {
-  UserDefaultDB::getInstance()->flushUD();
+  UserDefaultDB::getInstance();  // the first scene change makes the saved state
+  UserDefaultDB::commit("scene change");
   AdsManager::getInstance()->hideBannerAds();
   _sceneId = sceneId;
   buildScene(sceneId);
@@ -75,6 +45,9 @@ void SceneManager::initSceneInfo(const Rect& visible) {
   _ratioRect = visible;
   _activeRect = {Vec2(), visible.size};
 }
+
+const ViewRatio& SceneManager::ratio() { return AppManager::getInstance()->getViewRatio(); }
+void SceneManager::setRatioSize(const Size& ratio) { AppManager::getInstance()->setRatioSize(ratio); }
 
 float SceneManager::convertIn360(float degrees) {
   const float turns = std::trunc(std::fabs(degrees) / 360);

@@ -1,9 +1,14 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `isSreenShoting`, `showIapMagUI`, `ScreenShot`, and
+// the log text "Capture screen failed.".
+
 #include <string>
 #include <vector>
 
 #include "core/app/RootObject.h"
+#include "core/app/SceneService.h"
+#include "core/app/ViewRatio.h"
 #include "core/data/records/UD_Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "framework/RootScene.h"
@@ -12,44 +17,33 @@ namespace orvo {
 
 class MessageUI;
 
-enum SCENE_ID : int {
-  SCENE_LOAD = 2,
-  SCENE_MAIN = 3,
-  SCENE_MAP = 4,
-  SCENE_HANGAR = 6,
-  SCENE_BATTLE = 7,
-  SCENE_BATTLE_LOAD = 8,
-};
-
-// Each lasts one second; any other value switches at once.
-enum SCENE_TRANSITION : int { TRANSITION_FADE = 0, TRANSITION_CROSS_FADE = 1 };
-
-// Switches scenes, puts tips and dialogs on the running one, and maps design coordinates to the screen.
-class SceneManager final : public Singleton<SceneManager> {
+// Switches scenes, puts tips and dialogs on the running one, and maps design coordinates to
+// the screen. It is the core's SceneService. Scenes are made by the SceneFactory.
+class SceneManager final : public Singleton<SceneManager>, public SceneService {
  public:
   // Flushes the saved state and hides the banner. An unknown id, or a scene that fails to
   // set up, shows an empty scene.
-  void onReplaceScene(int sceneId, int transition);
+  void onReplaceScene(int sceneId, int transition) override;
   // Runs the start-up or the main menu scene without transition.
   void onRunScene(int sceneId);
   // The scene of the last switch, from the moment it is built.
-  RootScene* getRunningScene() const { return _runningScene.get(); }
+  RootScene* getRunningScene() const override { return _runningScene.get(); }
   void setRunningScene(RootScene* scene) { _runningScene = scene; }
   int getSceneID() const { return _sceneId; }
   void setSceneID(int id) { _sceneId = id; }
   bool IsPhysicsScene() const { return _runningScene && _runningScene->getPhysicsWorld(); }
 
-  // Geometry. The ratio is the visible size over the design size.
-  void initSceneInfo(const engine::Rect& visible);
-  const engine::Size& getRatioSize() const { return _ratioSize; }
-  void setRatioSize(const engine::Size& ratio) { _ratioSize = ratio; }
+  // Geometry. The ratio, the visible size over the design size, is the shell's (ViewRatio).
+  void initSceneInfo(const engine::Rect& visible) override;
+  const engine::Size& getRatioSize() const { return ratio().size; }
+  void setRatioSize(const engine::Size& ratio);
   const engine::Rect& getRatioRect() const { return _ratioRect; }
   void setRatioRect(const engine::Rect& rect) { _ratioRect = rect; }
   const engine::Rect& getActiveRect() const { return _activeRect; }
   void setActiveRect(const engine::Rect& rect) { _activeRect = rect; }
-  float fitVec2X(float x) const { return x * _ratioSize.width; }
-  float fitVec2Y(float y) const { return y * _ratioSize.height; }
-  engine::Vec2 fitVec2XY(float x, float y) const { return {fitVec2X(x), fitVec2Y(y)}; }
+  float fitVec2X(float x) const { return ratio().fitX(x); }
+  float fitVec2Y(float y) const { return ratio().fitY(y); }
+  engine::Vec2 fitVec2XY(float x, float y) const { return ratio().fit(x, y); }
   engine::Vec2 fitVec2(const engine::Vec2& point) const { return fitVec2XY(point.x, point.y); }
   // Into 0..360, both ends included.
   static float convertIn360(float degrees);
@@ -60,15 +54,18 @@ class SceneManager final : public Singleton<SceneManager> {
   void onTip(int kind, const std::string& text);
   // On the parent screen, or on the running scene when there is none.
   void showTipDialog(const std::string& text, RootUI* parent);
+  void showTipDialog(const std::string& text) override { showTipDialog(text, nullptr); }
   void showIapMagUI(const std::string& text, RootUI* parent);
+  void showIapMagUI(const std::string& text) override { showIapMagUI(text, nullptr); }
   // The scene's one message box. Closing by text removes it at once; by id it animates away.
-  void showMessageUI(const std::string& text, bool close);
-  void showMessageUI(int commonTextId, bool close);
+  void showMessageUI(const std::string& text, bool close) override;
+  void showMessageUI(int commonTextId, bool close) override;
   void showDialogUI(const UD_Material& item) { showDialogUI(std::vector{item}); }
-  void showDialogUI(const std::vector<UD_Material>& items);
-  void showUserUpgrade();
+  void showDialogUI(const std::vector<UD_Material>& items) override;
+  void showUserUpgrade() override;
   void showVipReward();
   void showPayUI();
+  GuideOverlay* pushGuideOverlay() override;
 
   // Blurred pictures (SceneManager_Capture.cpp).
   engine::Sprite* ScreenShot(engine::Node* node);
@@ -79,8 +76,7 @@ class SceneManager final : public Singleton<SceneManager> {
   engine::RenderTexture* SpriteBlurer(engine::Sprite* sprite, float radius, float samples);
 
  private:
-  template <typename Scene, typename... Args>
-  void build(Args... setUp);
+  static const ViewRatio& ratio();
   void buildScene(int sceneId);
   // Pushes the screen with the scene's onCallback as its callback; false when either is missing.
   bool pushOverlay(RootUI* screen);
@@ -91,7 +87,6 @@ class SceneManager final : public Singleton<SceneManager> {
   bool _screenShooting = false;
   engine::RefPtr<RootScene> _runningScene;
   int _sceneId = 0;
-  engine::Size _ratioSize{1, 1};
   engine::Rect _ratioRect;
   engine::Rect _activeRect;
 };

@@ -1,12 +1,12 @@
+#include "core/data/GuideOverlay.h"
 #include "engine/base/Strings.h"
 #include "framework/SceneManager.h"
+#include "framework/ScreenFactory.h"
 #include "framework/UITool.h"
 #include "framework/dialogs/DialogUI.h"
 #include "framework/dialogs/IapMsgUI.h"
 #include "framework/dialogs/MessageUI.h"
 #include "framework/dialogs/TipDialogUI.h"
-#include "screens/meta/UserUpgradeUI.h"
-#include "screens/meta/VipRewardUI.h"
 
 namespace orvo {
 
@@ -87,11 +87,21 @@ void SceneManager::showDialogUI(const std::vector<UD_Material>& items) {
 }
 
 void SceneManager::showUserUpgrade() {
-  UserUpgradeUI* screen = UserUpgradeUI::create();
+  RootUI* screen = ScreenFactory::create(SCREEN_LEVEL_UP);
   if (pushOverlay(screen)) screen->setLocalZOrder(Z_LEVEL_UP);
 }
 
-void SceneManager::showVipReward() { pushOverlay(VipRewardUI::create()); }
+void SceneManager::showVipReward() { pushOverlay(ScreenFactory::create(SCREEN_VIP_REWARD)); }
+
+GuideOverlay* SceneManager::pushGuideOverlay() {
+  RootScene* scene = _runningScene.get();
+  RootUI* screen = scene ? ScreenFactory::create(SCREEN_GUIDE) : nullptr;
+  auto* overlay = dynamic_cast<GuideOverlay*>(screen);
+  if (!overlay) return nullptr;
+  scene->pushUI(screen, nullptr);
+  screen->setLocalZOrder(Z_GUIDE);
+  return overlay;
+}
 
 void SceneManager::showPayUI() {
   if (_runningScene) _runningScene->showPayUI(UI_STORE_GEMS);

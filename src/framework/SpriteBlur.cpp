@@ -2,7 +2,15 @@
 
 #include "engine/files/FileUtils.h"
 
+namespace orvo {
+
 using namespace engine;
+
+namespace {
+
+constexpr const char* kShaderFile = "shaders/blur.fsh";
+
+}  // namespace
 
 SpriteBlur* SpriteBlur::create(Sprite* sprite, float blurRadius, float sampleNum) {
   auto* blur = make<SpriteBlur>();
@@ -21,9 +29,10 @@ bool SpriteBlur::initWithTexture(Texture* texture, const Rect& rect) {
 
 void SpriteBlur::initGLProgram() {
   setProgramState(nullptr);
-  const auto fragment = FileUtils::getInstance().read("shaders/blur.fsh");
+  const auto fragment = FileUtils::getInstance().read(kShaderFile);
   if (!fragment) return;
-  setProgramState(make<ProgramState>(make<Program>(Program::kPreTransformedVertexSource, *fragment)));
+  setProgramState(
+      make<ProgramState>(make<Program>(Program::kPreTransformedVertexSource, *fragment, kShaderFile)));
   const Size size = getTexture()->getSizeInPixels();
   getProgramState()->setUniform("resolution", Vec2(size.width, size.height));
   setBlurRadius(_blurRadius);
@@ -39,3 +48,5 @@ void SpriteBlur::setBlurSampleNum(float count) {
   _sampleNum = count;
   if (getProgramState()) getProgramState()->setUniform("sampleNum", count);
 }
+
+}  // namespace orvo

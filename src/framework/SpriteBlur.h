@@ -2,6 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 
+namespace orvo {
+
 // A sprite drawn through "shaders/blur.fsh".
 class SpriteBlur : public engine::Sprite {
  public:
@@ -18,3 +20,5 @@ class SpriteBlur : public engine::Sprite {
   float _blurRadius = 0;
   float _sampleNum = 0;
 };
+
+}  // namespace orvo

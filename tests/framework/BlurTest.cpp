@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/SpriteBlur.h"
+#include "support/Drawing.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -33,10 +34,20 @@ TEST_F(BlurTest, TheProgramIsRebuiltWithItsUniformsWhenTheRendererIsRecreated) {
   EXPECT_EQ(SpriteBlur::create(Sprite::create(), 8, 8), nullptr);
 }
 
-TEST_F(BlurTest, AScreenShotComesOutUpright) {
-  const Sprite* shot = scenes().ScreenShot(marked());
-  EXPECT_EQ(shot->getContentSize(), Size(6, 4));
-  EXPECT_EQ(shot->getTexture()->getImage().at(0, 0), kMark);
+TEST_F(BlurTest, AScreenShotComesOutUprightAndBlurred) {
+  testsupport::Drawing drawing;
+  // Red above, blue below.
+  Image image(40, 40, {0, 0, 255, 255});
+  for (int row = 0; row < 20; ++row)
+    for (int x = 0; x < 40; ++x) image.at(x, row) = kMark;
+  const Sprite* shot = scenes().ScreenShot(Sprite::createWithTexture(make<Texture>(image)));
+  ASSERT_EQ(shot->getContentSize(), Size(40, 40));
+  const Image& blurred = shot->getTexture()->getImage();
+  EXPECT_GT(blurred.at(20, 0).r, blurred.at(20, 0).b);
+  EXPECT_GT(blurred.at(20, 39).b, blurred.at(20, 39).r);
+  // Twenty pixels either way mix the two halves.
+  EXPECT_GT(blurred.at(20, 15).b, 40);
+  EXPECT_GT(blurred.at(20, 24).r, 40);
   EXPECT_NE(shot->getTexture(), TextureCache::getInstance().getTextureForKey("screenshot"));
   EXPECT_FALSE(scenes().isSreenShoting());
 }

@@ -4,6 +4,7 @@
 namespace {
 
 using namespace engine;
+using orvo::CoverView;
 
 struct CoverViewTest : testsupport::EngineTest {
   // Four cards, 300 apart, in a 900 x 900 window.

@@ -111,7 +111,7 @@ TEST_F(ScreenTest, NameMarkersTranslateTextsAndSizeImages) {
     UITool::analysisNode(text);
     EXPECT_EQ(text->getString(), shown) << name;
   }
-  for (const auto& [name, side] : {std::pair{"a_USE", 32.f}, {"a_USEML", 32.f}, {"a_ML", 99.f}}) {
+  for (const auto& [name, side] : {std::pair{"a_USE", 96.f}, {"a_USEML", 96.f}, {"a_ML", 99.f}}) {
     ui::ImageView* image = ui::ImageView::create();
     image->setContentSize({99, 99});
     image->setName(name);

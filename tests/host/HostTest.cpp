@@ -3,6 +3,7 @@
 #include "engine/app/Shutdown.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
+#include "engine/graphics/Image.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -94,6 +95,25 @@ TEST_F(HostTest, AScriptCanPlayTheSettingsAndQuit) {
   EXPECT_EQ(flushed("Music"), "0");
 }
 
+TEST_F(HostTest, SnapshotsAreWrittenAndListedAndACheckedTapOnACoveredButtonFails) {
+  storeBeforehand({{"guide_0", "0|3"}});
+  const std::string picture = folder / "start.png";
+  ASSERT_EQ(run("--frame 270x585 --snapshot 100 '" + picture + "'"), 0) << messages;
+  EXPECT_EQ(shown("frames"), "160");
+  EXPECT_EQ(status["snapshots"][0].asString(), picture);
+  const auto image = Image::load(picture);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->getWidth(), 270);
+
+  // The store button lies under the settings dialog: unchecked, the dialog swallows the tap.
+  const std::string covered = script("tests/host/scripts/covered_tap.txt");
+  ASSERT_EQ(run("--frame 1080x1920 " + covered), 0) << messages;
+  EXPECT_EQ(run("--frame 1080x1920 --check-taps " + covered), 4);
+  EXPECT_NE(messages.find("line 4: the tap on \"Factory_1\" misses it: \"Backdrop\" is drawn over it there"),
+            std::string::npos)
+      << messages;
+}
+
 TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
   struct Case {
     std::string arguments, scriptText;
@@ -115,6 +135,9 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"", "5 key back now", 4, "line 1: unexpected \"now\""},
       {"", "1 video 1\n2 remote {\n3 purchase x 0 no money\n10 tapw StartBtn", 4, "line 4: no visible"},
       {"", "5 pause\n6 key back", 4, "line 2: the game takes no input"},
+      {"--snapshot 5", "", 2, "--snapshot needs a value"},
+      {"--snapshot 5 /no/where/a.png", "", 2, "the snapshot \"/no/where/a.png\" cannot be written"},
+      {"", "5 snap", 4, "line 1: expected a file name"},
   };
   for (const Case& c : cases) {
     const std::string played =

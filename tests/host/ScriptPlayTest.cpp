@@ -7,6 +7,10 @@
 // assets/scripts/NAME.expect.json holds the end: every key it names must be in the status with
 // that value (objects are compared key by key, anything else whole); its "store" object names
 // saved keys and their values as they reached the file ("<none>" for a missing key).
+//
+// Every tapw must land on its widget as drawn (--check-taps), and every snapshot the script
+// writes ("FRAME snap FILE.png") must match tests/host/snapshots/NAME/FILE.png; a mismatch
+// leaves the snapshot and its difference image in the build folder's snapshot-failures/NAME/.
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "support/GameTest.h"
+#include "support/PictureCompare.h"
 
 namespace {
 
@@ -81,9 +86,11 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   }
   if (!beforehand.empty()) storeBeforehand(beforehand);
 
-  const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" + options.data +
-                              "' --clock 1781524800 --seed 1 --status --script '" + played.path + "'" +
-                              arguments + " >'" + (folder / "out") + "' 2>'" + (folder / "err") + "'";
+  // Snapshots land in the scratch folder.
+  const std::string command = "cd '" + folder.path() + "' && '" ORVO_PROGRAM "' --assets '" + options.assets +
+                              "' --data '" + options.data +
+                              "' --clock 1781524800 --seed 1 --status --check-taps --script '" + played.path +
+                              "'" + arguments + " >'" + (folder / "out") + "' 2>'" + (folder / "err") + "'";
   const int result = std::system(command.c_str());
   const std::string messages = *FileUtils::readFullPath(folder / "err");
   ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
@@ -104,6 +111,14 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   }
   compare(expected, status, played.name, differences);
   EXPECT_EQ(differences, "") << messages;
+  for (const Value& snapshot : status["snapshots"].asValueVector()) {
+    const std::string file = fs::path(snapshot.asString()).filename();
+    EXPECT_EQ(
+        testsupport::checkAgainstReference(
+            folder / snapshot.asString(), ORVO_SOURCE_DIR "/tests/host/snapshots/" + played.name + "/" + file,
+            ORVO_BINARY_DIR "/snapshot-failures/" + played.name),
+        "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPlayTest, ::testing::ValuesIn(scriptsWithAnEnd()),

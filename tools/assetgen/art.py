@@ -1,55 +1,230 @@
-"""Placeholder pictures, silent audio, and one sample each of a skeleton and a particle system."""
+"""The pack's pictures, silent audio, and one sample each of a skeleton and a particle system.
+
+Every image is made by picture(name, size, kind): a simple shape of its kind in a colour of its
+own (taken from its name), so that two images never look alike and a snapshot shows which
+screen is which. Add each new image the game names with one more call, at the size the layout
+or definition map shows it:
+
+    yield picture("res/plane(3).png", (160, 180), "plane")
+
+Atlases are made the same way, frame by frame, by atlas(stem, {frame: (kind, size)}).
+"""
+import colorsys
+import math
+import zlib
+
 from .config import IDS_PER_MATERIAL_TYPE
 from .formats import jpeg_file, json_file, plist_file, png_file, point, silent_ogg_file
 
-CELL = 32
 CLEAR = (0, 0, 0, 0)
-COLORS = [(230, 80, 70), (70, 160, 230), (120, 200, 110), (240, 160, 60),
-          (180, 110, 220), (160, 120, 80), (80, 210, 200), (240, 210, 70)]
+WHITE = (255, 255, 255, 255)
 
 
-def token(color, pips=0):
-    """A disc with a row of pips."""
+def color_of(name, lightness=0.5, saturation=0.65):
+    """A colour of the name's own, the same on every run."""
+    hue = zlib.crc32(name.encode()) % 360 / 360
+    return tuple(round(channel * 255) for channel in colorsys.hls_to_rgb(hue, lightness, saturation))
+
+
+def shade(color, amount):
+    """Lighter towards 1, darker towards -1."""
+    target = 255 if amount > 0 else 0
+    return tuple(round(c + (target - c) * abs(amount)) for c in color)
+
+
+def rounded(x, y, width, height, radius):
+    """True inside a rectangle with rounded corners."""
+    cx, cy = min(max(x, radius), width - 1 - radius), min(max(y, radius), height - 1 - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
+def inside_polygon(x, y, corners):
+    hit = False
+    for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+# Each kind: (color, width, height) -> pixel(x, row) giving (r, g, b, a); row 0 is the top.
+
+def button(color, width, height):
+    rim, light = shade(color, 0.5), shade(color, 0.25)
+    radius = min(width, height) // 4
+
     def pixel(x, y):
-        if 14 <= y < 18 and 3 <= x < 3 + 4 * pips and x % 4 != 2:
-            return (255, 255, 255, 255)
-        return (*color, 255) if (2 * x + 1 - CELL) ** 2 + (2 * y + 1 - CELL) ** 2 <= CELL ** 2 else CLEAR
+        if not rounded(x, y, width, height, radius):
+            return CLEAR
+        if not rounded(x - 4, y - 4, width - 8, height - 8, max(radius - 4, 1)) or x < 4 or y < 4:
+            return (*rim, 255)
+        return (*(light if y < height // 2 else color), 255)
     return pixel
 
 
-def plate(color):
-    """A square with a lighter rim."""
-    rim = tuple((channel + 255) // 2 for channel in color)
-    return lambda x, y: (*(color if min(x, y, CELL - 1 - x, CELL - 1 - y) > 1 else rim), 255)
+def panel(color, width, height):
+    dark, rim = shade(color, -0.7), shade(color, 0.3)
+    radius = min(width, height) // 8
+
+    def pixel(x, y):
+        if not rounded(x, y, width, height, radius):
+            return CLEAR
+        border = min(x, y, width - 1 - x, height - 1 - y) < 3
+        return (*(rim if border else dark), 255 if border else 235)
+    return pixel
 
 
-def atlas(stem, pictures):
-    """A strip of cells with its frames file."""
-    cells = list(pictures.values())
-    yield f"{stem}.png", png_file(CELL * len(cells), CELL, lambda x, y: cells[x // CELL](x % CELL, y))
-    frames = {name: {"frame": point(point(i * CELL, 0), point(CELL, CELL))} for i, name in enumerate(pictures)}
-    yield f"{stem}.plist", plist_file({"frames": frames})
+def disc(color, width, height, pips=0):
+    """A disc with a light ring and a row of pips: icons, pickups, dots."""
+    ring = shade(color, 0.5)
+
+    def pixel(x, y):
+        dx, dy = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        distance = dx * dx + dy * dy
+        if distance > 1:
+            return CLEAR
+        if pips and abs(dy) < 0.14 and abs(dx) < 0.12 * pips and int((dx / 0.24 + pips) * 2) % 2 == (pips % 2):
+            return WHITE
+        return (*(ring if distance > 0.7 else color), 255)
+    return pixel
+
+
+def pickup(color, width, height):
+    return disc(color, width, height, pips=1)
+
+
+def icon(color, width, height):
+    return disc(color, width, height, pips=3)
+
+
+def box(color, width, height):
+    """A crate: a square with a cross of straps."""
+    rim = shade(color, 0.5)
+
+    def pixel(x, y):
+        if min(x, y, width - 1 - x, height - 1 - y) < max(width // 16, 2):
+            return (*rim, 255)
+        strap = abs(x - width // 2) < width // 10 or abs(y - height // 2) < height // 10
+        return (*(rim if strap else color), 255)
+    return pixel
+
+
+def bar(color, width, height):
+    light = shade(color, 0.4)
+    return lambda x, y: (*(light if y < height // 2 else color), 255)
+
+
+def tick(color, width, height):
+    """A check mark."""
+    def pixel(x, y):
+        u, v = x / width, y / height
+        left = abs(v - (0.5 + (u - 0.15) * 0.9)) < 0.09 and 0.15 <= u <= 0.45
+        right = abs(v - (0.77 - (u - 0.45) * 1.2)) < 0.09 and 0.45 <= u <= 0.88
+        return (*shade(color, 0.6), 255) if left or right else CLEAR
+    return pixel
+
+
+def plane(color, width, height):
+    """An arrow pointing up: the hero and wingmen."""
+    corners = [(width / 2, 0), (width, height), (width / 2, height * 0.7), (0, height)]
+    return lambda x, y: (*color, 255) if inside_polygon(x + 0.5, y + 0.5, corners) else CLEAR
+
+
+def enemy(color, width, height):
+    """An arrow pointing down."""
+    corners = [(0, 0), (width / 2, height * 0.3), (width, 0), (width / 2, height)]
+    return lambda x, y: (*color, 255) if inside_polygon(x + 0.5, y + 0.5, corners) else CLEAR
+
+
+def boss(color, width, height):
+    """A hexagon with a bright core."""
+    corners = [(width * (0.5 + 0.5 * math.cos(a)), height * (0.5 + 0.5 * math.sin(a)))
+               for a in (math.pi / 3 * k + math.pi / 6 for k in range(6))]
+    core = shade(color, 0.6)
+
+    def pixel(x, y):
+        if not inside_polygon(x + 0.5, y + 0.5, corners):
+            return CLEAR
+        near = ((2 * x + 1 - width) / width) ** 2 + ((2 * y + 1 - height) / height) ** 2 < 0.1
+        return (*(core if near else color), 255)
+    return pixel
+
+
+def bullet(color, width, height):
+    """A capsule along its height, bright in the middle."""
+    core = shade(color, 0.7)
+
+    def pixel(x, y):
+        if not rounded(x, y, width, height, min(width, height) // 2):
+            return CLEAR
+        return (*(core if abs(2 * x + 1 - width) < width / 2 else color), 255)
+    return pixel
+
+
+KINDS = {"button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup, "box": box, "bar": bar,
+         "tick": tick, "plane": plane, "enemy": enemy, "boss": boss, "bullet": bullet}
+
+
+def background(name, width, height):
+    """A grey JPEG of 8 x 8 blocks: stars over a gradient with the name's own band pattern."""
+    seed = zlib.crc32(name.encode())
+
+    def block(column, row):
+        if (column * 73 + row * row * 31 + seed) % 211 == 0:
+            return 230
+        return 16 + row * 40 // (height // 8) + (12 if (row + seed) // 6 % 2 else 0)
+    return jpeg_file(width, height, block)
+
+
+def picture(name, size, kind):
+    """The file of an image the pack names, at its size in pixels, drawn as its kind."""
+    width, height = size
+    if kind == "background":
+        return name, background(name, width, height)
+    return name, png_file(width, height, KINDS[kind](color_of(name), width, height))
+
+
+def atlas(stem, frames):
+    """One strip of pictures and its frames file: frames maps a frame name to (kind, (w, h))."""
+    height = max(size[1] for _, size in frames.values())
+    cells, frame_rects, x = [], {}, 0
+    for frame, (kind, (width, cell_height)) in frames.items():
+        cells.append((x, width, cell_height, KINDS[kind](color_of(frame), width, cell_height)))
+        frame_rects[frame] = {"frame": point(point(x, 0), point(width, cell_height))}
+        x += width
+
+    def pixel(px, row):
+        for left, width, cell_height, draw in cells:
+            if left <= px < left + width:
+                return draw(px - left, row) if row < cell_height else CLEAR
+        return CLEAR
+    yield f"{stem}.png", png_file(x, height, pixel)
+    yield f"{stem}.plist", plist_file({"frames": frame_rects})
 
 
 ATLASES = {
-    "res/materials": {f"material{kind}_({i}).png": token(COLORS[kind], i + 1)
+    "res/materials": {f"material{kind}_({i}).png": ("icon", (64, 64))
                       for kind, count in enumerate(IDS_PER_MATERIAL_TYPE) for i in range(count)},
-    "res/boxes": {f"wishBox({kind}).png": plate(COLORS[5 + kind]) for kind in range(3)},
-    "res/hud": {"blood(0).png": plate((40, 40, 40)), "blood(1).png": plate(COLORS[0])},
+    "res/boxes": {f"wishBox({kind}).png": ("box", (96, 96)) for kind in range(3)},
+    "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14))},
 }
 
-
-def starry_sky(column, row):
-    return 220 if (column * 73 + row * row * 31) % 211 == 0 else 12 + row // 4
+PICTURES = [
+    ("res/button.png", (340, 120), "button"),
+    ("res/panel.png", (240, 176), "panel"),
+    ("res/dot.png", (96, 96), "dot"),
+    ("res/bar.png", (200, 20), "bar"),
+    ("res/check.png", (100, 100), "box"),
+    ("res/tick.png", (100, 100), "tick"),
+    ("res/planeUIBG.jpg", (720, 1280), "background"),
+]
 
 
 def files():
-    for stem, pictures in ATLASES.items():
-        yield from atlas(stem, pictures)
+    for stem, frames in ATLASES.items():
+        yield from atlas(stem, frames)
     yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in ATLASES]})
-    for name, pixel in (("button", plate((40, 90, 170))), ("panel", plate((20, 30, 60))), ("dot", token(COLORS[0]))):
-        yield f"res/{name}.png", png_file(CELL, CELL, pixel)
-    yield "res/planeUIBG.jpg", jpeg_file(720, 1280, starry_sky)
+    for name, size, kind in PICTURES:
+        yield picture(name, size, kind)
 
     for music in range(3):
         yield f"music/music({music}).ogg", silent_ogg_file(2)
@@ -59,4 +234,6 @@ def files():
     yield "spine/effect/sucAni.skel", json_file({"bounds": [-400, -150, 800, 300], "animations": {"none": {"duration": 1.6}}})
     yield "spine/effect/sucAni.atlas", json_file({"pages": []})
     yield "particle/skillCDParticle.plist", plist_file(
-        {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2})
+        {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2,
+         "speed": 120.0, "angleVariance": 180.0, "startParticleSize": 24.0, "finishParticleSize": 4.0,
+         "textureFileName": "dot.png", "blendFuncDestination": 1})

@@ -21,7 +21,9 @@ def label(key, at, size=48):
 
 
 def button(name, key, at, *children, size=(340, 120)):
-    return node("Button", name, label(key, (size[0] / 2, size[1] / 2)), *children, at=at, size=list(size), image="button.png")
+    # The label fits the button in either language.
+    return node("Button", name, label(key, (size[0] / 2, size[1] / 2), min(44, size[0] // 6)), *children, at=at,
+                size=list(size), image="button.png")
 
 
 def badge(at):
@@ -85,7 +87,7 @@ def resource_bar():
     def counter(name, x):
         return node("Panel", f"{name}Panel", node("Text", name, at=(110, 30)), at=(x, 40), size=[220, 60])
 
-    experience = node("Panel", "ExpPanel", node("LoadingBar", "ExpBar", at=(100, 10), size=[200, 20]),
+    experience = node("Panel", "ExpPanel", node("LoadingBar", "ExpBar", at=(100, 10), size=[200, 20], image="bar.png"),
                       node("AtlasText", "Exp", at=(50, 45), fontSize=28), node("AtlasText", "ExpAll", at=(150, 45), fontSize=28),
                       at=(110, 40), size=[200, 60])
     up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320), counter("Gem", 540),
@@ -103,7 +105,7 @@ def main_menu():
 
 def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
-            for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100))]
+            for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
     return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
 
 

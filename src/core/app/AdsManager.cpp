@@ -3,15 +3,16 @@
 #include <utility>
 
 #include "core/app/RemoteManager.h"
+#include "core/app/SceneService.h"
 #include "core/app/SocialManager.h"
 #include "core/app/StatsManager.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/schedule/MainThreadQueue.h"
-#include "framework/SceneManager.h"
 #include "platform/jni/JavaBridge.h"
 
-using namespace orvo;
+namespace orvo {
+
 using engine::MainThreadQueue;
 
 namespace {
@@ -19,14 +20,14 @@ namespace {
 bool isAdFree() { return UserDefaultDB::getInstance()->isNoAds() || UserDefaultDB::getInstance()->isVip(); }
 
 void showWaitingBox(bool close) {
-  SceneManager::getInstance()->showMessageUI(GameData::getInstance()->getMLText("VideoLoading"), close);
+  SceneService::get().showMessageUI(GameData::getInstance()->getMLText("VideoLoading"), close);
 }
 
 // The callback travels with its answer, so that the answer cannot reach a later request.
 void answerWithoutAd(AdsManager::Callback callback) {
   if (!callback) return;
   MainThreadQueue::getInstance().post(
-      [callback = std::move(callback)] { callback(AdsManager::kInterstitialOver); });
+      [callback = std::move(callback)] { callback(java::INTERSTITIAL_OVER); });
 }
 
 }  // namespace
@@ -93,3 +94,5 @@ void AdsManager::hideBannerAds() {
 void AdsManager::updateBannerAds() { _bannerWanted ? showBannerAds() : hideBannerAds(); }
 
 bool AdsManager::isVideoReceived() const { return java::call(java::kIsVideoReady); }
+
+}  // namespace orvo

@@ -3,18 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Instance.h"
+#include "core/app/RootObject.h"
+#include "platform/jni/JavaResults.h"
 
-enum VIDEO_RESULT : int { VIDEO_FAILED = 0, VIDEO_WATCHED = 1, VIDEO_CANCELLED = 2 };
+namespace orvo {
 
-// Rewarded videos, interstitials and the banner, all shown by the Java part.
-class AdsManager {
+// Rewarded videos, interstitials and the banner, all shown by the Java part. Results are
+// java::VIDEO_RESULT; an interstitial that was not shown answers java::INTERSTITIAL_OVER.
+class AdsManager final : public Singleton<AdsManager> {
  public:
   using Callback = std::function<void(int result)>;
-  // The answer for an interstitial that was not shown.
-  static constexpr int kInterstitialOver = 1;
-
-  static AdsManager* getInstance() { return &engine::Instance<AdsManager>::get(); }
 
   // Covers the scene with the message box until the result. Ignored while a video is pending.
   void showRewardedVideo(const std::string& placement, Callback callback);
@@ -57,3 +55,5 @@ class AdsManager {
   int _interstitialAmount = 0;
   int _reviveAmount = 1;
 };
+
+}  // namespace orvo

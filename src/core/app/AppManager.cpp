@@ -1,23 +1,21 @@
 #include "core/app/AppManager.h"
 
-#include "battle/PhysicsShapeCache.h"
-#include "battle/PoolManager.h"
 #include "core/app/AdsManager.h"
 #include "core/app/IapManager.h"
+#include "core/app/ManagerRegistry.h"
 #include "core/app/PlatformManager.h"
 #include "core/app/RemoteManager.h"
+#include "core/app/SceneService.h"
 #include "core/app/SocialManager.h"
 #include "core/app/StatsManager.h"
-#include "core/data/GameData.h"
-#include "core/data/GuideManager.h"
 #include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
-#include "framework/SceneManager.h"
+
+namespace orvo {
 
 using namespace engine;
-using namespace orvo;
 
 void AppManager::onCreate() {
   setUpView();
@@ -49,12 +47,11 @@ void AppManager::setUpView() {
   director.setFrameInterval(FRAME_SECONDS);
 
   _visibleSize = director.getVisibleSize();
-  SceneManager* scenes = SceneManager::getInstance();
-  scenes->initSceneInfo({Vec2(), _visibleSize});
-  scenes->setRatioSize({_visibleSize.width / DESIGN_SIZE.width, _visibleSize.height / DESIGN_SIZE.height});
+  SceneService::get().initSceneInfo({Vec2(), _visibleSize});
+  setRatioSize({_visibleSize.width / DESIGN_SIZE.width, _visibleSize.height / DESIGN_SIZE.height});
 }
 
-void AppManager::onStart() { SceneManager::getInstance()->onReplaceScene(SCENE_LOAD, TRANSITION_FADE); }
+void AppManager::onStart() { SceneService::get().onReplaceScene(SCENE_LOAD, TRANSITION_FADE); }
 
 void AppManager::onPause() {
   RemoteManager::getInstance()->onPause();
@@ -76,22 +73,16 @@ void AppManager::onResume() {
 
 void AppManager::onFinish() {
   IapManager::getInstance()->settleResult();
-  UserDefaultDB::getInstance()->saveAll();
+  UserDefaultDB::getInstance()->saveAll("finish");
   Director::getInstance().end();
 }
 
-void AppManager::end() {
-  UserDefaultDB::destroyInstance();
-  SoundManager::destroyInstance();
-  PhysicsShapeCache::destroyInstance();
-  SceneManager::destroyInstance();
-  PoolManager::destroyInstance();
-  GameData::destroyInstance();
-  GuideManager::destroyInstance();
-}
+void AppManager::end() { ManagerRegistry::release(ManagerLifetime::Unload); }
 
 std::string AppManager::getGlobalization(const std::string& pattern) const {
   std::string text = pattern;
   if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, "en");
   return text;
 }
+
+}  // namespace orvo

@@ -3,15 +3,20 @@
 #include <utility>
 
 #include "core/app/AdsManager.h"
+#include "core/app/SceneService.h"
 #include "core/app/StatsManager.h"
 #include "core/data/Constants.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/schedule/Scheduler.h"
-#include "framework/SceneManager.h"
 #include "platform/jni/JavaBridge.h"
 
-using namespace orvo;
+namespace orvo {
+
+using java::PAY_BOUGHT;
+using java::PAY_CANCELLED;
+using java::PAY_FAILED;
+using java::PAY_REFUSED;
 
 namespace {
 
@@ -25,7 +30,7 @@ bool isFailure(int result) { return result == PAY_FAILED || result == PAY_REFUSE
 
 void reportFailure(const std::string& productId, const std::string& message) {
   StatsManager::getInstance()->statsIapFailed(productId, message);
-  SceneManager::getInstance()->showIapMagUI(message, nullptr);
+  SceneService::get().showIapMagUI(message);
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void IapManager::onPay(const std::string& productId, Callback callback) {
   _callback = std::move(callback);
   _pendingProduct = productId;
   StatsManager::getInstance()->statsIapPurchase(productId, UserDefaultDB::getInstance()->getCurCommonLevel());
-  SceneManager::getInstance()->showMessageUI(GameData::getInstance()->getMLText(TEXT_IAP_PURCHASE), false);
+  SceneService::get().showMessageUI(GameData::getInstance()->getMLText(TEXT_IAP_PURCHASE), false);
   java::call(java::kOnPay, {productId});
 }
 
@@ -68,7 +73,7 @@ void IapManager::settleResult() {
     stats->statsIapSuccess(_pendingProduct, UserDefaultDB::getInstance()->getCurCommonLevel());
   }
 
-  SceneManager::getInstance()->showMessageUI(result.message, true);
+  SceneService::get().showMessageUI(result.message, true);
   _pendingProduct.clear();
   _result.reset();
   if (const Callback callback = std::exchange(_callback, nullptr)) callback(result.code);
@@ -92,3 +97,5 @@ std::string IapManager::getPayKey(int index) {
 
 void IapManager::updateVip(bool vip) { UserDefaultDB::getInstance()->setVip(vip); }
 void IapManager::jniUpdateVip() { java::call(java::kUpdateVip); }
+
+}  // namespace orvo

@@ -6,15 +6,15 @@
 
 #include "core/app/PayGoods.h"
 #include "core/app/PayIds.h"
-#include "engine/base/Instance.h"
+#include "core/app/RootObject.h"
+
+namespace orvo {
 
 // Store purchases, one at a time. The Java part does the billing; this class grants the goods.
-class IapManager {
+class IapManager final : public Singleton<IapManager> {
  public:
-  // Given the PAY_RESULT, after the goods have been granted.
+  // Given the java::PAY_RESULT, after the goods have been granted.
   using Callback = std::function<void(int result)>;
-
-  static IapManager* getInstance() { return &engine::Instance<IapManager>::get(); }
 
   // Ignored while a purchase is pending. An unknown index only shows an error.
   void onPay(int index, Callback callback);
@@ -28,7 +28,7 @@ class IapManager {
   // An unknown product grants nothing.
   void obtainPayGoods(const std::string& productId);
   void obtainPayGoods(int index);
-  void addPayMaterial(const orvo::UD_Material& material) { _goods.add(material); }
+  void addPayMaterial(const UD_Material& material) { _goods.add(material); }
 
   // Empty for the VIP card and anything unknown.
   static std::string getPayKey(int index);
@@ -50,6 +50,8 @@ class IapManager {
   Callback _callback;
   std::string _pendingProduct;
   std::optional<Result> _result;
-  orvo::PayGoods _goods;
+  PayGoods _goods;
   int _state = -1;
 };
+
+}  // namespace orvo

@@ -1,10 +1,10 @@
 #include "core/app/PayGoods.h"
 
 #include "core/app/PayIds.h"
+#include "core/app/SceneService.h"
 #include "core/data/GameData.h"
 #include "core/data/JsonTool.h"
 #include "core/data/UserDefaultDB.h"
-#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -30,8 +30,8 @@ void PayGoods::addProduct(int payIndex) {
 void PayGoods::deliver() {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   for (const UD_Material& material : _materials) db->buyMaterial(material.type, material.id, material.count);
-  db->flushUD();  // paid goods do not wait for the scene's next save
-  if (!_materials.empty()) SceneManager::getInstance()->showDialogUI(_materials);
+  UserDefaultDB::commit("paid goods");  // they do not wait for the scene's next commit
+  if (!_materials.empty()) SceneService::get().showDialogUI(_materials);
   _materials.clear();
 }
 

@@ -13,7 +13,7 @@ class PayGoods {
   void add(const UD_Material& material) { mergeMaterial(_materials, material); }
   // Adds the product's materials and sets the flags (no-ads, VIP) that come with it.
   void addProduct(int payIndex);
-  // Credits the materials, lists them in the reward dialog, and flushes the store.
+  // Credits the materials, lists them in the reward dialog, and commits the saved state.
   void deliver();
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace orvo {
+
 // The store's products; indexes PAY_KEYS and PAY_PRODUCT_IDS.
 enum PAY_INDEX : int {
   PAY_NONE = -1,
@@ -11,5 +13,4 @@ enum PAY_INDEX : int {
   PAY_INDEX_COUNT,
 };
 
-// What the Java part reports; with 0 and 3 its message is shown to the player.
-enum PAY_RESULT : int { PAY_FAILED = 0, PAY_BOUGHT = 1, PAY_CANCELLED = 2, PAY_REFUSED = 3 };
+}  // namespace orvo

@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "core/app/IapManager.h"
+#include "core/app/SceneService.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Random.h"
-#include "framework/SceneManager.h"
 #include "platform/jni/JavaBridge.h"
+#include "platform/jni/JavaResults.h"
 
 namespace orvo {
 
@@ -39,7 +40,7 @@ void PlatformManager::onQuenCallback() {
   if (!praised) return;
   UserDefaultDB* db = UserDefaultDB::getInstance();
   db->bonusGem(kPraiseReward.count, BONUS_RATING);
-  SceneManager::getInstance()->showDialogUI(kPraiseReward);
+  SceneService::get().showDialogUI({kPraiseReward});
   db->setQuen(true);
   db->saveUD(TABLE_QUEN, UserDefaultDB::ALL, UserDefaultDB::ALL);
 }
@@ -82,7 +83,7 @@ void PlatformManager::onPay(int index, std::function<void(int, int)> callback) {
   _payIndex = index;
   _payCallback = std::move(callback);
   store->onPay(index, [this, index](int result) { onPayCallback(index, result); });
-  if (!store->isPurchasing()) onPayCallback(index, PAY_FAILED);  // no such product
+  if (!store->isPurchasing()) onPayCallback(index, java::PAY_FAILED);  // no such product
 }
 
 void PlatformManager::onPayCallback(int index, int result) {
@@ -99,7 +100,7 @@ void PlatformManager::showVideo(Callback callback) {
 void PlatformManager::videoCallback(int result) {
   if (!_videoCallback || result != kDirectVideoWatched) return;
   std::exchange(_videoCallback, nullptr)(result);
-  SceneManager::getInstance()->showMessageUI(kVideoOverText, true);
+  SceneService::get().showMessageUI(kVideoOverText, true);
 }
 
 }  // namespace orvo

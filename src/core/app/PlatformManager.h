@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: "Quen" for praise (`gotoQuen`, `onQuenCallback`,
+// `canShowQuenUI`, `getquenNum`, `setquenNum`), `canShowFirsrPay` and `ExitGame`.
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +43,7 @@ class PlatformManager final : public Singleton<PlatformManager> {
   void onLoginCallback(int value);
 
   // Buys through the store (IapManager), which alone grants goods. The callback gets
-  // (PAY_RESULT, index). Ignored while a purchase is pending.
+  // (java::PAY_RESULT, index). Ignored while a purchase is pending.
   void onPay(int index, std::function<void(int, int)> callback);
   // Answers the caller of onPay; grants nothing.
   void onPayCallback(int index, int result);

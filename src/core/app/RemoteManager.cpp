@@ -6,7 +6,7 @@
 #include "engine/files/Json.h"
 #include "platform/jni/JavaBridge.h"
 
-using namespace orvo;
+namespace orvo {
 
 void RemoteManager::fetchRemoteConfig(const std::string& /*key*/) { java::call(java::kFetchRemoteConfig); }
 
@@ -18,3 +18,5 @@ void RemoteManager::fetchCallback(const std::string& json) {
   _levelTrigger = JsonTool::GetInt(config, REMOTE_LEVEL_TRIGGER, _levelTrigger);
   _timesTrigger = JsonTool::GetInt(config, REMOTE_TIMES_TRIGGER, _timesTrigger);
 }
+
+}  // namespace orvo

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/base/Instance.h"
+#include "core/app/RootObject.h"
+
+namespace orvo {
 
 // The remote configuration: two values that pace interstitial ads. They are not saved.
-class RemoteManager {
+class RemoteManager final : public Singleton<RemoteManager> {
  public:
-  static RemoteManager* getInstance() { return &engine::Instance<RemoteManager>::get(); }
-
   void onInit() { _levelTrigger = _timesTrigger = 1; }
   // The Java part takes no key: it fetches everything.
   void fetchRemoteConfig(const std::string& key);
@@ -31,3 +31,5 @@ class RemoteManager {
   int _levelTrigger = 1;
   int _timesTrigger = 1;
 };
+
+}  // namespace orvo

@@ -12,7 +12,8 @@ class RootObject {
   ~RootObject() = default;
 };
 
-// Gives the manager class T its one instance. GL thread only.
+// Gives the manager class T its one instance, kept in `_gInstance`: the way every manager of
+// the game is made and reached. ManagerRegistry lists them for their release. GL thread only.
 template <typename T>
 class Singleton : public RootObject {
  public:

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "core/app/SceneService.h"
 #include "core/app/StatsManager.h"
 #include "core/data/Constants.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Device.h"
-#include "framework/SceneManager.h"
 
-using namespace orvo;
+namespace orvo {
 
 namespace {
 
@@ -76,6 +76,8 @@ void SocialManager::onShareCallback(Social::State state, const std::string& /*te
   for (const ShareOutcome& outcome : kShareOutcomes) {
     if (outcome.state != state) continue;
     StatsManager::getInstance()->statsShare(state, outcome.statsText);
-    SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText(outcome.tipKey), nullptr);
+    SceneService::get().showTipDialog(GameData::getInstance()->getMLText(outcome.tipKey));
   }
 }
+
+}  // namespace orvo

@@ -1,11 +1,16 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the analytics outcome "cancle" and the language key
+// "ShareCancle".
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Instance.h"
+#include "core/app/RootObject.h"
+
+namespace orvo {
 
 enum RATE_RESULT : int { RATE_FAILED = 0, RATE_SUCCESS = 1, RATE_CANCELLED = 2, RATE_REWARDED = 11 };
 
@@ -15,10 +20,8 @@ enum State : int { NO_PERMISSION = 6, SUCCESS = 7, FAILED = 8, CANCELLED = 9 };
 }  // namespace Social
 
 // Web pages, the rating request, and the callbacks of login and share, which no service answers yet.
-class SocialManager {
+class SocialManager final : public Singleton<SocialManager> {
  public:
-  static SocialManager* getInstance() { return &engine::Instance<SocialManager>::get(); }
-
   // With `go`, opens the store page; the time the player stays away decides the RATE_RESULT.
   // Without, answers RATE_CANCELLED at once.
   void rateGame(std::function<void(int)> callback, bool go);
@@ -51,3 +54,5 @@ class SocialManager {
   std::function<void(int)> _rateCallback;
   std::function<void(Social::State)> _shareCallback;
 };
+
+}  // namespace orvo

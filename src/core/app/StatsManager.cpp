@@ -5,7 +5,7 @@
 #include "engine/files/FileUtils.h"
 #include "platform/jni/JavaBridge.h"
 
-using namespace orvo;
+namespace orvo {
 
 StatsManager::StatsManager() {
   // Nothing depends on this file, so a pack without it is not a broken one.
@@ -34,3 +34,5 @@ void StatsManager::statsIapSuccess(const std::string& productId, int level) {
 void StatsManager::statsVideo(int result, const std::string& placement) {
   java::call(java::kStatsVideo, {result, placement});
 }
+
+}  // namespace orvo

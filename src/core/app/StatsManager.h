@@ -1,17 +1,20 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `statsSuppyRefresh`.
+
 #include <rapidjson/document.h>
 
 #include <string>
 
-#include "engine/base/Instance.h"
+#include "core/app/RootObject.h"
+
+namespace orvo {
 
 enum LEVEL_STATE_EVENT : int { LEVEL_EVENT_LOST = 0, LEVEL_EVENT_WON = 1, LEVEL_EVENT_STARTED = 9 };
 
 // Analytics. Five events reach the Java part; the other hooks have no service behind them.
-class StatsManager {
+class StatsManager final : public Singleton<StatsManager> {
  public:
-  static StatsManager* getInstance() { return &engine::Instance<StatsManager>::get(); }
   StatsManager();
 
   // Sent for campaign levels (numbered from 1) and the tutorial battle (0) only.
@@ -42,3 +45,5 @@ class StatsManager {
  private:
   rapidjson::Document _events;
 };
+
+}  // namespace orvo

@@ -1,7 +1,15 @@
 #pragma once
 
+// Kept as they are, though they look wrong; players' files, the analytics service and the
+// layouts depend on them:
+// - the saved-table names "endlessSocre" (16) and "quen" (20, the praise flag);
+// - "video_watch" twice in STATS_NAMES (11 and 12), and its "bonus_diamond", "use_diamond" and
+//   "buy_diamond" for gems;
+// - the screen names "mlUI" and "mlUI1", and the layout paths under "animations/".
+
 #include <array>
 
+#include "core/data/SavedIds.h"
 #include "engine/math/Geometry.h"
 
 namespace orvo {
@@ -15,32 +23,33 @@ inline constexpr const char* RECORD_SEPARATOR = "|";
 inline constexpr const char* INFO_SEPARATOR = "*";
 inline constexpr const char* DASH_SEPARATOR = "-";
 
-// Indexed by SAVE_TABLE, the first four also by EQUIP_TYPE. Stored files depend on these spellings.
-inline constexpr std::array<const char*, 25> SAVE_TABLE_NAMES = {"plane",
-                                                                 "wingman",
-                                                                 "armor",
-                                                                 "missile",
-                                                                 "user",
-                                                                 "commonLevel",
-                                                                 "eliteLevel",
-                                                                 "date",
-                                                                 "timer",
-                                                                 "unlockEndless",
-                                                                 "material",
-                                                                 "shopMaterial",
-                                                                 "subAchievement",
-                                                                 "achievementRecord",
-                                                                 "mainAchievement",
-                                                                 "task",
-                                                                 "endlessSocre",
-                                                                 "endlessLevel",
-                                                                 "useCash",
-                                                                 "guide",
-                                                                 "quen",
-                                                                 "version",
-                                                                 "firstPay",
-                                                                 "common",
-                                                                 "box"};
+// The key of each saved table and the prefix of its entries' keys, indexed by SAVE_TABLE; the
+// first four also by EQUIP_TYPE. How each table loads and saves is UserDefaultDB_Tables.cpp.
+inline constexpr std::array<const char*, TABLE_COUNT> SAVE_TABLE_NAMES = {"plane",
+                                                                          "wingman",
+                                                                          "armor",
+                                                                          "missile",
+                                                                          "user",
+                                                                          "commonLevel",
+                                                                          "eliteLevel",
+                                                                          "date",
+                                                                          "timer",
+                                                                          "unlockEndless",
+                                                                          "material",
+                                                                          "shopMaterial",
+                                                                          "subAchievement",
+                                                                          "achievementRecord",
+                                                                          "mainAchievement",
+                                                                          "task",
+                                                                          "endlessSocre",
+                                                                          "endlessLevel",
+                                                                          "useCash",
+                                                                          "guide",
+                                                                          "quen",
+                                                                          "version",
+                                                                          "firstPay",
+                                                                          "common",
+                                                                          "box"};
 
 // Names agreed with the analytics service.
 inline constexpr std::array<const char*, 19> EVENT_NAMES = {

@@ -1,8 +1,8 @@
+#include "core/app/AppManager.h"
 #include "core/data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
-#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -49,11 +49,12 @@ void GameData::loadPaths() {
   if (!map) return;
   const TmxObjectGroup* group = map->getObjectGroup("paths");
   if (!group) return logAssetError(kPathsFile, "no object group \"paths\"");
+  const ViewRatio& ratio = AppManager::getInstance()->getViewRatio();
   for (const Value& object : group->objects) {
     path_info path;
     // The map's y grows downward, the screen's upward.
     for (const Value& point : object["polylinePoints"].asValueVector()) {
-      path.addPoint(SceneManager::getInstance()->fitVec2XY(point["x"].asFloat(), -point["y"].asFloat()));
+      path.addPoint(ratio.fit(point["x"].asFloat(), -point["y"].asFloat()));
     }
     _paths.emplace(object["name"].asString(), std::move(path));
   }

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "battle/FormationManager.h"
-#include "battle/GameModel.h"
+#include "core/app/BattleService.h"
 #include "core/app/StatsManager.h"
 #include "core/data/UserDefaultDB.h"
 
@@ -26,7 +25,7 @@ void GameManager::setGameInfo(int mode, int level) {
 
 void GameManager::resetWinInfo(bool reloadDrops) {
   _emitted = _killed = _score = _reviveCount = 0;
-  FormationManager::getInstance()->reset();
+  BattleService::get().resetWaves();
   if (reloadDrops) resetDrop();
 }
 

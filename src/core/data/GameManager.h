@@ -1,16 +1,17 @@
 #pragma once
 
+// Kept as they are, though they look wrong: `getDropMatrials` and `getCommonDropMatrials`.
+
 #include <array>
 #include <vector>
 
 #include "core/app/RootObject.h"
+#include "core/data/SessionModel.h"
+#include "core/data/SessionScene.h"
+#include "core/data/UIMessage.h"
 #include "core/data/records/UD_Material.h"
-#include "framework/UIMessage.h"
 
 namespace orvo {
-
-class GameModel;
-class GameScene;
 
 enum GAME_MODE : int { MODE_NONE = -1, MODE_CAMPAIGN, MODE_ELITE, MODE_ENDLESS, MODE_TUTORIAL };
 
@@ -71,11 +72,12 @@ class GameManager final : public Singleton<GameManager> {
   bool needShowVip();
   bool haveFreeProp() const { return _freePropCount > 4; }
 
-  // Neither is owned.
-  GameModel* getGameModel() const { return _gameModel; }
-  void setGameModel(GameModel* model) { _gameModel = model; }
-  GameScene* getGameScene() const { return _gameScene; }
-  void setGameScene(GameScene* scene) { _gameScene = scene; }
+  // Neither is owned. The model is the battle's GameModel, or the hangar's showcase; the scene
+  // is the battle's GameScene.
+  SessionModel* getGameModel() const { return _gameModel; }
+  void setGameModel(SessionModel* model) { _gameModel = model; }
+  SessionScene* getGameScene() const { return _gameScene; }
+  void setGameScene(SessionScene* scene) { _gameScene = scene; }
 
   int getGameMode() const { return _gameMode; }
   void setGameMode(int mode) { _gameMode = mode; }
@@ -107,8 +109,8 @@ class GameManager final : public Singleton<GameManager> {
  private:
   static constexpr std::array<float, 4> kBasePropRates = {0, 40, 50, 60};
 
-  GameModel* _gameModel = nullptr;
-  GameScene* _gameScene = nullptr;
+  SessionModel* _gameModel = nullptr;
+  SessionScene* _gameScene = nullptr;
   int _gameMode = MODE_CAMPAIGN;
   int _level = -1;
   int _reviveCount = 0;

@@ -2,17 +2,14 @@
 
 #include <utility>
 
-#include "battle/GameModel.h"
-#include "battle/GameScene.h"
 #include "core/app/AppManager.h"
+#include "core/app/SceneService.h"
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/PropertyList.h"
 #include "engine/math/GeometryText.h"
-#include "framework/SceneManager.h"
-#include "screens/campaign/GuideUI.h"
 
 namespace orvo {
 
@@ -41,7 +38,12 @@ constexpr UD_Material kStarterRewards[] = {
 GuideManager::GuideManager() = default;
 
 GuideManager::~GuideManager() {
-  if (_overlay) _overlay->removeFromParent();
+  if (_overlayNode) _overlayNode->removeFromParent();
+}
+
+void GuideManager::setOverlay(GuideOverlay* overlay) {
+  _overlay = overlay;
+  _overlayNode = overlay ? overlay->getOverlayNode() : nullptr;
 }
 
 const ValueVector& GuideManager::getGuideVV(int id) const {
@@ -63,13 +65,12 @@ void GuideManager::initGuide(const UD_Guide& record) {
 }
 
 bool GuideManager::initStepInfo() {
-  RootScene* scene = SceneManager::getInstance()->getRunningScene();
+  SceneService& scenes = SceneService::get();
+  const Scene* scene = scenes.getRunningScene();
   if (!scene) return false;
-  if (!_overlay || _overlay->getParent() != scene) {
-    _overlay = GuideUI::create();
+  if (!_overlay || _overlayNode->getParent() != scene) {
+    setOverlay(scenes.pushGuideOverlay());
     if (!_overlay) return false;
-    scene->pushUI(_overlay.get(), nullptr);
-    _overlay->setLocalZOrder(Z_GUIDE);
   }
 
   const Value& step = getValue(_step, getGuideVV(_id));
@@ -98,14 +99,14 @@ void GuideManager::guideShow() {
   _state = GUIDE_SHOWN;
   if (!needPauseGame()) return;
   const GameManager* session = GameManager::getInstance();
-  if (GameScene* battle = session->getGameScene()) battle->pauseGame();
+  if (SessionScene* battle = session->getGameScene()) battle->pauseGame();
   // The first step has the player drag the plane while the battle stands still.
-  if (GameModel* model = session->getGameModel(); model && _step == 0) model->resumeEvent();
+  if (SessionModel* model = session->getGameModel(); model && _step == 0) model->resumeEvent();
 }
 
 bool GuideManager::clickCallback(int id, int step, bool forget) {
   if (!isGuideShow(id, step)) return false;
-  if (GameScene* battle = GameManager::getInstance()->getGameScene(); battle && needPauseGame())
+  if (SessionScene* battle = GameManager::getInstance()->getGameScene(); battle && needPauseGame())
     battle->resumeGame();
   if (isEndStep()) {
     gotoNextGuide();
@@ -114,7 +115,7 @@ bool GuideManager::clickCallback(int id, int step, bool forget) {
   if (_overlay) _overlay->closeDialog();
   _guideFlag = kNoWidget;
   _state = GUIDE_CLOSING;
-  if (forget) _overlay = nullptr;
+  if (forget) setOverlay(nullptr);
   return true;
 }
 
@@ -131,7 +132,8 @@ void GuideManager::finish() {
   const int id = std::exchange(_id, TUTORIAL_NONE);
   db->getGuide(id).state = TUTORIAL_DONE;
   db->saveGuide(id);
-  if (const auto overlay = std::exchange(_overlay, nullptr)) overlay->onIn();
+  const RefPtr<Node> keepAlive = std::exchange(_overlayNode, nullptr);
+  if (GuideOverlay* overlay = std::exchange(_overlay, nullptr)) overlay->onIn();
   _guideFlag = kNoWidget;
   _callback = nullptr;
   _state = GUIDE_NONE;
@@ -141,7 +143,7 @@ void GuideManager::finish() {
   db->saveGuide(TUTORIAL_MAIN_MENU);
   GameManager::getInstance()->getDropMatrials();
   GameManager::getInstance()->resetGame();
-  SceneManager::getInstance()->onReplaceScene(SCENE_MAIN, TRANSITION_FADE);
+  SceneService::get().onReplaceScene(SCENE_MAIN, TRANSITION_FADE);
 }
 
 }  // namespace orvo

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "core/app/RootObject.h"
+#include "core/data/GuideOverlay.h"
 #include "core/data/records/UD_Guide.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Node.h"
 
 namespace orvo {
-
-class GuideUI;
 
 enum GUIDE_STEP_STATE : int {
   GUIDE_NONE = -1,
@@ -69,8 +68,11 @@ class GuideManager final : public Singleton<GuideManager> {
   // False when the overlay cannot be shown.
   bool initStepInfo();
   void finish();
+  void setOverlay(GuideOverlay* overlay);
 
-  engine::RefPtr<GuideUI> _overlay;
+  // The same object: what is steered, and what keeps it alive.
+  GuideOverlay* _overlay = nullptr;
+  engine::RefPtr<engine::Node> _overlayNode;
   int _id = TUTORIAL_NONE;
   engine::ValueMap _tutorials;
   int _step = 0;

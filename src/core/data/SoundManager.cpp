@@ -1,5 +1,6 @@
 #include "core/data/SoundManager.h"
 
+#include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -71,7 +72,7 @@ void SoundManager::save() const {
   KeyValueStore& store = KeyValueStore::getInstance();
   store.setBool(kMusicKey, _musicOn);
   store.setBool(kSoundKey, _soundOn);
-  store.flush();
+  UserDefaultDB::commit("sound switches");
 }
 
 void SoundManager::onPause() {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the file names "music/music(%d).ogg".
+
 #include <functional>
 #include <string>
 
@@ -56,7 +58,7 @@ class SoundManager final : public Singleton<SoundManager> {
   // The switches change only through changeMusic and changeSound.
   void setMusic(bool) {}
   void setSound(bool) {}
-  // Stores both switches and flushes.
+  // Stores both switches and commits the saved state.
   void save() const;
 
   void onPause();

@@ -32,12 +32,12 @@ bool UserDefaultDB::init() {
   return true;
 }
 
-UserDefaultDB::~UserDefaultDB() { saveAll(); }
+UserDefaultDB::~UserDefaultDB() { saveAll("unload"); }
 
 void UserDefaultDB::onPause() {
   if (!isComplete()) return;
   saveSystemTimer(systemTime());
-  saveAll();
+  saveAll("pause");
 }
 
 void UserDefaultDB::onResume() {

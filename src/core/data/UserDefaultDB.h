@@ -1,5 +1,10 @@
 #pragma once
 
+// Kept as they are, though they look wrong; players' files and callers depend on them:
+// `getfirstPay` and `setfirstPay`, `setReawrdRate`, `savePayDay` (which stores "playDay"),
+// `getQuen` and `setQuen` for the praise flag, and the keys "endlessSocre", "quen", "NoAds",
+// "sysTimer" and "reward_rate".
+
 #include <array>
 #include <map>
 #include <string>
@@ -19,7 +24,9 @@
 namespace orvo {
 
 // The one owner of the player's state. It keeps the 25 saved tables in memory and writes
-// each change through to the key-value store; scenes flush the store.
+// each change through to the key-value store at once. When the state becomes durable is its
+// decision too: every trigger (the scene's 3 s timer, a scene change, paid goods, pause,
+// finish, unload) calls commit(), and nothing else flushes the key-value store.
 //
 // Record getters answer a reference into the table. An index outside the table is a
 // caller's error: it is logged and answered with a throwaway record.
@@ -32,7 +39,7 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // the stored state with empty ones.
   ~UserDefaultDB();
   bool init() override;
-  void onRelease() override { flushUD(); }
+  void onRelease() override { commit("unload"); }
   void onPause();
   void onResume();
 
@@ -44,10 +51,15 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // False while tables remain; then finishes the load and answers true.
   bool onLoadComplete();
 
-  // Saving (UserDefaultDB_Save.cpp).
+  // Saving (UserDefaultDB_Save.cpp). Writes entry (i, j) of the table; ALL: every entry.
   void saveUD(int table, int i, int j);
-  void saveAll();
-  void flushUD();
+  // Once loading is complete, writes every table; then commits and lets go of the store's
+  // file, which the next use opens again.
+  void saveAll(const char* reason = "whole state");
+  // Makes every change so far durable. The reason goes to the log. False when the store could
+  // not be written (it logs why and keeps the changes for the next commit).
+  static bool commit(const char* reason);
+  void flushUD() { commit("flushUD"); }
   // Deletes the keys that are bare table names; entry keys stay.
   void clearUD();
   void saveEquip(int type, int i);
@@ -55,24 +67,24 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   void saveWingman(int i) { saveEquip(EQUIP_WINGMAN, i); }
   void saveArmor(int i) { saveEquip(EQUIP_ARMOR, i); }
   void saveMissile(int i) { saveEquip(EQUIP_MISSILE, i); }
-  void saveUser();
-  void saveCommonLevel(int i);
-  void saveEliteLevel(int i);
+  void saveUser() { saveUD(TABLE_USER, ALL, ALL); }
+  void saveCommonLevel(int i) { saveUD(TABLE_COMMON_LEVEL, i, ALL); }
+  void saveEliteLevel(int i) { saveUD(TABLE_ELITE_LEVEL, i, ALL); }
   void saveDate(int i, bool stampNow);
-  void saveTimer(int i);
+  void saveTimer(int i) { saveUD(TABLE_TIMER, i, ALL); }
   void saveMaterial(int type, int id);
   void saveMaterialObj(const UD_Material& material) { saveMaterial(material.type, material.id); }
-  void saveShopMaterial(int i);
+  void saveShopMaterial(int i) { saveUD(TABLE_SHOP_MATERIAL, i, ALL); }
   void saveSubAchievement(int group, int j);
-  void saveAchievementRecord(int i);
-  void saveMainAchievement(int i);
-  void saveTask(int i);
+  void saveAchievementRecord(int i) { saveUD(TABLE_ACHIEVEMENT_RECORD, i, ALL); }
+  void saveMainAchievement(int i) { saveUD(TABLE_MAIN_ACHIEVEMENT, i, ALL); }
+  void saveTask(int i) { saveUD(TABLE_TASK, i, ALL); }
   // With ALL, a running tutorial that is far enough along counts as done.
   void saveGuide(int i);
   // Whether a tutorial stopped at that step is not to start again.
   static bool guideNeedJump(int id, int step);
-  void saveCommon(int i);
-  void saveBox(int i);
+  void saveCommon(int i) { saveUD(TABLE_COMMON, i, ALL); }
+  void saveBox(int i) { saveUD(TABLE_BOX, i, ALL); }
   void saveSystemTimer(int64_t time);
   void savePayDay();
 
@@ -238,16 +250,44 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   int updateRefresh(float /*dt*/) const { return 0; }
 
  private:
+  // How one saved table loads and saves. The 25 of them, in SAVE_TABLE order, are the one
+  // description of the saved state (UserDefaultDB_Tables.cpp); its keys are SAVE_TABLE_NAMES.
+  struct SavedTable {
+    SAVE_TABLE id;
+    // Null: nothing is read, since the table is never filled or init() has read it.
+    void (UserDefaultDB::*load)(int table);
+    // Writes entry (i, j), ALL for every one; null: nothing is written.
+    void (UserDefaultDB::*save)(int table, int i, int j);
+  };
+  struct Tables;
+
+  // The rules of the table (UserDefaultDB_Load.cpp and UserDefaultDB_Save.cpp).
   void loadTable(int table);
   void loadEquips(int type);
-  void loadCommonLevels();
-  void loadMaterials();
-  void loadShopMaterials();
-  void loadSubAchievements();
-  void loadAchievementRecords();
-  void loadMainAchievements();
-  void loadTasks();
-  void loadGuides();
+  void loadUser(int table);
+  void loadCommonLevels(int table);
+  void loadMaterials(int table);
+  void loadShopMaterials(int table);
+  void loadSubAchievements(int table);
+  void loadAchievementRecords(int table);
+  void loadMainAchievements(int table);
+  void loadTasks(int table);
+  void loadGuides(int table);
+  // A single value under the bare table name, the value in memory as the fallback.
+  template <auto Value>
+  void loadValue(int table);
+  template <auto Value>
+  void saveValue(int table, int i, int j);
+  // A record under the bare table name.
+  template <auto Record>
+  void saveRecord(int table, int i, int j);
+  // The entries of a list, "name_i".
+  template <auto List>
+  void saveList(int table, int i, int j);
+  void saveEquips(int type, int i, int j);
+  void saveMaterials(int table, int i, int j);
+  void saveSubAchievements(int table, int i, int j);
+  void saveGuides(int table, int i, int j);
   // Entry i of a table in the defaults file; the built-in text (logged) when the file lacks it.
   std::string defaultText(int table, int i, const std::string& builtIn) const;
   void refreshProgress();

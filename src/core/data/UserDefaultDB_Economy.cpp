@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "core/app/PlatformManager.h"
+#include "core/app/SceneService.h"
 #include "core/app/StatsManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Random.h"
-#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -134,7 +134,7 @@ void UserDefaultDB::addExp(int n) {
     _user.expNext = countUpgradeExp(_user.level);
     const int shownLevel = addClamped(_user.level, 1);
     updateAchievementRecord(KIND_PLAYER_LEVEL, shownLevel);
-    SceneManager::getInstance()->showUserUpgrade();
+    SceneService::get().showUserUpgrade();
     unlockGuide(_user.level);
     StatsManager::getInstance()->statsUserLv(shownLevel);
   }

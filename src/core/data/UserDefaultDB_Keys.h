@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/data/Constants.h"
 #include "engine/storage/KeyValueStore.h"
@@ -26,5 +27,22 @@ inline std::string entryKey(const std::string& prefix, int i) { return prefix + 
 inline std::string key(int table) { return SAVE_TABLE_NAMES[table]; }
 inline std::string key(int table, int i) { return entryKey(key(table), i); }
 inline std::string key(int table, int i, int j) { return entryKey(key(table, i), j); }
+
+// As an index: every entry (UserDefaultDB::ALL).
+inline constexpr int kAll = -1;
+
+// Calls visit(index) for the one index, or for each below `count` when it is kAll.
+template <typename Visit>
+void forIndex(int index, size_t count, const Visit& visit) {
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    if (index == kAll || index == i) visit(i);
+  }
+}
+
+// Writes entry i of the list, or every entry, under "prefix_i".
+template <typename Record>
+void writeEntries(const std::string& prefix, std::vector<Record>& list, int index) {
+  forIndex(index, list.size(), [&](int i) { store().setString(entryKey(prefix, i), list[i].toString()); });
+}
 
 }  // namespace orvo::saved

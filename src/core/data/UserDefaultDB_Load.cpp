@@ -61,45 +61,6 @@ bool UserDefaultDB::onLoadComplete() {
   return true;
 }
 
-void UserDefaultDB::loadTable(int table) {
-  if (table <= TABLE_MISSILE) return loadEquips(table);
-  const std::string name = key(table);
-  switch (table) {
-    case TABLE_USER:
-      return _user.init(store().getString(name, defaultText(table, ALL, "0|0|0|150|0|0|0|0|0")));
-    case TABLE_COMMON_LEVEL:
-      return loadCommonLevels();
-    case TABLE_MATERIAL:
-      return loadMaterials();
-    case TABLE_SHOP_MATERIAL:
-      return loadShopMaterials();
-    case TABLE_SUB_ACHIEVEMENT:
-      return loadSubAchievements();
-    case TABLE_ACHIEVEMENT_RECORD:
-      return loadAchievementRecords();
-    case TABLE_MAIN_ACHIEVEMENT:
-      return loadMainAchievements();
-    case TABLE_TASK:
-      return loadTasks();
-    case TABLE_ENDLESS_SCORE:
-      return setEndlessScore(store().getInt(name, _endlessScore));
-    case TABLE_ENDLESS_LEVEL:
-      return setEndlessLevel(store().getInt(name, _endlessLevel));
-    case TABLE_USE_CASH:
-      return setUseCash(store().getInt(name, _useCash));
-    case TABLE_GUIDE:
-      return loadGuides();
-    case TABLE_QUEN:
-      return setQuen(store().getBool(name, _quen));
-    case TABLE_VERSION:
-      return setVersion(store().getString(name, _version));
-    case TABLE_FIRST_PAY:
-      return setfirstPay(store().getInt(name, _firstPay));
-    default:
-      return;  // never filled, or read by init()
-  }
-}
-
 std::string UserDefaultDB::defaultText(int table, int i, const std::string& builtIn) const {
   const Value& texts = engine::valueAt(_defaults, key(table));
   const Value& text = i == ALL ? texts : texts[i];
@@ -110,6 +71,10 @@ std::string UserDefaultDB::defaultText(int table, int i, const std::string& buil
   return builtIn;
 }
 
+void UserDefaultDB::loadUser(int table) {
+  _user.init(store().getString(key(table), defaultText(table, ALL, "0|0|0|150|0|0|0|0|0")));
+}
+
 void UserDefaultDB::loadEquips(int type) {
   for (int i = 0; i < EQUIP_ITEM_COUNT; ++i) {
     const std::string fallback = defaultText(type, i, type == EQUIP_PLANE && i == 0 ? "1" : "0");
@@ -117,7 +82,7 @@ void UserDefaultDB::loadEquips(int type) {
   }
 }
 
-void UserDefaultDB::loadCommonLevels() {
+void UserDefaultDB::loadCommonLevels(int) {
   for (int i = 0; i < LEVEL_COUNT; ++i) {
     const UD_Level level = read(key(TABLE_COMMON_LEVEL, i), UD_Level{i == 0 ? LEVEL_OPEN : LEVEL_LOCKED});
     if (level.state == LEVEL_OPEN) setCurCommonLevel(i);
@@ -129,7 +94,7 @@ void UserDefaultDB::loadCommonLevels() {
   }
 }
 
-void UserDefaultDB::loadMaterials() {
+void UserDefaultDB::loadMaterials(int) {
   for (int type = 0; type < MATERIAL_TYPE_COUNT; ++type) {
     for (int id = 0; id < kIdsPerMaterialType[type]; ++id) {
       _materials[type].push_back(read(key(TABLE_MATERIAL, type, id), UD_Material{type, id}));
@@ -137,7 +102,7 @@ void UserDefaultDB::loadMaterials() {
   }
 }
 
-void UserDefaultDB::loadShopMaterials() {
+void UserDefaultDB::loadShopMaterials(int) {
   if (!_shopMaterials.empty()) return;  // the daily check has just drawn today's stock
   for (int i = 0; i < SUPPLY_OFFER_COUNT; ++i) {
     const std::string text = store().getString(key(TABLE_SHOP_MATERIAL, i));
@@ -146,7 +111,7 @@ void UserDefaultDB::loadShopMaterials() {
   }
 }
 
-void UserDefaultDB::loadSubAchievements() {
+void UserDefaultDB::loadSubAchievements(int) {
   const Value& groups = engine::valueAt(_defaults, key(TABLE_SUB_ACHIEVEMENT));
   for (int group = 0; group < MAIN_ACHIEVEMENT_COUNT; ++group) {
     const ValueVector& texts = groups[group].asValueVector();
@@ -162,14 +127,14 @@ void UserDefaultDB::loadSubAchievements() {
   }
 }
 
-void UserDefaultDB::loadAchievementRecords() {
+void UserDefaultDB::loadAchievementRecords(int) {
   for (int kind = 0; kind < KIND_RECORD_COUNT; ++kind) {
     _achievementRecords.push_back(
         readOrKeep(key(TABLE_ACHIEVEMENT_RECORD, kind), UD_Task{0, kind, TASK_RECORD}));
   }
 }
 
-void UserDefaultDB::loadMainAchievements() {
+void UserDefaultDB::loadMainAchievements(int) {
   const GameData* data = GameData::getInstance();
   for (int i = 0; i < MAIN_ACHIEVEMENT_COUNT; ++i) {
     const auto fallback = parse<UD_Task>(defaultText(TABLE_MAIN_ACHIEVEMENT, i, std::to_string(i)));
@@ -182,7 +147,7 @@ void UserDefaultDB::loadMainAchievements() {
   }
 }
 
-void UserDefaultDB::loadTasks() {
+void UserDefaultDB::loadTasks(int) {
   const ValueVector& texts = engine::valueAt(_defaults, key(TABLE_TASK)).asValueVector();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
     const std::string text = store().getString(key(TABLE_TASK, i), texts[i].asString());
@@ -193,7 +158,7 @@ void UserDefaultDB::loadTasks() {
   }
 }
 
-void UserDefaultDB::loadGuides() {
+void UserDefaultDB::loadGuides(int) {
   for (int id = 0; id < TUTORIAL_COUNT; ++id) {
     const int state = id == TUTORIAL_FIRST_BATTLE ? TUTORIAL_DUE : TUTORIAL_LOCKED;
     _guides.push_back(readOrKeep(key(TABLE_GUIDE, id), UD_Guide{id, state}));

@@ -1,7 +1,7 @@
 #include "core/app/PlatformManager.h"
+#include "core/app/SceneService.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
-#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -165,7 +165,7 @@ bool UserDefaultDB::openGuide(int i, const char* tipKey) {
   if (isGuideUnlocked(i)) return false;
   getGuide(i).state = TUTORIAL_DUE;
   saveGuide(i);
-  if (tipKey) SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText(tipKey), nullptr);
+  if (tipKey) SceneService::get().showTipDialog(GameData::getInstance()->getMLText(tipKey));
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/PhysicsShapeCache.h"
+#include "core/app/BattleService.h"
 #include "core/app/RemoteManager.h"
 #include "core/app/SocialManager.h"
 #include "core/data/Constants.h"
@@ -56,7 +56,7 @@ void LoadUI::nextStage() {
 void LoadUI::onUpdate(float) {
   switch (_process) {
     case LOAD_BODIES:
-      PhysicsShapeCache::getInstance()->addShapesWithFile("txt/physicsBodys.plist");
+      BattleService::get().addBodies("txt/physicsBodys.plist");
       return nextStage();
     case LOAD_TABLES:
       if (!UserDefaultDB::getInstance()->onLoadComplete()) return UserDefaultDB::getInstance()->onLoadUD();

@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept as they are, though they look wrong: the file "txt/physicsBodys.plist" and the key "FB" of the
+// login gift.
+
 #include <rapidjson/document.h>
 
 #include "engine/graphics/Texture.h"

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/data/GuideOverlay.h"
 #include "framework/RootUI.h"
 
 namespace orvo {
 
-// What a tutorial looks like: a talk dialog on the left or right and a pointing finger.
-// GuideManager drives it and hears when a dialog has appeared and when it has closed.
-class GuideUI : public RootUI {
+// What a tutorial looks like (GuideOverlay): a talk dialog on the left or right and a pointing
+// finger, over everything but the message box.
+class GuideUI : public RootUI, public GuideOverlay {
  public:
   static GuideUI* create() { return engine::create<GuideUI>(); }
 
@@ -14,16 +15,15 @@ class GuideUI : public RootUI {
   bool initWidgets() override;
   void onExit() override;
 
-  // Sets a step up and shows it after the delay; below 0 it waits for guideTimer. A dialog
-  // place left of x = 0 picks the left dialog. With `move` the finger drags, else it taps.
-  virtual void initGuideInfo(float delay, const engine::Vec2& dialogPlace, const engine::Vec2& fingerPosition,
-                             const std::string& text, bool move);
-  // Shows the finger and the dialog.
-  virtual void guideTimer(float);
+  void initGuideInfo(float delay, const engine::Vec2& dialogPlace, const engine::Vec2& fingerPosition,
+                     const std::string& text, bool move) override;
+  void guideTimer(float) override;
   virtual void showEnd();
-  void closeDialog();
+  void closeDialog() override;
   virtual void closeEnd();
-  void setFingerPosition(const engine::Vec2& position) { _finger->setPosition(position); }
+  void setFingerPosition(const engine::Vec2& position) override { _finger->setPosition(position); }
+  void onIn() override { RootUI::onIn(); }
+  Node* getOverlayNode() override { return this; }
   void setRootPanelTouch(bool enabled);
 
  private:

@@ -30,7 +30,7 @@ struct AdsTest : testsupport::MenuTest {
 
 TEST_F(AdsTest, AVideoCoversTheSceneUntilItsOneResult) {
   std::vector<int> answers;
-  for (int result : {VIDEO_WATCHED, VIDEO_CANCELLED, VIDEO_FAILED}) {
+  for (int result : {java::VIDEO_WATCHED, java::VIDEO_CANCELLED, java::VIDEO_FAILED}) {
     ads().showRewardedVideo(VIDEO_PLACEMENT::REVIVE, [&](int answer) { answers.push_back(answer); });
     ads().showRewardedVideo(VIDEO_PLACEMENT::GOLD,
                             [](int) { ADD_FAILURE() << "a second request is ignored"; });

@@ -5,8 +5,8 @@
 #include "core/data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
+#include "library/StartHook.h"
 #include "platform/jni/JavaCallbacks.h"
-#include "platform/jni/StartHook.h"
 #include "support/GameTest.h"
 
 namespace {

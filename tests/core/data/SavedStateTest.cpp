@@ -1,13 +1,46 @@
+#include <sqlite3.h>
+
 #include <csignal>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "core/app/AppManager.h"
+#include "engine/app/Shutdown.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "engine/files/FileUtils.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using namespace orvo;
 using SavedStateTest = testsupport::GameTest;
+
+// The keys that are kept beside the 25 tables.
+const std::set<std::string> kBesideTheTables = {"FB",      "Music",       "NoAds",    "Sound",
+                                                "playDay", "reward_rate", "sysTimer", "unlockEndless",
+                                                "vip",     "vipReward"};
+
+// The store file as lines of key, value type and value, by key, as the fixture has them.
+std::string dumpStore(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* rows = nullptr;
+  std::string dump;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM kv ORDER BY key", -1, &rows, nullptr) ==
+          SQLITE_OK) {
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      for (int column = 0; column < 3; ++column) {
+        dump += reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+        dump += column < 2 ? '\t' : '\n';
+      }
+    }
+  }
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  return dump;
+}
 
 TEST_F(SavedStateTest, TheLoadReadsOneTablePerCallAndWritesItsDefaultsBack) {
   // The last key of each table, in loading order; null where a table writes nothing new.
@@ -51,6 +84,35 @@ TEST_F(SavedStateTest, TheLoadReadsOneTablePerCallAndWritesItsDefaultsBack) {
   EXPECT_EQ(stored("guide_0"), "0|1");
   for (const char* key : {"eliteLevel_0", "date_0", "timer_0", "unlockEndless"})
     EXPECT_EQ(stored(key), "<none>");
+}
+
+// The fixture is a store written by an earlier build: a player with some of everything (items
+// levelled, levels won, materials, offers bought, achievements and tasks claimed, tutorials
+// done, slots and boxes running), loaded once and saved back at noon of its own day. Every key
+// of the 25 tables is deleted once they are loaded, so that saving writes each one anew.
+TEST_F(SavedStateTest, AStoreWrittenByAnEarlierBuildIsWrittenBackByteForByte) {
+  std::ifstream file(ORVO_SOURCE_DIR "/tests/core/data/fixtures/saved_store.txt");
+  const std::string fixture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(fixture.size(), 10000u);
+  std::vector<std::string> tableKeys;
+  engine::FileUtils::getInstance().setWritablePath(options.data);
+  std::istringstream lines(fixture);
+  for (std::string line; std::getline(lines, line);) {
+    const auto fields = engine::split(line, "\t");
+    ASSERT_EQ(fields.size(), 3u) << line;
+    auto& store = engine::KeyValueStore::getInstance();
+    fields[1] == "integer" ? store.setInt(fields[0], std::stoi(fields[2]))
+                           : store.setString(fields[0], fields[2]);
+    if (!kBesideTheTables.count(fields[0])) tableKeys.push_back(fields[0]);
+  }
+  engine::shutdown();
+  ASSERT_EQ(dumpStore(options.data + "/store.db"), fixture);
+
+  launch();
+  while (!db().onLoadComplete()) db().onLoadUD();
+  for (const std::string& key : tableKeys) engine::KeyValueStore::getInstance().remove(key);
+  db().saveAll();
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), fixture);
 }
 
 TEST_F(SavedStateTest, StoredEntriesWinOverDefaultsAndGiveTheStarsAndTheCurrentLevel) {

@@ -58,7 +58,7 @@ TEST_F(TutorialTest, AStepThatChangesTheSceneGoesOnUnderANewOverlay) {
 TEST_F(TutorialTest, TheFirstBattlePausesAtItsStepsAndPaysTheStarterRewardsOnce) {
   GameManager::getInstance()->setGameInfo(MODE_TUTORIAL, 1);
   switchTo(SCENE_BATTLE);
-  const GameScene& battle = *GameManager::getInstance()->getGameScene();
+  const auto& battle = dynamic_cast<const GameScene&>(*GameManager::getInstance()->getGameScene());
   guide().initGuide(db().getGuide(TUTORIAL_FIRST_BATTLE));
   step(60);
   EXPECT_TRUE(guide().isGuiding(0, 0));

@@ -5,6 +5,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/ui/ImageView.h"
+#include "support/Drawing.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -79,14 +80,17 @@ TEST_F(TextureTest, AnImageViewTakesFramesAndKeepsItsPictureWhenOneIsMissing) {
 }
 
 TEST_F(TextureTest, ACapturedNodeIsUprightAndScaled) {
+  testsupport::Drawing drawing;
   Sprite* sprite = Sprite::create("a.png");
   sprite->setPosition({300, 300});
   sprite->setScale(2);
   const Image picture = captureNode(*sprite);
   ASSERT_EQ(picture.getWidth(), 8);
-  EXPECT_EQ(picture.at(1, 1), kRed);
-  EXPECT_EQ(picture.at(1, 2), kBlue);
-  EXPECT_EQ(picture.at(2, 1), kBlue);
+  ASSERT_EQ(picture.getHeight(), 4);
+  // Sampling blends neighbours; the corners are the texture's own.
+  EXPECT_EQ(picture.at(0, 0), kRed);
+  EXPECT_EQ(picture.at(0, 3), kBlue);
+  EXPECT_EQ(picture.at(7, 0), kBlue);
 }
 
 }  // namespace

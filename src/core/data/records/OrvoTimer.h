@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data/records/RecordText.h"
+
 namespace orvo {
 
 // A wall-clock timer, in seconds since the epoch.
@@ -29,8 +31,13 @@ struct OrvoTimer {
   void catchUp(int64_t now);
 
   // "state|start|end|current", the last three with four decimals.
-  void init(const std::string& text);
-  std::string toString() const;
+  template <typename Self>
+  static auto fields(Self& timer) {
+    return RecordText::fieldList(timer.state, RecordText::Seconds{timer.start},
+                                 RecordText::Seconds{timer.end}, timer.current);
+  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this)); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

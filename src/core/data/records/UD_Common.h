@@ -16,8 +16,12 @@ struct UD_Common {
   void settle();
 
   // The TimedSlotText: "state*count*timer text".
-  void init(const std::string& text);
-  std::string toString() const;
+  template <typename Self>
+  static auto fields(Self& slot) {
+    return RecordText::fieldList(slot.state, slot.count, slot.timer);
+  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this), INFO_SEPARATOR); }
+  std::string toString() const { return RecordText::write(fields(*this), INFO_SEPARATOR); }
 };
 
 }  // namespace orvo

@@ -18,9 +18,13 @@ struct UD_Date {
 
   // Fills every field but `reserve`.
   void setTime(int64_t epochSeconds);
-  std::string toString() const {
-    return RecordText::write({year, month, day, hour, minute, second, yday, stamp, reserve});
+  // The stamp stands before `reserve` in the text.
+  template <typename Self>
+  static auto fields(Self& date) {
+    return RecordText::fieldList(date.year, date.month, date.day, date.hour, date.minute, date.second,
+                                 date.yday, date.stamp, date.reserve);
   }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

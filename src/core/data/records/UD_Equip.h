@@ -19,14 +19,16 @@ struct UD_Equip {
   int armor = -1;
   int missile = -1;
 
+  template <typename Self>
+  static auto fields(Self& item) {
+    return RecordText::fieldList(item.unlock, item.level, item.star, item.order, item.exp, item.expNeed,
+                                 item.wearer, item.wingman, item.armor, item.missile);
+  }
   void init(const std::string& text) {
-    RecordText::read(text,
-                     {&unlock, &level, &star, &order, &exp, &expNeed, &wearer, &wingman, &armor, &missile});
+    RecordText::read(text, fields(*this));
     expNeed = engine::clampToInt(1000.0 * order * order + 50.0 * level + 50);
   }
-  std::string toString() const {
-    return RecordText::write({unlock, level, star, order, exp, expNeed, wearer, wingman, armor, missile});
-  }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

@@ -10,8 +10,12 @@ struct UD_Guide {
   int id = 0;
   int state = TUTORIAL_LOCKED;
 
-  void init(const std::string& text) { RecordText::read(text, {&id, &state}); }
-  std::string toString() const { return RecordText::write({id, state}); }
+  template <typename Self>
+  static auto fields(Self& guide) {
+    return RecordText::fieldList(guide.id, guide.state);
+  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this)); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

@@ -10,8 +10,12 @@ struct UD_Level {
   int state = LEVEL_LOCKED;
   int star = 0;
 
-  void init(const std::string& text) { RecordText::read(text, {&state, &star}); }
-  std::string toString() const { return RecordText::write({state, star}); }
+  template <typename Self>
+  static auto fields(Self& level) {
+    return RecordText::fieldList(level.state, level.star);
+  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this)); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

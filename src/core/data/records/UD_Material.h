@@ -16,12 +16,16 @@ struct UD_Material {
   int priceType = CURRENCY_NONE;
   int extra = -1;  // 3 on an offer that has been bought
 
+  template <typename Self>
+  static auto fields(Self& material) {
+    return RecordText::fieldList(material.type, material.id, material.count, material.extra);
+  }
   // Also reads an AwardText, whose fourth field is optional.
   void init(const std::string& text) {
     extra = -1;
-    RecordText::read(text, {&type, &id, &count, &extra});
+    RecordText::read(text, fields(*this));
   }
-  std::string toString() const { return RecordText::write({type, id, count, extra}); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
   bool is(int otherType, int otherId) const { return type == otherType && id == otherId; }
 };
 

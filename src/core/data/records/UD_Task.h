@@ -16,8 +16,12 @@ struct UD_Task {
   // Not saved: rebuilt from the award tables at every load.
   std::vector<UD_Material> awards{};
 
-  void init(const std::string& text) { RecordText::read(text, {&id, &kind, &state, &progress, &target}); }
-  std::string toString() const { return RecordText::write({id, kind, state, progress, target}); }
+  template <typename Self>
+  static auto fields(Self& task) {
+    return RecordText::fieldList(task.id, task.kind, task.state, task.progress, task.target);
+  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this)); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

@@ -14,10 +14,15 @@ struct UD_Timer {
   int reserve1 = 0;
   int reserve2 = 0;
 
+  template <typename Self>
+  static auto fields(Self& timer) {
+    return RecordText::fieldList(timer.hour, timer.minute, timer.second, timer.total, timer.reserve1,
+                                 timer.reserve2);
+  }
   // Brings `total` up to date first.
   std::string toString() {
     total = engine::clampToInt(hour * 3600.0 + minute * 60.0 + second);
-    return RecordText::write({hour, minute, second, total, reserve1, reserve2});
+    return RecordText::write(fields(*this));
   }
 };
 

@@ -16,14 +16,13 @@ struct User {
   int curCommonLevel = 0;  // the furthest open campaign level
   int reserve2 = 0;
 
-  void init(const std::string& text) {
-    RecordText::read(
-        text, {&level, &reserve1, &exp, &expNext, &gold, &gem, &equipPlane, &curCommonLevel, &reserve2});
+  template <typename Self>
+  static auto fields(Self& user) {
+    return RecordText::fieldList(user.level, user.reserve1, user.exp, user.expNext, user.gold, user.gem,
+                                 user.equipPlane, user.curCommonLevel, user.reserve2);
   }
-  std::string toString() const {
-    return RecordText::write(
-        {level, reserve1, exp, expNext, gold, gem, equipPlane, curCommonLevel, reserve2});
-  }
+  void init(const std::string& text) { RecordText::read(text, fields(*this)); }
+  std::string toString() const { return RecordText::write(fields(*this)); }
 };
 
 }  // namespace orvo

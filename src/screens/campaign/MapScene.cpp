@@ -1,4 +1,4 @@
-#include "framework/scenes/MapScene.h"
+#include "screens/campaign/MapScene.h"
 
 #include "screens/campaign/MapUI.h"
 

@@ -1,4 +1,4 @@
-#include "framework/scenes/PlaneScene.h"
+#include "screens/meta/PlaneScene.h"
 
 #include "battle/ShowGameModel.h"
 #include "core/data/GameManager.h"

@@ -1,7 +1,8 @@
-#include "platform/jni/StartHook.h"
+#include "library/StartHook.h"
 
 #include "core/app/GameApplication.h"
 #include "engine/base/Log.h"
+#include "library/GameRegistrations.h"
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -13,5 +14,6 @@ void orvo_app_start() {
 #else
   engine::log("D/main: %s", __func__);
 #endif
+  orvo::registerGame();
   orvo::GameApplication::load();
 }

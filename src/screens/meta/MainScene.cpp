@@ -1,4 +1,4 @@
-#include "framework/scenes/MainScene.h"
+#include "screens/meta/MainScene.h"
 
 #include "screens/meta/MainUI.h"
 

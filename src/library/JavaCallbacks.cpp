@@ -1,3 +1,6 @@
+// Defines what platform/jni/JavaCallbacks.h declares: the library on top hands what Java tells
+// it to the core managers.
+
 #include "platform/jni/JavaCallbacks.h"
 
 #include "core/app/AdsManager.h"
@@ -7,6 +10,8 @@
 #include "engine/schedule/MainThreadQueue.h"
 
 namespace java {
+
+using namespace orvo;
 
 namespace {
 

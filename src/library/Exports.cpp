@@ -1,11 +1,15 @@
-// The functions that the JVM finds in the library by name.
+// The functions that the JVM finds in the library by name. What Java tells the library goes
+// through platform/jni/JavaCallbacks.h, defined in JavaCallbacks.cpp beside this file.
+//
+// Kept as they are, though they look wrong: the package "org/glhost/cpp" in every name, and
+// `nativeInterCallback` for the interstitial.
 
 #include <jni.h>
 
+#include "library/StartHook.h"
 #include "platform/jni/JavaCallbacks.h"
 #include "platform/jni/JavaString.h"
 #include "platform/jni/JvmJavaPart.h"
-#include "platform/jni/StartHook.h"
 
 extern "C" {
 

@@ -1,0 +1,126 @@
+#include "engine/graphics/Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;
+
+FT_Face faceOf(void* face) { return static_cast<FT_Face>(face); }
+
+}  // namespace
+
+struct Fonts::FreeType {
+  FT_Library library = nullptr;
+  FT_Stroker stroker = nullptr;
+};
+
+Fonts::Fonts() : _freeType(std::make_unique<FreeType>()) {}
+
+Fonts::~Fonts() {
+  if (_face) FT_Done_Face(faceOf(_face));
+  if (_freeType->stroker) FT_Stroker_Done(_freeType->stroker);
+  if (_freeType->library) FT_Done_FreeType(_freeType->library);
+}
+
+bool Fonts::setFontFile(const std::string& path) {
+  if (!_freeType->library && FT_Init_FreeType(&_freeType->library) != 0) {
+    logError("FreeType cannot start");
+    return false;
+  }
+  FT_Face face = nullptr;
+  if (FT_New_Face(_freeType->library, path.c_str(), 0, &face) != 0) {
+    logError("the font \"%s\" cannot be read: texts are not drawn", path.c_str());
+    return false;
+  }
+  if (_face) FT_Done_Face(faceOf(_face));
+  _face = face;
+  ++_generation;
+  _size = 0;
+  _glyphs.clear();
+  _pages.clear();
+  if (!_freeType->stroker) FT_Stroker_New(_freeType->library, &_freeType->stroker);
+  return true;
+}
+
+bool Fonts::setSize(int size) {
+  if (size == _size) return true;
+  if (FT_Set_Pixel_Sizes(faceOf(_face), 0, static_cast<FT_UInt>(size)) != 0) return false;
+  _size = size;
+  return true;
+}
+
+Fonts::Metrics Fonts::metrics(int size) {
+  if (!_face || !setSize(std::max(size, 1))) return {};
+  const FT_Size_Metrics& m = faceOf(_face)->size->metrics;
+  return {m.ascender / 64.f, m.height / 64.f};
+}
+
+const Fonts::Glyph* Fonts::glyph(uint32_t codepoint, int size, int outline) {
+  if (!_face) return nullptr;
+  size = std::max(size, 1);
+  const auto key = std::make_tuple(codepoint, size, outline);
+  if (const auto found = _glyphs.find(key); found != _glyphs.end()) return &found->second;
+
+  FT_Face face = faceOf(_face);
+  Glyph made;
+  if (setSize(size) && FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT) == 0) {
+    made.advance = face->glyph->advance.x / 64.f;
+    FT_Glyph shape = nullptr;
+    if (FT_Get_Glyph(face->glyph, &shape) == 0) {
+      if (outline > 0 && shape->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Stroker_Set(_freeType->stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        FT_Glyph_StrokeBorder(&shape, _freeType->stroker, false, true);
+      }
+      if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
+        const FT_Bitmap& pixels = bitmap->bitmap;
+        const Glyph placed =
+            place(pixels.buffer, static_cast<int>(pixels.width), static_cast<int>(pixels.rows), pixels.pitch);
+        made.texture = placed.texture;
+        made.rect = placed.rect;
+        made.offset = {static_cast<float>(bitmap->left),
+                       static_cast<float>(bitmap->top) - static_cast<float>(pixels.rows)};
+      }
+      FT_Done_Glyph(shape);
+    }
+  }
+  return &(_glyphs[key] = made);
+}
+
+Fonts::Glyph Fonts::place(const uint8_t* coverage, int width, int rows, int pitch) {
+  Glyph placed;
+  if (width <= 0 || rows <= 0 || width + kPadding > kPageSize || rows + kPadding > kPageSize) return placed;
+  if (_shelfX + width + kPadding > kPageSize) {
+    _shelfX = 0;
+    _shelfY += _shelfHeight;
+    _shelfHeight = 0;
+  }
+  if (_pages.empty() || _shelfY + rows + kPadding > kPageSize) {
+    _pages.push_back(make<Texture>(Image(kPageSize, kPageSize, {255, 255, 255, 0})));
+    _shelfX = _shelfY = _shelfHeight = 0;
+  }
+  Image& page = _pages.back()->changeImage();
+  for (int row = 0; row < rows; ++row) {
+    for (int x = 0; x < width; ++x) page.at(_shelfX + x, _shelfY + row).a = coverage[row * pitch + x];
+  }
+  placed.texture = _pages.back().get();
+  placed.rect = Rect(static_cast<float>(_shelfX), static_cast<float>(_shelfY), static_cast<float>(width),
+                     static_cast<float>(rows));
+  _shelfX += width + kPadding;
+  _shelfHeight = std::max(_shelfHeight, rows + kPadding);
+  return placed;
+}
+
+}  // namespace engine

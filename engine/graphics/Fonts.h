@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/Instance.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+// The font that texts are set in, rasterised by FreeType into shared atlas textures, at whole
+// pixel sizes (one pixel per design unit), plain or outlined. Main thread only.
+class Fonts {
+ public:
+  struct Glyph {
+    // Null for a glyph without pixels (a space).
+    Texture* texture = nullptr;
+    // Its pixels in the texture, from the top left corner.
+    Rect rect;
+    // Where the bitmap's bottom left corner lies from the pen on the baseline, y up.
+    Vec2 offset;
+    float advance = 0;
+  };
+  struct Metrics {
+    float ascender = 0;
+    float lineHeight = 0;
+  };
+
+  static Fonts& getInstance() { return Instance<Fonts>::get(); }
+  Fonts();
+  ~Fonts();
+
+  // A TrueType or OpenType file at a full path; false (logged) when it cannot be read. Until
+  // one is set, texts are measured by an estimate and not drawn.
+  bool setFontFile(const std::string& path);
+  bool isAvailable() const { return _face != nullptr; }
+  // Changes with the font: glyphs of an earlier one are gone.
+  uint32_t getGeneration() const { return _generation; }
+
+  // Null when no font is set. An outline of n pixels gives the glyph's border, n wide.
+  const Glyph* glyph(uint32_t codepoint, int size, int outline = 0);
+  Metrics metrics(int size);
+
+ private:
+  struct FreeType;
+  bool setSize(int size);
+  Glyph place(const uint8_t* coverage, int width, int rows, int pitch);
+
+  std::unique_ptr<FreeType> _freeType;
+  void* _face = nullptr;
+  uint32_t _generation = 0;
+  int _size = 0;
+  std::map<std::tuple<uint32_t, int, int>, Glyph> _glyphs;
+  std::vector<RefPtr<Texture>> _pages;
+  // Shelf packing on the last page.
+  int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/app/Director.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+
+// The window on SDL's off-screen driver, with events pushed as a desktop would send them.
+struct WindowTest : testsupport::GameTest {
+  WindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+  ~WindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  // A mouse button at the widget's middle, in the window's pixels.
+  void mouse(Uint32 type, const std::string& widget) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Vec2 point = host::GameHost::centerOf(*game->findWidget(widget));
+    const Size visible = Director::getInstance().getVisibleSize();
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(point.x / visible.width * width);
+    event.button.y = static_cast<int>((1 - point.y / visible.height) * height);
+    SDL_PushEvent(&event);
+  }
+};
+
+TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
+  storeBeforehand({{"guide_0", "0|3"}});
+  options.frame = {540, 960};
+  launchToStartPanel();
+  game->openWindow();
+  ASSERT_NE(SDL_GL_GetCurrentWindow(), nullptr);
+  mouse(SDL_MOUSEBUTTONDOWN, "StartBtn");
+  step(2);
+  mouse(SDL_MOUSEBUTTONUP, "StartBtn");
+  step(kSwitchFrames);
+  EXPECT_EQ(scenes().getSceneID(), orvo::SCENE_MAIN);
+
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&escape);
+  step(kSettleFrames);
+  EXPECT_EQ(host::screenNames().back(), "ExitUI");
+}
+
+}  // namespace
