@@ -1,5 +1,5 @@
 // The host's script lines: read, and when they make a script, played on the game for at most
-// ten seconds of frames.
+// ten seconds of frames. A script that draws is only read: its snapshots go where its lines say.
 #include "fuzz/support/FuzzTarget.h"
 #include "fuzz/support/GameStage.h"
 #include "fuzz/support/Scratch.h"
@@ -18,6 +18,7 @@ FUZZ_TARGET(input) {
   } catch (const host::HostError&) {
     return;
   }
+  if (script->draws()) return;
   fuzzsupport::GameStage stage;
   try {
     script->play(stage.start(), std::min(script->getLastFrame(), kMostFrames));

@@ -41,16 +41,16 @@ void report(fuzzsupport::GameStage& stage, const std::string& line) {
     if (asNumber >> number) {
       orvo::PlatformManager::getInstance()->onPay(static_cast<int>(number), [](int, int) {});
     } else {
-      IapManager::getInstance()->onPay(word, [](int) {});
+      orvo::IapManager::getInstance()->onPay(word, [](int) {});
     }
   } else if (command == "purchase") {
     const std::string product = (words >> word, word);
     words >> number;
     java::postPurchaseResult(fromJava(product), static_cast<int>(number), fromJava(rest(words)));
   } else if (command == "watch") {
-    AdsManager::getInstance()->showRewardedVideo("fuzz", [](int) {});
+    orvo::AdsManager::getInstance()->showRewardedVideo("fuzz", [](int) {});
   } else if (command == "ad" && words >> number) {
-    AdsManager::getInstance()->showInterstitialAds([](int) {}, static_cast<int>(number));
+    orvo::AdsManager::getInstance()->showInterstitialAds([](int) {}, static_cast<int>(number));
   } else if (command == "video" && words >> number) {
     java::postVideoResult(static_cast<int>(number));
   } else if (command == "interstitial" && words >> number) {
