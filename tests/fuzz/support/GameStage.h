@@ -8,8 +8,8 @@
 
 namespace fuzzsupport {
 
-// The whole game on the sample pack, driven as the host drives it: 15 June 2026 at noon UTC,
-// seed 1, over a data folder that starts empty for every input.
+// The whole game as every game test runs it (support/GameRun.h), driven as the host drives it,
+// over a data folder that starts empty for every input.
 class GameStage {
  public:
   // Enough for any scene switch of the pack to end and its screens to settle.
