@@ -9,14 +9,16 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, config, equipment, formats, layouts, maps, texts  # noqa: E402
+from assetgen import art, bodies, config, equipment, formats, layouts, maps, texts  # noqa: E402
+from assetgen import screens_store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    return {name: content for module in (art, config, equipment, layouts, maps, texts) for name, content in module.files()}
+    modules = (art, bodies, config, equipment, layouts, maps, texts, screens_store)
+    return {name: content for module in modules for name, content in module.files()}
 
 
 def differences(files):

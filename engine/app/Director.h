@@ -24,6 +24,9 @@ class Director {
   View* getView() { return _view ? &*_view : nullptr; }
   void setView(const View& view) { _view = view; }
   Size getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(); }
+  // Asset units per design unit: the factor that sized assets are divided by. 1 unless set.
+  float getContentScaleFactor() const { return _contentScaleFactor; }
+  void setContentScaleFactor(float factor) { _contentScaleFactor = factor; }
   float getFrameInterval() const { return _frameInterval; }
   void setFrameInterval(float seconds) { _frameInterval = seconds; }
 
@@ -65,6 +68,7 @@ class Director {
 
   std::optional<View> _view;
   float _frameInterval = 1.f / 60;
+  float _contentScaleFactor = 1;
   int64_t _frameCount = 0;
   bool _ended = false;
 

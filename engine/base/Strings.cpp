@@ -39,4 +39,6 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 
 int leadingInt(const std::string& text) { return clampToInt(std::strtoll(text.c_str(), nullptr, 10)); }
 
+float leadingFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
 }  // namespace engine

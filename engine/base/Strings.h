@@ -15,5 +15,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 
 // The decimal number a text starts with (after white space), clamped to int; 0 when it has none.
 int leadingInt(const std::string& text);
+// The decimal number, with fraction and exponent, that a text starts with; 0 when it has none.
+float leadingFloat(const std::string& text);
 
 }  // namespace engine

@@ -1,21 +1,129 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
 struct cpSpace;
 
 namespace engine {
 
-// A scene's 2D physics world. It moves only when its owner steps it.
+class Node;
+class PhysicsBody;
+class PhysicsShape;
+
+// Two shapes that touch, or stopped touching. A is the shape that joined the world first.
+struct PhysicsContact {
+  PhysicsShape* shapeA = nullptr;
+  PhysicsShape* shapeB = nullptr;
+  // The first point of contact, in world space; (0, 0) on separation.
+  Vec2 point;
+
+  PhysicsBody* getBodyA() const;
+  PhysicsBody* getBodyB() const;
+  // Null when the body's node is gone.
+  Node* getNodeA() const;
+  Node* getNodeB() const;
+};
+
+// The world's one set of contact handlers, for every pair of shapes. An empty begin or
+// pre-solve handler counts as answering true.
+struct PhysicsContactListener {
+  // The first step in which the pair touches. False ignores the pair, pre-solve and post-solve
+  // included, until it has separated; its separation is still reported.
+  std::function<bool(const PhysicsContact&)> onContactBegin;
+  // Every step in which an accepted pair touches, the first one included. False ignores the
+  // pair for this step: no post-solve.
+  std::function<bool(const PhysicsContact&)> onContactPreSolve;
+  // After a pre-solve that answered true.
+  std::function<void(const PhysicsContact&)> onContactPostSolve;
+  // Once, the first step the pair no longer touches, or when one of its shapes leaves the world.
+  std::function<void(const PhysicsContact&)> onContactSeparate;
+};
+
+// A scene's 2D physics world, for finding out what touches what: bodies never move by physics.
+//
+// Rules:
+// - It moves only when its owner calls step(); it never steps by itself.
+// - A body is in the world while its node is on the stage of the world's scene. Bodies join in
+//   the order their nodes come on stage; that order, and nothing else, orders the handlers, so
+//   the same run gives the same calls.
+// - Before each step every body takes its node's world position (its anchor point), rotation
+//   and scale, through every parent; shapes are refitted when the scale or skew changed. A
+//   circle is scaled by the square root of its area's scale.
+// - In a step the handlers run after the bodies have moved: for each pair, in the order of its
+//   shapes, begin, pre-solve and post-solve, or separate.
+// - A body that joins, leaves or is replaced inside a handler or a step does so when the step
+//   is over. A body that leaves while touching reports separate for each of its touching pairs
+//   first, while its node can still be reached from the contact.
+// - Handlers may be called outside step(), when a touching body leaves the world.
 class PhysicsWorld {
  public:
   PhysicsWorld();
+  // Bodies still in it leave without reports.
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  void setContactListener(PhysicsContactListener listener) { _listener = std::move(listener); }
+  // Moves every body to its node, finds the pairs that touch and calls the handlers.
   void step(float dt);
+  // True inside step() and inside handlers.
+  bool isLocked() const { return _locks > 0; }
+  // The bodies in the world, in the order they joined.
+  const std::vector<RefPtr<PhysicsBody>>& getBodies() const { return _bodies; }
+  // The pairs touching after the last step.
+  size_t getContactCount() const { return _pairs.size(); }
+
+  // For nodes. Joining twice, or leaving a world the body is not in, does nothing. `holdNode`
+  // is kept alive until the body has left, so that its separations can reach it.
+  void addBody(PhysicsBody* body);
+  void removeBody(PhysicsBody* body, Node* holdNode);
 
  private:
+  struct Touch {
+    uint64_t key;
+    PhysicsShape* a;
+    PhysicsShape* b;
+    Vec2 point;
+  };
+  struct Pair {
+    uint64_t key;
+    PhysicsShape* a;
+    PhysicsShape* b;
+    bool ignored;
+  };
+  struct Change {
+    RefPtr<PhysicsBody> body;
+    RefPtr<Node> node;
+    bool joins;
+  };
+  class Lock;
+  friend class Lock;
+  friend struct PhysicsWorldCallbacks;
+
+  void addNow(PhysicsBody* body);
+  void removeNow(PhysicsBody* body);
+  void followNodes();
+  void dispatch();
+  void touch(const Touch& touch, bool begins, Pair& pair);
+  void separate(const Pair& pair);
+  void applyChanges();
+
   cpSpace* _space;
+  PhysicsContactListener _listener;
+  std::vector<RefPtr<PhysicsBody>> _bodies;
+  uint32_t _serials = 0;
+  int _locks = 0;
+  // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
+  std::vector<Touch> _touches;
+  std::vector<Pair> _pairs;
+  std::vector<Pair> _nextPairs;
+  std::vector<Change> _changes;
+  std::vector<Change> _applying;
 };
 
 }  // namespace engine

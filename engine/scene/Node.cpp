@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ Node::Node() { setPaused(false); }
 
 Node::~Node() {
   for (const auto& child : _children) child->_parent = nullptr;
+  setPhysicsBody(nullptr);
 }
 
 // The hooks walk a copy of the children and check each again: a hook may change the tree.
@@ -19,6 +21,7 @@ void Node::onEnter() {
   _running = true;
   _transitionFinished = false;
   setPaused(false);
+  joinPhysicsWorld();
   for (const auto& child : Children(getChildren())) {
     if (_running && child->_parent == this && !child->_running) child->onEnter();
   }
@@ -34,6 +37,7 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExit() {
   _running = false;
   setPaused(_paused);
+  leavePhysicsWorld();
   for (const auto& child : Children(getChildren())) {
     if (child->_parent == this && child->_running) child->onExit();
   }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class PhysicsBody;
+class PhysicsWorld;
 class Renderer;
 
 // An element of the scene graph. A parent holds a reference to each of its children.
@@ -122,12 +124,21 @@ class Node : public Ref {
   // Time and events: these run while the node is on stage and not paused.
   TimerSet& timers() { return _timers; }
   ActionSet& actions() { return _actions; }
+  const ActionSet& actions() const { return _actions; }
   void runAction(Action* action) { _actions.run(action); }
   Listeners& listeners();
   bool isListening() const { return _listeners && _running && !_paused; }
   // Holds this node's timers, actions and listeners, not its children's. Entering the stage resumes.
   virtual void pause() { setPaused(true); }
   virtual void resume() { setPaused(false); }
+
+  // Physics (Node_Physics.cpp). The body is in the world of the node's scene while the node is
+  // on stage, and leaves it when the node leaves or lets go of it (PhysicsWorld states the rules).
+  // Null removes the body; a body that belongs to another node is refused.
+  void setPhysicsBody(PhysicsBody* body);
+  PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+  // The world of the scene at the root of the node's tree, or null.
+  PhysicsWorld* findPhysicsWorld() const;
 
  protected:
   // Draws the node itself, between its children of negative z and the others; the transform
@@ -143,6 +154,8 @@ class Node : public Ref {
 
  private:
   void setPaused(bool paused);
+  void joinPhysicsWorld();
+  void leavePhysicsWorld();
   void applyRelativeLayout(const Size& parentSize);
   void markArrival();
 
@@ -174,6 +187,7 @@ class Node : public Ref {
   TimerSet _timers{this};
   ActionSet _actions{*this};
   std::unique_ptr<Listeners> _listeners;
+  RefPtr<PhysicsBody> _physicsBody;
 };
 
 template <typename Visit>

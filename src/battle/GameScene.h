@@ -3,25 +3,94 @@
 #include "core/data/SessionScene.h"
 #include "framework/RootScene.h"
 
+namespace engine {
+struct PhysicsContact;
+}
+
 namespace orvo {
 
-enum GAME_STATE : int { GAME_CONSTRUCTED = -1, GAME_PLAYING = 0, GAME_PAUSED = 1 };
+class EnemyPlane;
+class GameBackgroud;
+class GameModel;
 
-// The battle scene. So far an empty sky with a physics world, which can be paused. It reaches
-// its HUD and its screens only through BattleScreens.
+enum GAME_STATE : int {
+  GAME_CONSTRUCTED = -1,
+  GAME_PLAYING = 0,
+  GAME_PAUSED = 1,
+  GAME_BOSS_ARRIVING = 3,
+  GAME_HERO_FLYING_IN = 5,
+  GAME_REVIVE_OFFER = 7,
+  GAME_DEFEAT = 8,
+  GAME_STORY = 9,
+  GAME_BOSS_CHANGING = 10,
+  GAME_VICTORY_SCREEN = 11,
+  GAME_VICTORY_ANIMATION = 12,
+  GAME_SKILL = 13,
+  GAME_ENDLESS_OVER = 14,
+  GAME_PROP_TIP = 16,
+  GAME_REWARD_DIALOG = 17,
+};
+
+// What the battle scene's onCallback acts on.
+enum GAME_CALLBACK_CODE : int {
+  CALLBACK_BOSS_ARRIVED = 3,
+  CALLBACK_STORY_DONE = 9,
+  CALLBACK_BOSS_CHANGED = 10,
+  CALLBACK_VICTORY_SHOWN = 12,
+  CALLBACK_HUD_STARTED = 15,
+  CALLBACK_PROP_TIP_CLOSED = 16,
+  CALLBACK_TUTORIAL_VICTORY_SHOWN = 17,
+};
+
+// The scene of every battle: the scrolling background, the battle model of the session's mode
+// and the HUD, driven by a fixed step of 0.01666 s with one manual step of the physics world,
+// whose contacts carry the combat. It reaches its HUD and its screens only through BattleScreens.
 class GameScene : public RootScene, public SessionScene {
  public:
+  static constexpr float kStep = 0.01666f;
+
   virtual bool onInit(bool physics);
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
 
+  // The HUD, opened through BattleScreens.
+  virtual RootUI* get_GameUI() const { return _gameUI; }
+  virtual void set_GameUI(RootUI* hud) { _gameUI = hud; }
+  virtual GameBackgroud* getGameBG() const { return _background; }
+  virtual void setGameBG(GameBackgroud* background) { _background = background; }
+  virtual GameModel* get_GameModel() const { return _model; }
+  virtual void set_GameModel(GameModel* model) { _model = model; }
+
   int getGameState() const { return _gameState; }
+  void setGameState(int state);
   void pauseGame() override { _gameState = GAME_PAUSED; }
   void resumeGame() override { _gameState = GAME_PLAYING; }
+  bool canPause() const;
+  bool isGaming() const { return _gameState == GAME_PLAYING; }
+  bool isUseKill() const { return _gameState == GAME_SKILL; }
+  void useSkill();
+  void useSkillEnd();
+  void addScore(int n);
+  void runBoxAni(int kind, const engine::Vec2& from);
+  void initBossInfo(EnemyPlane* boss);
+  void updateBossBar(bool show);
+  void changeGBGSpeed(int speed);
+  bool speedUpCallback(float, float) { return true; }
+
+  // The contact rules of the battle's world.
+  bool onContactBegin(const engine::PhysicsContact& contact);
+  bool onContactPreSolve(const engine::PhysicsContact& contact);
+  void onContactPostSolve(const engine::PhysicsContact&) {}
+  void onContactSeparate(const engine::PhysicsContact& contact);
 
  private:
+  RootUI* _gameUI = nullptr;
+  GameBackgroud* _background = nullptr;
+  GameModel* _model = nullptr;
   int _gameState = GAME_CONSTRUCTED;
+  // Time not yet consumed by fixed steps.
+  float _stepTime = 0;
 };
 
 }  // namespace orvo

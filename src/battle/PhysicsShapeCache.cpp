@@ -1,19 +1,197 @@
 #include "battle/PhysicsShapeCache.h"
 
+#include "engine/app/Director.h"
+#include "engine/base/Instance.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/files/PropertyList.h"
+#include "engine/math/GeometryText.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Sprite.h"
 
-namespace orvo {
+using namespace engine;
 
-bool PhysicsShapeCache::addShapesWithFile(const std::string& path) {
-  const engine::Value file = engine::readPropertyList(path);
-  if (file["metadata"]["format"].asInt() != 1) {
-    if (!file.isNull()) engine::logAssetError(path, "\"metadata\" / \"format\" is not 1");
+namespace {
+
+PhysicsMaterial materialOf(const PhysicsShapeCache::FixtureData& fixture) {
+  return {fixture.density, fixture.restitution, fixture.friction};
+}
+
+// Answers false when the fixture's type is neither of the two, which ends the load.
+bool readFixture(const std::string& path, const std::string& body, const Value& fixture, float scale,
+                 PhysicsShapeCache::BodyDef& definition) {
+  const std::string type = fixture["fixture_type"].asString();
+  if (type != "CIRCLE" && type != "POLYGON") {
+    logAssetError(path, format("body \"%s\": fixture type \"%s\"", body.c_str(), type.c_str()));
     return false;
   }
-  const engine::ValueMap& bodies = file["bodies"].asValueMap();
-  _bodies.insert(bodies.begin(), bodies.end());
+  auto* data = make<PhysicsShapeCache::FixtureData>();
+  definition.fixtures.emplace_back(data);
+  if (type == "CIRCLE") {
+    data->fixtureType = PhysicsShapeCache::FIXTURE_CIRCLE;
+    const Value& circle = fixture["circle"];
+    if (circle["radius"].isNull() || circle["position"].isNull()) {
+      logAssetError(path, format("body \"%s\": a circle without radius or position", body.c_str()));
+    }
+    data->radius = circle["radius"].asFloat() / scale;
+    data->center = pointFromString(circle["position"].asString()) / scale;
+    return true;
+  }
+  data->fixtureType = PhysicsShapeCache::FIXTURE_POLYGON;
+  if (fixture["polygons"].isNull()) {
+    logAssetError(path, format("body \"%s\": a polygon fixture without polygons", body.c_str()));
+  }
+  for (const Value& points : fixture["polygons"].asValueVector()) {
+    auto* polygon = make<PhysicsShapeCache::Polygon>();
+    for (const Value& point : points.asValueVector()) {
+      const Vec2 p = pointFromString(point.asString());
+      polygon->vertices.push_back({p.x / scale, -p.y / scale});
+    }
+    polygon->numVertices = static_cast<int32_t>(polygon->vertices.size());
+    data->polygons.emplace_back(polygon);
+  }
   return true;
 }
 
-}  // namespace orvo
+}  // namespace
+
+PhysicsShapeCache* PhysicsShapeCache::getInstance() {
+  // Not destroyed at process exit: the application's end, which empties it, may run after.
+  return &Instance<PhysicsShapeCache>::get();
+}
+
+bool PhysicsShapeCache::addShapesWithFile(const std::string& path) {
+  return addShapesWithFile(path, Director::getInstance().getContentScaleFactor());
+}
+
+bool PhysicsShapeCache::addShapesWithFile(const std::string& path, float scale) {
+  const Value file = readPropertyList(path);
+  if (file.isNull()) return false;
+  if (file["metadata"]["format"].asInt() != 1) {
+    logAssetError(path, "\"metadata\" / \"format\" is not 1");
+    return false;
+  }
+  if (file["bodies"].isNull()) logAssetError(path, "no \"bodies\"");
+  for (const auto& [name, body] : file["bodies"].asValueMap()) {
+    if (body["anchorpoint"].isNull() || body["fixtures"].isNull()) {
+      logAssetError(path, format("body \"%s\" lacks its anchor point or fixtures", name.c_str()));
+    }
+    auto* definition = make<BodyDef>();
+    _bodies[name] = definition;
+    definition->anchorPoint = pointFromString(body["anchorpoint"].asString());
+    for (const Value& fixture : body["fixtures"].asValueVector()) {
+      if (!readFixture(path, name, fixture, scale, *definition)) return false;
+    }
+  }
+  return true;
+}
+
+bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
+  const Value file = readPropertyList(path);
+  if (file["metadata"]["format"].asInt() != 1) return false;
+  for (const auto& [name, body] : file["bodies"].asValueMap()) {
+    const auto found = _bodies.find(name);
+    if (found == _bodies.end()) continue;
+    safeDeleteBodyDef(found->second.get());
+    _bodies.erase(found);
+  }
+  return true;
+}
+
+bool PhysicsShapeCache::removeAllShapes() {
+  for (const auto& [name, definition] : _bodies) safeDeleteBodyDef(definition.get());
+  _bodies.clear();
+  return true;
+}
+
+PhysicsShapeCache::BodyDef* PhysicsShapeCache::getBodyDef(const std::string& name) const {
+  const auto lookUp = [this](const std::string& key) -> BodyDef* {
+    const auto found = _bodies.find(key);
+    return found == _bodies.end() ? nullptr : found->second.get();
+  };
+  if (BodyDef* definition = lookUp(name)) return definition;
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? nullptr : lookUp(name.substr(0, dot));
+}
+
+PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) const {
+  const BodyDef* definition = getBodyDef(name);
+  if (!definition) return nullptr;
+  PhysicsBody* body = instanceBody();
+  setBodyProperties(body, *definition);
+  for (const auto& fixture : definition->fixtures) {
+    std::vector<PhysicsShape*> shapes;
+    if (fixture->fixtureType == FIXTURE_POLYGON) {
+      for (const auto& polygon : fixture->polygons) {
+        shapes.push_back(
+            PhysicsShape::createPolygon(polygon->vertices, materialOf(*fixture), fixture->center));
+      }
+    } else {
+      shapes.push_back(PhysicsShape::createCircle(fixture->radius, materialOf(*fixture), fixture->center));
+    }
+    for (PhysicsShape* shape : shapes) {
+      if (!shape) continue;
+      setShapeProperties(shape, *fixture);
+      body->addShape(shape);
+    }
+  }
+  return body;
+}
+
+PhysicsBody* PhysicsShapeCache::createBodyWithID(int n) const {
+  return createBodyWithName(format("body_%d", n));
+}
+
+bool PhysicsShapeCache::setBodyOnSprite(const std::string& name, Sprite* sprite) const {
+  PhysicsBody* body = createBodyWithName(name);
+  if (!body || !sprite) return false;
+  sprite->setPhysicsBody(nullptr);
+  sprite->setPhysicsBody(body);
+  sprite->setAnchorPoint(getBodyDef(name)->anchorPoint);
+  return true;
+}
+
+PhysicsShape* PhysicsShapeCache::instanceShape(const std::string& name) const {
+  const BodyDef* definition = getBodyDef(name);
+  if (!definition) return nullptr;
+  for (const auto& fixture : definition->fixtures) {
+    if (fixture->fixtureType != FIXTURE_POLYGON || fixture->polygons.empty()) continue;
+    PhysicsShape* shape = PhysicsShape::createPolygon(fixture->polygons.front()->vertices,
+                                                      materialOf(*fixture), fixture->center);
+    if (shape) setShapeProperties(shape, *fixture);
+    return shape;
+  }
+  return nullptr;
+}
+
+PhysicsBody* PhysicsShapeCache::instanceBody() const {
+  PhysicsBody* body = PhysicsBody::create();
+  body->setSettings({});
+  return body;
+}
+
+void PhysicsShapeCache::setBodyProperties(PhysicsBody* body, const BodyDef& definition) const {
+  PhysicsBodySettings settings;
+  settings.dynamic = definition.isDynamic;
+  settings.gravityEnabled = definition.affectedByGravity;
+  settings.rotationEnabled = definition.allowsRotation;
+  settings.linearDamping = definition.linearDamping;
+  settings.angularDamping = definition.angularDamping;
+  settings.velocityLimit = definition.velocityLimit;
+  settings.angularVelocityLimit = definition.angularVelocityLimit;
+  body->setSettings(settings);
+}
+
+void PhysicsShapeCache::setShapeProperties(PhysicsShape* shape, const FixtureData& fixture) const {
+  shape->setGroup(fixture.group);
+  shape->setCategoryBitmask(fixture.categoryMask);
+  shape->setCollisionBitmask(fixture.collisionMask);
+  shape->setContactTestBitmask(fixture.contactTestMask);
+  shape->setTag(fixture.tag);
+}
+
+bool PhysicsShapeCache::safeDeleteBodyDef(BodyDef* definition) const {
+  for (const auto& fixture : definition->fixtures) fixture->polygons.clear();
+  definition->fixtures.clear();
+  return true;
+}

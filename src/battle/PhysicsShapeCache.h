@@ -1,21 +1,88 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "core/app/RootObject.h"
-#include "engine/base/Value.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
 
-namespace orvo {
+namespace engine {
+class PhysicsBody;
+class PhysicsShape;
+class Sprite;
+}  // namespace engine
 
-// The collision outlines of the battle's entities, by name. It builds no bodies from them yet.
-class PhysicsShapeCache final : public Singleton<PhysicsShapeCache> {
+// The collision outlines of the battle's entities, read from "txt/physicsBodys.plist", and the
+// physics bodies built from them by name.
+//
+// The file is a property list: "metadata"/"format" must be 1; "bodies" maps each name to its
+// "anchorpoint" ("{x,y}") and "fixtures", each of "fixture_type" "CIRCLE" (with "circle":
+// "radius" and "position") or "POLYGON" (with "polygons": arrays of "{x,y}" points, one convex
+// piece each). Lengths are divided by the scale; polygon y is also negated, a circle's is not.
+class PhysicsShapeCache {
  public:
-  // False (logged) unless the file is of format 1.
+  struct Polygon : engine::Ref {
+    std::vector<engine::Vec2> vertices;
+    int32_t numVertices = 0;
+  };
+
+  enum FixtureType : int32_t { FIXTURE_POLYGON = 0, FIXTURE_CIRCLE = 1 };
+
+  struct FixtureData : engine::Ref {
+    int32_t fixtureType = FIXTURE_POLYGON;
+    float density = 0;
+    float restitution = 0;
+    float friction = 0;
+    int32_t tag = 0;
+    int32_t group = 0;
+    uint32_t categoryMask = 0xFFFFFFFF;
+    uint32_t collisionMask = 0xFFFFFFFF;
+    uint32_t contactTestMask = 0xFFFFFFFF;
+    // A circle's position; (0, 0) for polygons.
+    engine::Vec2 center;
+    float radius = 0;
+    std::vector<engine::RefPtr<Polygon>> polygons;
+  };
+
+  struct BodyDef : engine::Ref {
+    engine::Vec2 anchorPoint;
+    std::vector<engine::RefPtr<FixtureData>> fixtures;
+    bool isDynamic = false;
+    bool affectedByGravity = false;
+    bool allowsRotation = false;
+    float linearDamping = 0;
+    float angularDamping = 0;
+    float velocityLimit = 0;
+    float angularVelocityLimit = 0;
+  };
+
+  static PhysicsShapeCache* getInstance();
+  // Empties the one cache.
+  static void destroyInstance() { getInstance()->removeAllShapes(); }
+
+  // With the engine's content scale factor. False, and the cache as it was before the failing
+  // body, for a missing file, a format other than 1 or a fixture type other than the two.
   bool addShapesWithFile(const std::string& path);
-  bool hasBody(const std::string& name) const { return _bodies.count(name) != 0; }
+  bool addShapesWithFile(const std::string& path, float scale);
+  // Forgets the bodies the file names; false unless the file has format 1.
+  bool removeShapesWithFile(const std::string& path);
+  bool removeAllShapes();
+
+  // The definition of the name, else of the name cut before its last "."; null when neither.
+  BodyDef* getBodyDef(const std::string& name) const;
+  // A new body, not dynamic, without gravity or rotation; null for an unknown name.
+  engine::PhysicsBody* createBodyWithName(const std::string& name) const;
+  engine::PhysicsBody* createBodyWithID(int n) const;
+  // Gives the sprite a new body and the definition's anchor point.
+  bool setBodyOnSprite(const std::string& name, engine::Sprite* sprite) const;
+  // The first polygon of the first polygon fixture, as one shape.
+  engine::PhysicsShape* instanceShape(const std::string& name) const;
+  engine::PhysicsBody* instanceBody() const;
+  void setBodyProperties(engine::PhysicsBody* body, const BodyDef& definition) const;
+  void setShapeProperties(engine::PhysicsShape* shape, const FixtureData& fixture) const;
+  bool safeDeleteBodyDef(BodyDef* definition) const;
 
  private:
-  engine::ValueMap _bodies;
+  std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
 };
-
-}  // namespace orvo

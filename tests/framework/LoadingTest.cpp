@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 #include "core/app/SocialManager.h"
 #include "core/data/GameManager.h"
+#include "engine/files/Json.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/loading/LoadUI.h"
@@ -28,7 +29,7 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
   EXPECT_EQ(game->findWidget("StartBtn"), nullptr);
   EXPECT_EQ(framesToLoad(), 33);
   EXPECT_TRUE(db().isComplete());
-  EXPECT_TRUE(PhysicsShapeCache::getInstance()->hasBody("boss(9)"));
+  EXPECT_NE(PhysicsShapeCache::getInstance()->getBodyDef("boss(9)"), nullptr);
   EXPECT_TRUE(SpriteFrameCache::getInstance().contains("material7_(4).png"));
   EXPECT_NE(game->findWidget("StartBtn"), nullptr);
   EXPECT_FALSE(scene().findByName("LoadNode")->isVisible());
@@ -36,7 +37,11 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/boxes.png", "res/hud.png", "res/materials.png"};
+  Names order;
+  const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
+  for (const Value& texture : list["png"].asValueVector()) order.push_back(texture.asString());
+  std::sort(order.begin(), order.end());
+  ASSERT_GE(order.size(), 3u);
   do {
     launch();
     TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);

@@ -99,8 +99,11 @@ def resource_bar():
 def main_menu():
     tabs = [button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120))
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
+    packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
+                button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
     return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
-                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160)))])
+                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
+                   *packages])
 
 
 def settings():
@@ -151,9 +154,7 @@ def screens():
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
         "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
         "SetUI": settings(),
-        "PayUI": dialog(label("Store", (0, 600), 72), button("ExitBtn", "Close", (0, -620)), height=1500),
         "UserUpgradeUI": level_up(),
-        "VipRewardUI": dialog(label("VipReward", (0, 90)), confirm()),
     }
 
 

@@ -1,5 +1,5 @@
-"""The battle's definition maps, flight paths, waves and collision outlines."""
-from .formats import plist_file, point, tmx_file
+"""The battle's definition maps, flight paths and waves."""
+from .formats import point, tmx_file
 
 SIDE = 200
 SCREEN = (1080, 1920)
@@ -45,7 +45,7 @@ def bullet(name, speed):
 
 
 def definitions():
-    """(folder, name, radius of its body or None, map)"""
+    """(folder, name, size of its body or None, map)"""
     wings = [{"name": "leftWingman", "x": 0, "y": 60}, {"name": "rightWingman", "x": SIDE, "y": 60}]
     for i in range(7):
         plane = {"ResModel": 0, "ModelScale": 1.0, "BodyName": f"plane({i})", **stats(100 + 20 * i, 1000 + 200 * i, 10, 6)}
@@ -75,18 +75,9 @@ def waves():
     return tmx_file(SCREEN, groups)
 
 
-def body(radius):
-    return {"anchorpoint": point(0.5, 0.5),
-            "fixtures": [{"fixture_type": "CIRCLE", "circle": {"radius": radius, "position": point(0, 0)}}]}
-
-
 def files():
-    bodies = {"prop(0)": body(30), "prop(1)": body(50)}
-    for folder, name, radius, content in definitions():
+    for folder, name, _, content in definitions():
         yield f"data/{folder}/{name}.tmx", content
-        if radius:
-            bodies[name] = body(radius)
-    yield "txt/physicsBodys.plist", plist_file({"metadata": {"format": 1}, "bodies": bodies})
     paths = [{"name": f"path{i}", "x": 540, "y": 1920, "polyline": points} for i, points in enumerate(PATHS)]
     yield "data/paths.tmx", tmx_file(SCREEN, {"paths": ({}, paths)})
     yield "data/Formations.tmx", waves()

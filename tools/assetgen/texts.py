@@ -47,6 +47,15 @@ KEYS = {
     "Campaign": ("Campaign", "战役"), "PropInfo": ("Fly over pickups to collect them.", "飞过道具即可拾取。"),
 }
 
+
+
+def add_keys(keys):
+    """For the modules of the screens: the texts of their layouts."""
+    clashes = KEYS.keys() & keys.keys()
+    assert not clashes, f"language keys defined twice: {sorted(clashes)}"
+    KEYS.update(keys)
+
+
 # By id; the ids between have no text.
 COMMON = {
     0: ("Please wait...", "请稍候……"), 1: ("Purchased!", "购买成功！"), 2: ("Purchase cancelled.", "已取消购买。"),

@@ -52,11 +52,12 @@ void GameData::loadPaths() {
   const ViewRatio& ratio = AppManager::getInstance()->getViewRatio();
   for (const Value& object : group->objects) {
     path_info path;
+    path.name = object["name"].asString();
     // The map's y grows downward, the screen's upward.
     for (const Value& point : object["polylinePoints"].asValueVector()) {
       path.addPoint(ratio.fit(point["x"].asFloat(), -point["y"].asFloat()));
     }
-    _paths.emplace(object["name"].asString(), std::move(path));
+    _paths.emplace(path.name, std::move(path));
   }
 }
 

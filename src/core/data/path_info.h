@@ -5,6 +5,10 @@
 
 #include "engine/math/Geometry.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace orvo {
 
 // A flight path.
@@ -19,6 +23,10 @@ struct path_info {
   float length = 0;
 
   void addPoint(const engine::Vec2& point) { points.push_back(point); }
+  // The flight over `duration`, relative to where the node is when it starts, at `scale`: a move
+  // for two points, a Bezier curve for three or four, a cardinal spline through five or more.
+  // A path of fewer than two points is a data error: logged, and the node waits out the time.
+  engine::Tween* createAction(float duration) const;
 };
 
 }  // namespace orvo

@@ -3,6 +3,8 @@
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
+#include "screens/meta/FighterPackageUI.h"
+#include "screens/meta/GemPackageUI.h"
 #include "screens/meta/PayUI.h"
 #include "screens/meta/VipRewardUI.h"
 
@@ -23,6 +25,8 @@ void MainUI::onTEnd(Widget* widget) {
   if (name == "LevelButton") gotoUI(UI_MAP);
   if (name == "Factory_1") gotoUI(UI_STORE);
   if (name == "Factory_3") gotoUI(UI_HANGAR);
+  if (name == "FighterPackageBtn") pushUI(FighterPackageUI::create(), forwarder());
+  if (name == "GemPackageBtn") pushUI(GemPackageUI::create(), forwarder());
 }
 
 void MainUI::updateUIData(int message, int argument) {

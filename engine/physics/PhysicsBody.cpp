@@ -1,0 +1,89 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Below this an axis counts as collapsed; shapes keep a sliver of it so that they stay shapes.
+constexpr float kThinnest = 1e-3f;
+
+bool sameLinear(const AffineTransform& l, const AffineTransform& r) {
+  const auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * std::max(1.f, std::fabs(y)); };
+  return near(l.a, r.a) && near(l.b, r.b) && near(l.c, r.c) && near(l.d, r.d);
+}
+
+float atLeastThin(float axis) { return std::fabs(axis) < kThinnest ? std::copysign(kThinnest, axis) : axis; }
+
+}  // namespace
+
+PhysicsBody::PhysicsBody() : _body(cpBodyNewKinematic()) { cpBodySetUserData(_body, this); }
+
+PhysicsBody::~PhysicsBody() {
+  for (const auto& shape : _shapes) {
+    cpShapeFree(shape->_shape);
+    shape->_shape = nullptr;
+    shape->_body = nullptr;
+  }
+  cpBodyFree(_body);
+}
+
+void PhysicsBody::addShape(PhysicsShape* shape) {
+  if (!shape || shape->_body || _world) {
+    logError("PhysicsBody::addShape: %s", !shape         ? "no shape"
+                                          : shape->_body ? "the shape has a body"
+                                                         : "the body is in a world");
+    return;
+  }
+  shape->attach(this, _body, _linear);
+  _shapes.emplace_back(shape);
+}
+
+void PhysicsBody::setGroup(int group) {
+  _group = group;
+  for (const auto& shape : _shapes) shape->setGroup(group);
+}
+
+void PhysicsBody::setCategoryBitmask(uint32_t bits) {
+  for (const auto& shape : _shapes) shape->setCategoryBitmask(bits);
+}
+
+void PhysicsBody::setCollisionBitmask(uint32_t bits) {
+  for (const auto& shape : _shapes) shape->setCollisionBitmask(bits);
+}
+
+void PhysicsBody::setContactTestBitmask(uint32_t bits) {
+  for (const auto& shape : _shapes) shape->setContactTestBitmask(bits);
+}
+
+Vec2 PhysicsBody::getPosition() const {
+  const cpVect p = cpBodyGetPosition(_body);
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode) {
+  const AffineTransform& m = nodeToWorld;
+  // The body turns with the node's x axis; what is left of the transform is scale and skew,
+  // which the shapes take: linear = rotation(-angle) * m.
+  const float angle = std::atan2(m.b, m.a), cos = std::cos(angle), sin = std::sin(angle);
+  AffineTransform linear;
+  linear.a = atLeastThin(std::hypot(m.a, m.b));
+  linear.b = 0;
+  linear.c = cos * m.c + sin * m.d;
+  linear.d = atLeastThin(cos * m.d - sin * m.c);
+  if (!sameLinear(linear, _linear)) {
+    _linear = linear;
+    for (const auto& shape : _shapes) shape->reshape(linear);
+  }
+  const Vec2 position = m.apply(anchorInNode);
+  cpBodySetPosition(_body, cpv(position.x, position.y));
+  cpBodySetAngle(_body, angle);
+}
+
+}  // namespace engine

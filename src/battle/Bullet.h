@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "battle/RootNode.h"
+#include "engine/base/Value.h"
+
+namespace orvo {
+
+// A projectile of either side: an emit action and up to three scripted phases, then free
+// flight; it may home on a target, trail a motion streak and carry particles, and ends when it
+// leaves the screen or hits. Pooled; its physics group is the weapons'.
+class Bullet : public RootNode {
+ public:
+  Bullet();
+
+  using RootNode::setPosition;
+  void setPosition(float x, float y) override { RootNode::setPosition(x, y); }
+  // Starts the enter phase.
+  void onEnter() override;
+  void onExit() override { RootNode::onExit(); }
+  // The bullet keeps its own three scripts.
+  std::string getEnterInfo() const override { return _enterInfo; }
+  void setEnterInfo(const std::string& info) override { _enterInfo = info; }
+  std::string getExitInfo() const override { return _exitInfo; }
+  void setExitInfo(const std::string& info) override { _exitInfo = info; }
+  std::string getPlayInfo() const override { return _playInfo; }
+  void setPlayInfo(const std::string& info) override { _playInfo = info; }
+  void onUpdate(float dt) override;
+  // Destroyed by a hit unless invincible.
+  void onDestroy() override;
+  void onRelease() override { RootNode::onRelease(); }
+  void recycle() override { RootNode::recycle(); }
+  void reuse() override { RootNode::reuse(); }
+
+  virtual int32_t getBulletState() const { return _bulletState; }
+  virtual void setBulletState(int32_t state) { _bulletState = state; }
+  // The particle follower (tag 10102) at half the content size plus the offset.
+  virtual void initParticleFollows(const engine::ValueMap& particle, const engine::Vec2& offset);
+  using RootNode::initStreakFollows;
+  virtual void initStreakFollows(const engine::ValueMap& streak);
+  virtual void enterCallback();
+  virtual void exitCallback();
+  virtual void playCallback();
+  // Gives the bullet its own motion back unless an emit action runs.
+  virtual void actionOver();
+
+  void initActions(const std::string& enter, const std::string& play, const std::string& exit);
+  void startEnter();
+  void startPlay();
+  void startExit();
+  // The streak follower from the definition map's "Streak" object.
+  void initFollows();
+
+ private:
+  int32_t _bulletState = 0;
+  std::string _enterInfo;
+  std::string _exitInfo;
+  std::string _playInfo;
+};
+
+}  // namespace orvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace orvo {
+
+class PoolManager;
+class RootNode;
+
+// The entities of one kind: idle ones, used as a stack, and the ones handed out. Both lists
+// hold one reference to each of their entities.
+class CachePool final {
+ public:
+  // Fills the pool with `count` new entities.
+  CachePool(int key, int count);
+  // Releases every entity of both lists.
+  ~CachePool();
+  CachePool(const CachePool&) = delete;
+  CachePool& operator=(const CachePool&) = delete;
+
+  virtual PoolManager* getPoolManager() const { return _poolManager; }
+  virtual void setPoolManager(PoolManager* manager) { _poolManager = manager; }
+  virtual int32_t getKey() const { return _key; }
+  virtual void setKey(int32_t key) { _key = key; }
+  // Idle entities are pruned once 1.5 times as many are idle.
+  virtual int32_t getMaxSize() const { return _maxSize; }
+  virtual void setMaxSize(int32_t size) { _maxSize = size; }
+
+  // A new, initialised, autoreleased entity of the pool's kind; null for a kind that is not
+  // pooled, or when it cannot be made.
+  RootNode* instanceCache() const;
+  // The last idle entity, else a new one, now in use.
+  RootNode* getCache();
+  void initCache(int count);
+  // Takes an entity back; one already idle stays as it is.
+  void recycleCache(RootNode* entity);
+  void clearPool();
+
+  size_t getIdleCount() const { return _free.size(); }
+  size_t getInUseCount() const { return _inUse.size(); }
+  const std::vector<engine::RefPtr<RootNode>>& getIdle() const { return _free; }
+
+ private:
+  void fill(int count);
+
+  std::vector<engine::RefPtr<RootNode>> _free;
+  std::vector<engine::RefPtr<RootNode>> _inUse;
+  PoolManager* _poolManager = nullptr;
+  int32_t _key;
+  int32_t _maxSize = 30;
+};
+
+}  // namespace orvo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "battle/QNPlane.h"
+#include "engine/actions/Action.h"
+
+namespace engine {
+struct TrackEntry;
+}
+
+namespace orvo {
+
+// An enemy or, for ids from 1000, a boss. It flies its enter, play and exit scripts, starts
+// its launchers when it first shows on the screen and moves on to its next launcher set a
+// while after each complete volley. A boss fires grade 0 sets in its first phase and grade 1
+// in its second, and asks for the change below half its HP. Pooled.
+class EnemyPlane : public QNPlane {
+ public:
+  static constexpr int kFirstBossId = 1000;
+
+  EnemyPlane();
+  ~EnemyPlane() override;
+
+  void onEnter() override;
+  bool onInit(int id) override;
+  void onUpdate(float dt) override;
+  void recycle() override;
+  void reuse() override { QNPlane::reuse(); }
+  // Ignored while a boss changes phase.
+  void beHurt(float damage) override;
+  void startupLauchers() override;
+  void changeMaxAnimation() override {}
+  void changeNormalAnimation() override;
+
+  virtual bool getIsBoss() const { return _isBoss; }
+  virtual void setIsBoss(bool boss) { _isBoss = boss; }
+  // Seconds between a volley and the next set; 0: the enemy does not fire.
+  virtual float getAutoChangeLauncherDelay() const { return _autoChangeLauncherDelay; }
+  virtual void setAutoChangeLauncherDelay(float seconds) { _autoChangeLauncherDelay = seconds; }
+  virtual void changeLaunchers(int) {}
+  virtual void enterCallback();
+  virtual void exitCallback();
+  virtual void playCallback();
+  virtual void actionOver();
+  using QNPlane::changeNextLaunchers;
+  // The next set of the grade, wrapping to 0; `restart` starts at 0.
+  virtual void changeNextLaunchers(bool restart);
+  using RootNode::EndListener;
+  virtual void EndListener(engine::TrackEntry& entry);
+  virtual void delayCallback();
+  virtual void initActions(const std::string& enter, const std::string& play, const std::string& exit);
+
+  void startEnter();
+  void startPlay();
+  void startExit();
+  void autoChangeLauncherDelayUpdate(float dt);
+  bool isMaxLauncherIndex(int grade, int index) const;
+  bool launchersComplete() const;
+  void initFC(int64_t fc);
+  bool needChange() const;
+  bool isBossChange() const { return getLauncherGrade() > 0; }
+  void changeOne();
+  void changeTow(const CompleteCallback& callback);
+
+ private:
+  engine::RefPtr<engine::Action> _pendingAction;
+  bool _changeScheduled = false;
+  bool _isBoss = false;
+  float _autoChangeLauncherDelay = 0;
+};
+
+}  // namespace orvo

@@ -1,0 +1,19 @@
+#include "battle/Prop.h"
+
+namespace orvo {
+
+Prop::Prop() { setClassType(CLASS_PROP); }
+
+void Prop::recycle() {
+  _score = 0;
+  RootNode::recycle();
+}
+
+// Motions, bounces and collection are built with the pickups; until then a pickup moves and
+// changes state as an entity node does.
+void Prop::setPosition(float x, float y) { RootNode::setPosition(x, y); }
+void Prop::onUpdate(float dt) { RootNode::onUpdate(dt); }
+void Prop::setState(int32_t state) { RootNode::setState(state); }
+void Prop::changeNormalAnimation() {}
+
+}  // namespace orvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/RootNode.h"
+
+namespace orvo {
+
+// A pickup: coins that jump out of a destroyed enemy and fall, and power-ups that drift and
+// bounce off the screen's edges. Collecting one (state 7) destroys it and hands it to the
+// battle model for its effect. Pooled; on the enemy side.
+class Prop : public RootNode {
+ public:
+  Prop();
+
+  using RootNode::setPosition;
+  // Every kind but the coins 0 to 2 turns back at the screen's edges.
+  void setPosition(float x, float y) override;
+  bool getIsTrack() const override { return _isTrack; }
+  void setIsTrack(bool track) override { _isTrack = track; }
+  void onUpdate(float dt) override;
+  void onDestroy() override { RootNode::onDestroy(); }
+  void recycle() override;
+  void reuse() override { RootNode::reuse(); }
+  void EndListener(int track) override { RootNode::EndListener(track); }
+  bool isActive() const override { return getState() == STATE_ACTIVE; }
+
+  virtual int32_t getScore() const { return _score; }
+  virtual void setScore(int32_t score) { _score = score; }
+  // Every state change of a pickup goes through here; 7 collects it.
+  void setState(int32_t state) override;
+  virtual void changeNormalAnimation();
+
+  // Starts the pickup's life at the point.
+  void initPropInfo(const engine::Vec2& point);
+  void jumpCallback();
+  void playAnimation();
+  void playUseAnimation();
+  void recover();
+  bool speedUpCallback(float duration, float deceleration);
+  bool speedDownCallback(float, float) { return true; }
+
+ private:
+  int32_t _score = 0;
+  bool _isTrack = false;
+};
+
+}  // namespace orvo
