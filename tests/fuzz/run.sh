@@ -6,8 +6,9 @@
 #
 # Each target starts from its committed corpus and keeps what it finds in
 # BUILD_DIR/fuzz-runs/NAME/: new inputs in corpus/, a faulting input as crash-*, leak-*,
-# timeout-* or oom-*, and its output in log.txt. To keep a fault as a regression case, mend it
-# and copy the input into tests/fuzz/corpus/NAME/ as regression-WHAT.
+# timeout-* or oom-*, and its output in log.txt. BUILD_DIR/tests/fuzz/fuzz_NAME FILE plays one
+# input again. To keep a fault as a regression case, mend it and copy the input into
+# tests/fuzz/corpus/NAME/ as regression-WHAT: every test run replays it.
 set -euo pipefail
 build="$(cd "${1:?the fuzz build folder}" && pwd)"
 seconds="${2:?the seconds each target runs}"

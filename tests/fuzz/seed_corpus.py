@@ -33,6 +33,7 @@ FILE_SEEDS = {
     "skeleton": [("pack-", "**/*.skel")],
     "particles": [("pack-", "particle/*.plist")],
     "host_script": [("pack-", "scripts/*.txt"), ("tests-", "host/scripts/*.txt")],
+    "body_definitions": [("pack-", "txt/physicsBodys.plist")],
 }
 # The keys of the saved tables, as the game names them.
 TABLES = ["plane", "wingman", "armor", "missile", "user", "commonLevel", "eliteLevel", "date", "timer",

@@ -11,12 +11,13 @@ namespace fuzzsupport {
 
 using namespace engine;
 
-EngineStage::EngineStage() {
+EngineStage::EngineStage(bool withPhysics) {
   LogSink::getInstance().clear();
   FileUtils::getInstance().setAssetRoot(testsupport::assetsDir());
   FileUtils::getInstance().setWritablePath(scratchFolder());
   Director::getInstance().setView(View({1080, 1920}));
   _scene = Scene::create();
+  if (withPhysics) _scene->initWithPhysics();
   Director::getInstance().runWithScene(_scene);
   step();
 }

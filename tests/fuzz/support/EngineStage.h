@@ -4,11 +4,12 @@
 
 namespace fuzzsupport {
 
-// The engine alone on the sample pack: an empty scene running on a 1080 x 1920 view. Each input
-// gets a stage of its own, so that nothing it loads or caches reaches the next one.
+// The engine alone on the sample pack: an empty scene running on a 1080 x 1920 view, with a
+// physics world when asked. Each input gets a stage of its own, so that nothing it loads or
+// caches reaches the next one.
 class EngineStage {
  public:
-  EngineStage();
+  explicit EngineStage(bool withPhysics = false);
   ~EngineStage();
   EngineStage(const EngineStage&) = delete;
   EngineStage& operator=(const EngineStage&) = delete;
