@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "engine/base/Instance.h"
 
@@ -20,7 +21,7 @@ class Random {
   // A uniform number in [0, 1).
   float unit() { return static_cast<float>(_twister() >> 8) * 0x1p-24f; }
   // Makes the next range() calls answer these values, in order (for tests).
-  void force(std::initializer_list<int> draws) { _forced.assign(draws); }
+  void force(const std::vector<int>& draws) { _forced.assign(draws.begin(), draws.end()); }
 
  private:
   std::mt19937 _twister{std::random_device{}()};

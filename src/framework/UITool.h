@@ -23,10 +23,15 @@ class UITool {
   static bool isEqualString(const std::string& a, const std::string& b) { return a == b; }
   // "hh::mm::ss".
   static std::string formatTimer(int64_t seconds);
+  // A language text with one number and one text to put in: its first "%d" becomes the number
+  // and its first "%s" the text, and every other character stays as it is, so that no entry of
+  // the table can act as a format. Cut to at most maxBytes bytes, never inside a UTF-8 character.
+  static std::string fillPlaceholders(const std::string& pattern, int number, const std::string& text,
+                                      size_t maxBytes);
   // The width over n; 0 when n is 0.
   static int adaptTextFontSize(const engine::Size& size, unsigned n);
 
-  // Text widgets.
+  // Text widgets, of any of the three kinds.
   static void adaptMultiLanguageString(Node* node, const std::string& text, bool unused);
   static void adaptMultiLanguage(Node* node, const std::string& key);
   // Image widgets.
@@ -35,6 +40,7 @@ class UITool {
                             engine::PictureSource source);
   // Acts on the markers in the node's name. "ML": a text shows the language entry whose key is
   // the name up to its first "_". "USE" or "USEML": an image takes the size of its picture.
+  // A null node is left alone.
   static void analysisNode(Node* node);
 
   // Null when the layout cannot be loaded.
@@ -43,6 +49,9 @@ class UITool {
   static void playAnimation(const std::string& path, const std::string& name, Node* node,
                             std::function<void()> onEnd, bool loop);
   static void setGlobalZOrder(Node* node, int z, bool recursive);
+  // A particle effect on the parent that removes itself when it is over; none when its file is
+  // missing (logged).
+  static void playParticle(Node* parent, const std::string& file, const engine::Vec2& position, float scale);
 
   // Runs analysisNode on everything below the node, and visit on every widget, the node included.
   static void forEachWidget(Node* node, const std::function<void(Widget*)>& visit);

@@ -97,7 +97,7 @@ def resource_bar():
 
 
 def main_menu():
-    tabs = [button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120))
+    tabs = [{**button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120)), "tag": i}
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
     packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
                 button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
@@ -110,11 +110,6 @@ def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
             for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
     return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
-
-
-def level_up():
-    rows = [node("Node", name, node("BitmapText", "num"), at=(x, 20)) for name, x in (("gem", -180), ("gold", 180))]
-    return dialog(label("LevelUp", (0, 220), 72), *rows, confirm())
 
 
 def guide_overlay():
@@ -144,7 +139,6 @@ def screens():
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
         "MainUI": main_menu(),
-        "MapUI": screen([label("Campaign", (540, 1600), 72)], [back]),
         "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
         "GuideUI": guide_overlay(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
@@ -154,7 +148,6 @@ def screens():
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
         "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
         "SetUI": settings(),
-        "UserUpgradeUI": level_up(),
     }
 
 

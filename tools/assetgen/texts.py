@@ -27,6 +27,7 @@ KEYS = {
     "IapPurchase": ("Contacting the store...", "正在连接商店……"),
     "IapUninitialized": ("The store is not ready.", "商店尚未就绪。"),
     "IapSuccess": ("Thank you for your purchase!", "购买成功，感谢支持！"),
+    "IapNoAnswer": ("The store did not answer.", "商店没有回应。"),
     "NoPermission": ("Sharing is not permitted.", "没有分享权限。"),
     "ShareSuccess": ("Shared!", "分享成功！"),
     "ShareFail": ("Sharing failed.", "分享失败。"),

@@ -108,6 +108,8 @@ inline constexpr std::array<const char*, 8> PAY_PRODUCT_IDS = {
 inline constexpr const char* TEXT_IAP_PURCHASE = "IapPurchase";
 inline constexpr const char* TEXT_IAP_UNINITIALIZED = "IapUninitialized";
 inline constexpr const char* TEXT_IAP_SUCCESS = "IapSuccess";
+// Shown when the store never answered a purchase.
+inline constexpr const char* TEXT_IAP_NO_ANSWER = "IapNoAnswer";
 
 inline constexpr std::array<const char*, 13> SCREEN_NAMES = {"MainUI",
                                                              "mlUI",

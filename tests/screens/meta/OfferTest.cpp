@@ -154,6 +154,7 @@ TEST_F(OfferTest, TheVipRewardGrantsEachListedEntryAndMarksTheDayOnly) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI"}));
     EXPECT_TRUE(host::childScreenNames().empty());
+    EXPECT_TRUE(tookError("json/iap.json: no \"Gems\""));  // a catalogue of the VIP card only
   }
 }
 

@@ -122,6 +122,7 @@ TEST_F(StoreTest, AGoldRowWithANegativePriceSellsNothing) {
   EXPECT_EQ(db().getGem(), 20);
   EXPECT_EQ(db().getGold(), 1000);
   EXPECT_TRUE(shows("GoldPanel"));
+  EXPECT_TRUE(tookError("json/iap.json: no \"Gems\""));  // a catalogue of gold rows only
 }
 
 TEST_F(StoreTest, TheCountdownsFollowTheCooldownsWithinASecond) {
