@@ -2,7 +2,8 @@
 // managers on the main menu. One line each, every text crossing as UTF-16 as it does from Java:
 //   buy INDEX | buy PRODUCT_ID       the store screen starts a purchase
 //   purchase PRODUCT_ID RESULT TEXT  the store's answer
-//   watch | ad COUNT                 a rewarded video is asked for; COUNT interstitial chances
+//   watch | ad                       a screen asks for a rewarded video, or has a chance of an
+//                                    interstitial
 //   video RESULT | interstitial RESULT | banner | remote TEXT | end
 //   frames N                         that many frames (at most two seconds) pass
 // A frame passes after each line.
@@ -11,6 +12,7 @@
 #include "core/app/AdsManager.h"
 #include "core/app/IapManager.h"
 #include "core/app/PlatformManager.h"
+#include "engine/math/Numbers.h"
 #include "framework/SceneManager.h"
 #include "fuzz/support/FuzzTarget.h"
 #include "fuzz/support/GameStage.h"
@@ -39,22 +41,22 @@ void report(fuzzsupport::GameStage& stage, const std::string& line) {
     words >> word;
     std::istringstream asNumber(word);
     if (asNumber >> number) {
-      orvo::PlatformManager::getInstance()->onPay(static_cast<int>(number), [](int, int) {});
+      orvo::PlatformManager::getInstance()->onPay(engine::clampToInt(number), [](int, int) {});
     } else {
       orvo::IapManager::getInstance()->onPay(word, [](int) {});
     }
   } else if (command == "purchase") {
     const std::string product = (words >> word, word);
     words >> number;
-    java::postPurchaseResult(fromJava(product), static_cast<int>(number), fromJava(rest(words)));
+    java::postPurchaseResult(fromJava(product), engine::clampToInt(number), fromJava(rest(words)));
   } else if (command == "watch") {
     orvo::AdsManager::getInstance()->showRewardedVideo("fuzz", [](int) {});
-  } else if (command == "ad" && words >> number) {
-    orvo::AdsManager::getInstance()->showInterstitialAds([](int) {}, static_cast<int>(number));
+  } else if (command == "ad") {
+    orvo::AdsManager::getInstance()->showInterstitialAds([](int) {}, 1);
   } else if (command == "video" && words >> number) {
-    java::postVideoResult(static_cast<int>(number));
+    java::postVideoResult(engine::clampToInt(number));
   } else if (command == "interstitial" && words >> number) {
-    java::postInterstitialResult(static_cast<int>(number));
+    java::postInterstitialResult(engine::clampToInt(number));
   } else if (command == "banner") {
     java::postBannerUpdate();
   } else if (command == "remote") {
