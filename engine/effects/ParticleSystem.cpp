@@ -13,6 +13,7 @@ namespace engine {
 bool ParticleSystem::init(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return false;
+  _file = file;
   _duration = data["duration"].asFloat();
   _maxParticles = std::max(data["maxParticles"].asInt(), 0);
   _lifespan = data["particleLifespan"].asFloat();

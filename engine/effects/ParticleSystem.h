@@ -25,6 +25,8 @@ class ParticleSystem : public Node {
   bool init(const std::string& file);
   void onEnter() override;
 
+  // The property list it was made from.
+  const std::string& getFile() const { return _file; }
   float getDuration() const { return _duration; }
   size_t getParticleCount() const { return _lives.size(); }
   bool isActive() const { return _active; }
@@ -57,6 +59,7 @@ class ParticleSystem : public Node {
   Particle emit();
   float vary(const Spread& spread);
 
+  std::string _file;
   float _duration = 0;
   size_t _maxParticles = 0;
   float _lifespan = 0;

@@ -47,6 +47,7 @@ GameScene::~GameScene() = default;
 
 bool GameScene::onInit(bool physics) {
   setIsPhysics(physics);
+  _metThisStep.reserve(256);
   if (!physics) return true;
   if (!initWithPhysics()) return false;
   // The world never steps by itself: the fixed step below steps it.
@@ -169,7 +170,10 @@ void GameScene::onUpdate(float dt) {
   RootScene::onUpdate(kStep);
   if (stepsModel() && _model) {
     _model->onUpdate(kStep);
-    if (PhysicsWorld* world = getPhysicsWorld()) world->step(kStep);
+    if (PhysicsWorld* world = getPhysicsWorld()) {
+      _metThisStep.clear();
+      world->step(kStep);
+    }
   }
   if (_gameState != GAME_PAUSED && _background) _background->onUpdate(kStep);
   ++_stepCount;

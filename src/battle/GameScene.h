@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/data/SessionScene.h"
 #include "framework/RootScene.h"
@@ -51,9 +53,10 @@ enum GAME_CALLBACK_CODE : int {
 // whose contacts carry the combat (GameScene_Contacts.cpp). It reaches its HUD and its other
 // screens only through BattleHud and the ScreenFactory (BattleScreens.h).
 //
-// Two things differ from a literal reading, on purpose: a scene without a model (an unknown
-// mode, or a model that failed to set up) goes back to the main menu; and codes 3 and 10 and
-// useSkillEnd act only in the state they end, so that a hero destroyed meanwhile stays down.
+// Three things differ from a literal reading, on purpose: a scene without a model (an unknown
+// mode, or a model that failed to set up) goes back to the main menu; codes 3 and 10 and
+// useSkillEnd act only in the state they end, so that a hero destroyed meanwhile stays down;
+// and two entities meet once per step however many pieces of their outlines touch.
 class GameScene : public RootScene, public SessionScene {
  public:
   static constexpr float kStep = 0.01666f;
@@ -124,6 +127,9 @@ class GameScene : public RootScene, public SessionScene {
   float _stepTime = 0;
   uint64_t _stateHash = 0;
   int64_t _stepCount = 0;
+  // The pairs of entities whose rules this world step has applied: an outline cut into several
+  // pieces touches with each, but meets once.
+  std::vector<std::pair<const RootNode*, const RootNode*>> _metThisStep;
 };
 
 }  // namespace orvo

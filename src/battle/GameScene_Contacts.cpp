@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/RootNode.h"
@@ -50,6 +52,9 @@ bool GameScene::onContactPreSolve(const PhysicsContact& contact) {
   if (!_model || !a || !b) return false;
   if (sameSide(*a, *b)) return true;
   if (!a->isActive() || !b->isActive()) return true;
+  const std::pair<const RootNode*, const RootNode*> pair = std::minmax<const RootNode*>(a, b);
+  if (std::find(_metThisStep.begin(), _metThisStep.end(), pair) != _metThisStep.end()) return false;
+  _metThisStep.push_back(pair);
   // Both in turn, with no second look at whether they are still active: a bullet that hits
   // an enemy both hurts it and is destroyed.
   if (!applyRule(*a, *b, contact, *_model)) applyRule(*b, *a, contact, *_model);
