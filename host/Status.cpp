@@ -90,7 +90,8 @@ void writePlayer(Writer& out, UserDefaultDB& db) {
 }
 
 int liveCount(const GameModel::Entities& list) {
-  return static_cast<int>(std::count_if(list.begin(), list.end(), [](const EntityHandle& entity) { return entity.get(); }));
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [](const EntityHandle& entity) { return entity.get(); }));
 }
 
 // Where the battle stands; the hash as 16 hex digits, since JSON readers keep 53 bits of a number.

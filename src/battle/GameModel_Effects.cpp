@@ -21,7 +21,8 @@ constexpr int kHitZ = 9;
 constexpr int kImpactSoundBelow = 30;
 
 // Hit-effect kinds by bullet id.
-constexpr std::array<int, 24> kHeroHits = {0, 0, 1, 1, 2, 3, 9, 4, 3, 3, 3, 0, 4, 3, 3, 9, 0, 3, 3, 0, 4, 4, 3, 0};
+constexpr std::array<int, 24> kHeroHits = {0, 0, 1, 1, 2, 3, 9, 4, 3, 3, 3, 0,
+                                           4, 3, 3, 9, 0, 3, 3, 0, 4, 4, 3, 0};
 constexpr int kHeroHitOther = 3;
 constexpr int kFirstEnemyHitId = 2;
 constexpr std::array<int, 10> kEnemyHits = {1, 1, 1, 0, 1, 9, 1, 2, 3, 3};
@@ -31,11 +32,13 @@ int hitKind(const RootNode& bullet) {
   const int id = bullet.getID();
   switch (bullet.getGroup()) {
     case GROUP_HERO:
-      return id >= 0 && id < static_cast<int>(kHeroHits.size()) ? kHeroHits[static_cast<size_t>(id)] : kHeroHitOther;
+      return id >= 0 && id < static_cast<int>(kHeroHits.size()) ? kHeroHits[static_cast<size_t>(id)]
+                                                                : kHeroHitOther;
     case GROUP_ENEMY: {
       const int index = id - kFirstEnemyHitId;
-      return index >= 0 && index < static_cast<int>(kEnemyHits.size()) ? kEnemyHits[static_cast<size_t>(index)]
-                                                                        : kEnemyHitOther;
+      return index >= 0 && index < static_cast<int>(kEnemyHits.size())
+                 ? kEnemyHits[static_cast<size_t>(index)]
+                 : kEnemyHitOther;
     }
     default:
       return 0;

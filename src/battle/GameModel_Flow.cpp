@@ -122,7 +122,8 @@ void GameModel::startGame() {
 void GameModel::gotoSuc() {
   runAction(act::sequence({act::delay(kVictoryDelay), act::call([this] {
                              if (_hero) _hero->setState(STATE_FLYING_OUT);
-                             if (GameScene* scene = battleScene()) scene->setGameState(GAME_VICTORY_ANIMATION);
+                             if (GameScene* scene = battleScene())
+                               scene->setGameState(GAME_VICTORY_ANIMATION);
                            })}));
   _state = MODEL_WON;
 }
@@ -296,8 +297,8 @@ void GameModel::addPropPickupEffect(Prop* prop) {
   // Shield, power-up and supply show what was picked up.
   const auto show = [&] {
     particle(at.x, at.y + prop->getContentSize().height - 50, prop->getLocalZOrder());
-    playOnce(*this, GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(kind)), {at.x, at.y + 100},
-             prop->getLocalZOrder());
+    playOnce(*this, GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(kind)),
+             {at.x, at.y + 100}, prop->getLocalZOrder());
   };
   switch (kind) {
     case 0:

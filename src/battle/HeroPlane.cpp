@@ -58,7 +58,8 @@ void HeroPlane::moveTo(const Vec2& delta) {
 
 void HeroPlane::enterAction(Action* done) {
   pauseAllLaunchers();
-  runAction(act::sequence({act::moveBy(1.0f, {0, 500 - getPosition().y}), act::call([this] { enterCallback(); }), done}));
+  runAction(act::sequence(
+      {act::moveBy(1.0f, {0, 500 - getPosition().y}), act::call([this] { enterCallback(); }), done}));
   SoundManager::getInstance()->playSound(SOUND_HERO_FLIES, false);
   setState(STATE_FLYING_IN);
 }
@@ -82,8 +83,9 @@ void HeroPlane::shield(float t) {
 }
 
 void HeroPlane::supply(int n) {
-  const float amount = n == 0 ? static_cast<float>(static_cast<int64_t>(static_cast<float>(getHpAll()) * 0.1f))
-                              : static_cast<float>(n);
+  const float amount = n == 0
+                           ? static_cast<float>(static_cast<int64_t>(static_cast<float>(getHpAll()) * 0.1f))
+                           : static_cast<float>(n);
   beHurt(-amount);
 }
 

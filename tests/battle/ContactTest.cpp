@@ -34,7 +34,8 @@ class ContactTest : public testsupport::BattleTest {
   static std::vector<std::string> hitEffects() {
     std::vector<std::string> files;
     for (const auto& child : model().getChildren()) {
-      if (const auto* effect = dynamic_cast<const ParticleSystem*>(child.get())) files.push_back(effect->getFile());
+      if (const auto* effect = dynamic_cast<const ParticleSystem*>(child.get()))
+        files.push_back(effect->getFile());
     }
     return files;
   }
@@ -71,12 +72,10 @@ TEST_F(ContactTest, ABulletHitsOnceAndShowsTheHitOfItsKind) {
     int side, id;
     const char* effect;
   };
-  const Case cases[] = {{GROUP_HERO, 6, "particle/bulletBomb(9).plist"},
-                        {GROUP_HERO, 0, "particle/bulletBomb(0).plist"},
-                        {GROUP_HERO, 30, "particle/bulletBomb(3).plist"},
-                        {GROUP_ENEMY, 1, "particle/bulletBomb(1).plist"},
-                        {GROUP_ENEMY, 7, "particle/bulletBomb(9).plist"},
-                        {GROUP_ENEMY, 12, "particle/bulletBomb(1).plist"}};
+  const Case cases[] = {
+      {GROUP_HERO, 6, "particle/bulletBomb(9).plist"},  {GROUP_HERO, 0, "particle/bulletBomb(0).plist"},
+      {GROUP_HERO, 30, "particle/bulletBomb(3).plist"}, {GROUP_ENEMY, 1, "particle/bulletBomb(1).plist"},
+      {GROUP_ENEMY, 7, "particle/bulletBomb(9).plist"}, {GROUP_ENEMY, 12, "particle/bulletBomb(1).plist"}};
   for (const Case& c : cases) {
     // An enemy bullet hits the hero, a hero bullet an enemy.
     ScriptedEntity* enemy = c.side == GROUP_HERO ? target({300, 1500}) : nullptr;

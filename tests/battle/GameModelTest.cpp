@@ -211,6 +211,20 @@ TEST_F(GameModelTest, TheFirstFingerDragsTheHero) {
   step();
 }
 
+// Shots come and go; nothing piles up in the lists or in the layer.
+TEST_F(GameModelTest, ALongBattleWithoutWavesStaysTheSameSize) {
+  const auto size = [] {
+    return model().getChildren().size() + model().getHeroBullets().size() + model().getEnemyBullets().size() +
+           model().getProps().size() + model().getEnemies().size() + model().getLasers().size();
+  };
+  size_t early = 0, late = 0;
+  for (int second = 0; second < 60; ++second) {
+    step(60);
+    (second < 20 ? early : late) = std::max(second < 20 ? early : late, size());
+  }
+  EXPECT_LE(late, early);
+}
+
 TEST_F(GameModelTest, LeavingTheBattleGivesEveryEntityBackWithoutDropsOrScore) {
   CachePool& enemies = *pools().getPool(CLASS_ENEMY);
   const size_t enemiesOut = enemies.getInUseCount();

@@ -1,9 +1,12 @@
+#include <cmath>
 #include <map>
 
+#include "battle/BattleHash.h"
 #include "battle/BattleScreens.h"
 #include "battle/EnemyPlane.h"
 #include "battle/GameBackgroud.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/app/Director.h"
 #include "screens/campaign/GameUI.h"
 #include "support/BattleTest.h"
 
@@ -81,7 +84,8 @@ TEST_F(GameSceneTest, AtMostOneStepIsMadePerCallAndWhatIsLeftCarriesOver) {
     int64_t steps;
   };
   // 0.010 + 0.010 leaves 0.00334; a stall of 0.1 s is made up one step per call.
-  const Call calls[] = {{0.010f, 0}, {0.010f, 1}, {0.100f, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 7}};
+  const Call calls[] = {{0.010f, 0}, {0.010f, 1}, {0.100f, 2}, {0, 3}, {0, 4},
+                        {0, 5},      {0, 6},      {0, 7},      {0, 7}};
   for (const Call& call : calls) {
     scene->onUpdate(call.dt);
     EXPECT_EQ(scene->getStepCount(), call.steps) << call.dt;
@@ -93,11 +97,12 @@ TEST_F(GameSceneTest, TheModelStepsOnlyInItsStatesAndThePhysicsWithIt) {
     int state;
     bool steps;
   };
-  const Case cases[] = {{GAME_PLAYING, true},       {GAME_BOSS_ARRIVING, true}, {GAME_BOSS_CHANGING, true},
-                        {GAME_SKILL, true},         {GAME_PAUSED, false},       {GAME_HERO_FLYING_IN, false},
-                        {GAME_REVIVE_OFFER, false}, {GAME_DEFEAT, false},       {GAME_STORY, false},
-                        {GAME_VICTORY_SCREEN, false}, {GAME_ENDLESS_OVER, false}, {GAME_PROP_TIP, false},
-                        {GAME_REWARD_DIALOG, false}, {GAME_VICTORY_ANIMATION, true}};
+  const Case cases[] = {
+      {GAME_PLAYING, true},         {GAME_BOSS_ARRIVING, true},    {GAME_BOSS_CHANGING, true},
+      {GAME_SKILL, true},           {GAME_PAUSED, false},          {GAME_HERO_FLYING_IN, false},
+      {GAME_REVIVE_OFFER, false},   {GAME_DEFEAT, false},          {GAME_STORY, false},
+      {GAME_VICTORY_SCREEN, false}, {GAME_ENDLESS_OVER, false},    {GAME_PROP_TIP, false},
+      {GAME_REWARD_DIALOG, false},  {GAME_VICTORY_ANIMATION, true}};
   // The enemy loses 1 HP in every step in which contacts are processed.
   ScriptedEntity* enemy = scripted(CLASS_ENEMY, GROUP_ENEMY, {100, 1500}, 30);
   scripted(CLASS_WINGMAN, GROUP_HERO, {100, 1500}, 30)->setAtk(1);
@@ -117,9 +122,9 @@ TEST_F(GameSceneTest, EachStateOpensItsScreenOnTheHud) {
   struct Case {
     int state, kind;
   };
-  const Case cases[] = {{GAME_REVIVE_OFFER, SCREEN_REVIVE},   {GAME_DEFEAT, SCREEN_DEFEAT},
-                        {GAME_STORY, SCREEN_STORY},           {GAME_VICTORY_SCREEN, SCREEN_VICTORY},
-                        {GAME_SKILL, SCREEN_SKILL},           {GAME_ENDLESS_OVER, SCREEN_ENDLESS_RESULT}};
+  const Case cases[] = {{GAME_REVIVE_OFFER, SCREEN_REVIVE}, {GAME_DEFEAT, SCREEN_DEFEAT},
+                        {GAME_STORY, SCREEN_STORY},         {GAME_VICTORY_SCREEN, SCREEN_VICTORY},
+                        {GAME_SKILL, SCREEN_SKILL},         {GAME_ENDLESS_OVER, SCREEN_ENDLESS_RESULT}};
   for (const Case& c : cases) {
     const size_t children = hud().getChildren().size();
     battle().setGameState(c.state);
@@ -127,7 +132,8 @@ TEST_F(GameSceneTest, EachStateOpensItsScreenOnTheHud) {
     EXPECT_EQ(hud().getChildren().size(), children + 1) << c.state;
   }
   EXPECT_EQ(StubScreen::lastArgument(), hero().getID()) << "the skill overlay is given the hero's id";
-  EXPECT_EQ(javaCalls("jniStatsLevelState"), (testsupport::Names{"9,1", "0,1", "1,1"}));  // started, lost, run over
+  EXPECT_EQ(javaCalls("jniStatsLevelState"),
+            (testsupport::Names{"9,1", "0,1", "1,1"}));  // started, lost, run over
 }
 
 TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
@@ -139,20 +145,24 @@ TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
   };
   const Case cases[] = {
       {"a boss arrives", [] { arrivingBoss(); }, 4 * kSecond, {GAME_BOSS_ARRIVING, GAME_PLAYING}},
-      {"the last wave is cleared", [] { model().gotoSuc(); }, 8 * kSecond,
+      {"the last wave is cleared",
+       [] { model().gotoSuc(); },
+       8 * kSecond,
        {GAME_PLAYING, GAME_VICTORY_ANIMATION, GAME_VICTORY_SCREEN}},
       {"the hero is lost without gems",
        [] {
          withGems(0);
          killHero();
        },
-       3 * kSecond, {GAME_PLAYING, GAME_DEFEAT}},
+       3 * kSecond,
+       {GAME_PLAYING, GAME_DEFEAT}},
       {"the hero is lost with gems",
        [] {
          withGems(10);
          killHero();
        },
-       3 * kSecond, {GAME_PLAYING, GAME_REVIVE_OFFER}},
+       3 * kSecond,
+       {GAME_PLAYING, GAME_REVIVE_OFFER}},
   };
   for (const Case& c : cases) {
     startOver(SCENE_BATTLE);
@@ -311,6 +321,30 @@ TEST_F(GameSceneTest, ABattleWithoutAModelGoesBackToTheMainMenu) {
   EXPECT_TRUE(tookError("cannot be played"));
   EXPECT_EQ(scenes().getSceneID(), SCENE_MAIN);
   EXPECT_EQ(GameManager::getInstance()->getGameScene(), nullptr);
+}
+
+TEST_F(GameSceneTest, TheStateHashRepeatsWithTheRunAndTellsTheSmallestDifference) {
+  const auto run = [this](float dragX) {
+    startOver(SCENE_BATTLE);
+    playUntilRunning();
+    scripted(CLASS_ENEMY, GROUP_ENEMY, {300, 1500}, 30)->setHpAll(100);
+    Director::getInstance().postTouch(TouchPhase::Began, {500, 500});
+    std::vector<uint64_t> hashes;
+    for (int i = 0; i < 60; ++i) {
+      Director::getInstance().postTouch(TouchPhase::Moved, {500 + dragX * static_cast<float>(i), 500});
+      step();
+      hashes.push_back(battle().getStateHash());
+    }
+    return hashes;
+  };
+  const std::vector<uint64_t> first = run(3);
+  EXPECT_EQ(run(3), first);
+  EXPECT_NE(run(3.0001f).back(), first.back());
+
+  ScriptedEntity* enemy = scripted(CLASS_ENEMY, GROUP_ENEMY, {300, 1500});
+  const uint64_t before = battleStateHash(battle());
+  enemy->setPositionX(std::nextafter(300.f, 301.f));
+  EXPECT_NE(battleStateHash(battle()), before);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/boxes.png", "res/hud.png", "res/materials.png"};
+  Names order = {"res/bombs.png", "res/boxes.png", "res/hud.png", "res/materials.png"};
   do {
     launch();
     TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
