@@ -242,11 +242,13 @@ void GameModel::createProps(RootNode* node) {
   const Vec2 where = node->getPosition();
   const int id = node->getID();
   const bool boss = id >= kFirstBossId;
-  const KillClass& kill = kKills[boss ? kKills.size() - 1 : static_cast<size_t>(id % 4)];
+  // Ids of one size class differ by multiples of 4; an id below 0 comes from no map.
+  const int sizeClass = (id % 4 + 4) % 4;
+  const KillClass& kill = kKills[boss ? kKills.size() - 1 : static_cast<size_t>(sizeClass)];
   int drops = boss ? kBossDrops : 0;
   if (!boss) {
     const int roll = random.range(1, 100);
-    if (session->getRandomPropRate(id % 4) >= static_cast<float>(roll)) drops = 1;
+    if (session->getRandomPropRate(sizeClass) >= static_cast<float>(roll)) drops = 1;
   }
   Bomb* explosion = Bomb::createAnimation(kill.frames, 0, kill.frameCount, kFrameSeconds, 0);
   if (boss || soundWins) playSound(kill.sound);

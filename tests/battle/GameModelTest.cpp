@@ -94,8 +94,9 @@ TEST_F(GameModelTest, WhatAStepRegistersStepsThenOnlyInALaterPass) {
 }
 
 TEST_F(GameModelTest, APassGoesOnWithTheEntityThatTookARemovedOnesPlace) {
-  ScriptedEntity* destroyed = scripted(CLASS_ENEMY, GROUP_ENEMY);
-  ScriptedEntity* finished = scripted(CLASS_ENEMY, GROUP_ENEMY);
+  // Held here: removed from the layer, nothing else would keep them.
+  const RefPtr<ScriptedEntity> destroyed = scripted(CLASS_ENEMY, GROUP_ENEMY);
+  const RefPtr<ScriptedEntity> finished = scripted(CLASS_ENEMY, GROUP_ENEMY);
   ScriptedEntity* flying = scripted(CLASS_ENEMY, GROUP_ENEMY);
   destroyed->setState(STATE_DESTROYED);
   finished->setState(STATE_FINISHED);
@@ -143,16 +144,16 @@ TEST_F(GameModelTest, AKilledEnemyIsRemovedAndDropsItsCoinsOneStepAfterTheKill) 
   hero().setHpAll(1000);
   hero().setHp(1000);
   // Size class 0: one coin, and no power-up at its drop rate of 0.
-  ScriptedEntity* enemy = scripted(CLASS_ENEMY, GROUP_ENEMY, hero().getPosition(), 30);
+  const RefPtr<ScriptedEntity> enemy = scripted(CLASS_ENEMY, GROUP_ENEMY, hero().getPosition(), 30);
   enemy->setID(0);
   enemy->setHpAll(1);
   enemy->setHp(1);
   step();
   EXPECT_EQ(enemy->getState(), STATE_DESTROYED);
-  EXPECT_TRUE(has(model().getEnemies(), enemy));
+  EXPECT_TRUE(has(model().getEnemies(), enemy.get()));
   EXPECT_TRUE(model().getProps().empty());
   step();
-  EXPECT_FALSE(has(model().getEnemies(), enemy));
+  EXPECT_FALSE(has(model().getEnemies(), enemy.get()));
   EXPECT_EQ(enemy->getParent(), nullptr);
   ASSERT_EQ(model().getProps().size(), 1u);
   EXPECT_EQ(model().getProps().front().get()->getID(), 3);
