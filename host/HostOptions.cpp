@@ -18,10 +18,12 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
   --clock SECONDS    start the wall clock there; it then moves with the frames
   --script FILE      play lines of FRAME COMMAND ARGS (see README.md)
   --frames N         run N frames (default: one second past the script's last line)
-  --status           print the state as JSON at the end
+  --status           print the state as JSON at the end (README.md lists its keys)
   --log FILE         append the log to FILE
-  --video RESULT     answer rewarded videos with 0 failed, 1 watched (default) or 2 skipped
-  --purchase RESULT  answer purchases with 0 failed, 1 bought or 2 cancelled (default)
+  --video RESULT     answer rewarded videos with 0 failed, 1 watched (default) or 2 skipped;
+                     none: leave them unanswered
+  --purchase RESULT  answer purchases with 1 bought, 2 cancelled (default), 0 or 3 failed;
+                     none: leave them unanswered
   --remote JSON      answer the remote-configuration request with JSON (default: {})
   --snapshot FRAME FILE.png
                      write that frame as a PNG once it has run (repeatable)
@@ -46,6 +48,13 @@ constexpr int64_t kLastSecondOfYear9999 = 253402300799;
 int64_t number(const std::string& option, const std::string& value, int64_t high) {
   if (const auto n = parseNumber(value, 0, high)) return *n;
   reject(option, value, "a whole number from 0 to " + std::to_string(high));
+}
+
+java::DesktopJavaPart::Answer answer(const std::string& option, const std::string& value,
+                                     const AnswerWords& words) {
+  java::DesktopJavaPart::Answer answer;
+  if (!parseAnswer(value, words, answer)) reject(option, value, words.allowed);
+  return answer;
 }
 
 engine::Size frameSize(const std::string& option, const std::string& value) {
@@ -81,6 +90,16 @@ std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t
   return error == std::errc() && stop == end && n >= low && n <= high ? std::optional(n) : std::nullopt;
 }
 
+bool parseAnswer(const std::string& text, const AnswerWords& words, java::DesktopJavaPart::Answer& answer) {
+  if (text == "none") {
+    answer.reset();
+    return true;
+  }
+  const auto result = parseNumber(text, 0, words.last);
+  if (result) answer = static_cast<int>(*result);
+  return result.has_value();
+}
+
 HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
   HostOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -101,8 +120,8 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
     else if (option == "--frames") options.frames = number(option, value(), INT_MAX);
     else if (option == "--status") options.status = true;
     else if (option == "--log") options.log = value();
-    else if (option == "--video") options.answers.video = static_cast<int>(number(option, value(), INT_MAX));
-    else if (option == "--purchase") options.answers.purchase = static_cast<int>(number(option, value(), INT_MAX));
+    else if (option == "--video") options.answers.video = answer(option, value(), kVideoAnswers);
+    else if (option == "--purchase") options.answers.purchase = answer(option, value(), kPurchaseAnswers);
     else if (option == "--remote") options.answers.remoteConfig = value();
     else if (option == "--snapshot") {
       const int64_t frame = number(option, value(), INT_MAX);

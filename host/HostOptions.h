@@ -63,4 +63,16 @@ struct HostOptions {
 // The whole text as a decimal number from low to high, or nothing.
 std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t high);
 
+// What the stand-in for the Java part may be told to answer: a result from 0 to `last`, or
+// "none" for no answer at all. `allowed` says so in words, for messages.
+struct AnswerWords {
+  int last;
+  const char* allowed;
+};
+inline constexpr AnswerWords kVideoAnswers{java::VIDEO_CANCELLED, "0 failed, 1 watched, 2 skipped or none"};
+inline constexpr AnswerWords kPurchaseAnswers{java::PAY_REFUSED,
+                                              "1 bought, 2 cancelled, 0 or 3 failed, or none"};
+// False for a text that is none of the allowed answers.
+bool parseAnswer(const std::string& text, const AnswerWords& words, java::DesktopJavaPart::Answer& answer);
+
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/SceneManager.h"
 #include "platform/jni/JavaCallbacks.h"
 
 namespace host {
@@ -32,6 +33,12 @@ class Words {
     const std::string word = next(what);
     if (const auto n = parseNumber(word, low, INT_MAX)) return static_cast<int>(*n);
     throw LineError("expected " + what + ", not \"" + word + "\"");
+  }
+  java::DesktopJavaPart::Answer answer(const AnswerWords& words) {
+    const std::string word = next("a result");
+    java::DesktopJavaPart::Answer answer;
+    if (parseAnswer(word, words, answer)) return answer;
+    throw LineError("expected a result: " + std::string(words.allowed) + ", not \"" + word + "\"");
   }
   Vec2 point() {
     Vec2 point;
@@ -62,6 +69,16 @@ int keyCode(const std::string& word) {
   throw LineError("expected back or menu, not \"" + word + "\"");
 }
 
+// The scenes that a screen may switch to.
+int sceneId(const std::string& word) {
+  for (const int id :
+       {orvo::SCENE_MAIN, orvo::SCENE_MAP, orvo::SCENE_HANGAR, orvo::SCENE_BATTLE, orvo::SCENE_BATTLE_LOAD}) {
+    if (word == std::to_string(id)) return id;
+  }
+  throw LineError("expected a scene id: 3 main menu, 4 map, 6 hangar, 7 battle or 8 battle loading, not \"" +
+                  word + "\"");
+}
+
 // Empty when the name is no input command.
 Command parseInput(const std::string& name, Words& words) {
   if (name == "tap") return [point = words.point()](GameHost& game) { game.tap(point); };
@@ -81,6 +98,11 @@ Command parseInput(const std::string& name, Words& words) {
     return [phase, point = words.point()](GameHost& game) { game.touch(phase, point); };
   }
   if (name == "key") return [code = keyCode(words.next("a key"))](GameHost& game) { game.pressKey(code); };
+  if (name == "scene") {
+    return [id = sceneId(words.next("a scene id"))](GameHost&) {
+      orvo::SceneManager::getInstance()->onReplaceScene(id, orvo::TRANSITION_FADE);
+    };
+  }
   return nullptr;
 }
 
@@ -97,12 +119,12 @@ Command parseCommand(Words& words, bool& afterFrame) {
   if (name == "pause") return &GameHost::pause;
   if (name == "resume") return &GameHost::resume;
   if (name == "video")
-    return [result = words.number("a result")](GameHost& game) { game.java().reportVideo(result); };
+    return [result = words.answer(kVideoAnswers)](GameHost& game) { game.java().reportVideo(result); };
   if (name == "remote")
     return [json = words.rest()](GameHost& game) { game.java().reportRemoteConfig(json); };
   if (name == "purchase") {
     const std::string product = words.next("a product id");
-    const int result = words.number("a result");
+    const auto result = words.answer(kPurchaseAnswers);
     return
         [=, message = words.rest()](GameHost& game) { game.java().reportPurchase(product, result, message); };
   }

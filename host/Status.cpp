@@ -12,6 +12,7 @@
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
 #include "core/data/GameManager.h"
+#include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -125,6 +126,35 @@ void writeBattle(Writer& out, const GameScene& battle) {
   out.EndObject();
 }
 
+std::string nameOf(AudioEngine::State state) {
+  switch (state) {
+    case AudioEngine::State::Playing:
+      return "playing";
+    case AudioEngine::State::Paused:
+      return "paused";
+    case AudioEngine::State::Stopped:
+      break;
+  }
+  return "stopped";
+}
+
+// The track last asked for, and whether it plays.
+void writeMusic(Writer& out, const SoundManager& sound) {
+  out.StartObject();
+  member(out, "file", sound.getMusicFile());
+  member(out, "state", nameOf(AudioEngine::getInstance().getState(sound.getMusicAudioId())));
+  out.EndObject();
+}
+
+// What is being played, or is about to be.
+void writeSession(Writer& out, const GameManager& session) {
+  out.StartObject();
+  member(out, "mode", session.getGameMode());
+  member(out, "level", session.getLevel());
+  member(out, "plane", session.getEquipPlane());
+  out.EndObject();
+}
+
 }  // namespace
 
 std::vector<std::string> screenNames() {
@@ -173,6 +203,10 @@ std::string statusJson(const GameHost& game) {
   out.Bool(UserDefaultDB::getInstance()->isComplete());
   out.Key("player");
   writePlayer(out, *UserDefaultDB::getInstance());
+  out.Key("session");
+  writeSession(out, *GameManager::getInstance());
+  out.Key("music");
+  writeMusic(out, *SoundManager::getInstance());
   member(out, "java_calls", game.java().getCalls());
   member(out, "opened_urls", Device::getInstance().getOpenedURLs());
   member(out, "snapshots", game.getSnapshots());

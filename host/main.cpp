@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kFramesAfterScript = 60;
 
-void play(const HostOptions& options) {
+// Answers whether the game could be saved at the end.
+bool play(const HostOptions& options) {
   if (!LogSink::getInstance().setFile(options.log)) {
     throw HostError(kExitUsage, "the log file \"" + options.log + "\" cannot be opened");
   }
@@ -35,8 +36,7 @@ void play(const HostOptions& options) {
     throw;
   }
   report();
-  if (!orvo::UserDefaultDB::commit("the host's run has ended"))
-    throw HostError(kExitNotSaved, "the game could not be saved");
+  return orvo::UserDefaultDB::commit("the host's run has ended");
 }
 
 void checkDataPack() {
@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
       std::cout << HostOptions::kUsage;
       return kExitOk;
     }
-    play(options);
-    checkDataPack();
+    const bool saved = play(options);
+    checkDataPack();  // first: a broken pack is why a game is not saved
+    if (!saved) throw HostError(kExitNotSaved, "the game could not be saved");
     printLoggedErrors();
     return kExitOk;
   } catch (const HostError& error) {

@@ -10,13 +10,15 @@ import sys
 sys.dont_write_bytecode = True
 
 from assetgen import art, bodies, config, equipment, formats, layouts, maps, texts  # noqa: E402
+from assetgen import screens_campaign, screens_rewards, screens_store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    modules = (art, bodies, config, equipment, layouts, maps, texts)
+    modules = (art, bodies, config, equipment, layouts, maps, texts,
+               screens_campaign, screens_store, screens_rewards)
     return {name: content for module in modules for name, content in module.files()}
 
 

@@ -26,6 +26,34 @@ std::string format(const char* pattern, ...) {
   return text;
 }
 
+std::string fillPlaceholder(const std::string& pattern, const std::string& value) {
+  constexpr const char* kConversions = "diouxXeEfFgGaAcsp";
+  std::string text;
+  bool filled = false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      text += pattern[i];
+      continue;
+    }
+    if (pattern[i + 1] == '%') {
+      text += '%';
+      ++i;
+      continue;
+    }
+    const size_t end = pattern.find_first_of(kConversions, i + 1);
+    const bool conversion =
+        end != std::string::npos && pattern.find_first_not_of("-+ #0123456789.hlLqjzt", i + 1) == end;
+    if (!conversion || filled) {
+      text += pattern[i];
+      continue;
+    }
+    text += value;
+    filled = true;
+    i = end;
+  }
+  return text;
+}
+
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> fields;
   size_t begin = 0;

@@ -10,6 +10,11 @@ namespace engine {
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string formatList(const char* pattern, va_list args);
 
+// A pattern taken from data, with one value: the first printf conversion ("%d", "%s", "%5.2f"...)
+// becomes the text as it is, and "%%" becomes "%". Nothing else is read as a conversion, so a
+// pattern whose conversion does not match the value cannot misread it.
+std::string fillPlaceholder(const std::string& pattern, const std::string& value);
+
 // Cuts at every separator, empty fields included: k separators give k + 1 fields.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 

@@ -186,4 +186,10 @@ void KeyValueStore::close() {
   if (flush()) _database.reset();
 }
 
+void KeyValueStore::keepInMemory() {
+  open();
+  _database.reset();
+  _memoryOnly = true;
+}
+
 }  // namespace engine

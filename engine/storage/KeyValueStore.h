@@ -39,6 +39,9 @@ class KeyValueStore {
   bool flush();
   // Flushes and lets go of the file; the next use opens it again.
   void close();
+  // For a run whose changes must not be kept: from now on nothing reaches the file, the
+  // changes stay in memory, and flush() answers false.
+  void keepInMemory();
 
  private:
   class Database;

@@ -55,11 +55,12 @@ void ListView::refresh() {
   }
 }
 
-void ListView::scrollToItem(int index, float seconds, float fraction) {
+void ListView::scrollToItem(int index, float seconds, float fraction, float viewFraction) {
   const Node* item = getItem(index);
   if (!item) return;
-  scrollTo(getItemStart(index) + (along(item->getContentSize()) - along(getContentSize())) * fraction,
-           seconds);
+  scrollTo(
+      getItemStart(index) + along(item->getContentSize()) * fraction - along(getContentSize()) * viewFraction,
+      seconds);
 }
 
 }  // namespace engine::ui

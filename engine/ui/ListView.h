@@ -24,9 +24,16 @@ class ListView : public ScrollView {
   void refresh();
 
   // Brings the point `fraction` of the way along the item (0 its start, 0.5 its middle) to
-  // the same point of the view, as far as the list can scroll.
-  void scrollToItem(int index, float seconds, float fraction = 0);
+  // the same point of the view, or to the point `viewFraction` of the way along it, as far as
+  // the list can scroll.
+  void scrollToItem(int index, float seconds, float fraction = 0) {
+    scrollToItem(index, seconds, fraction, fraction);
+  }
+  void scrollToItem(int index, float seconds, float fraction, float viewFraction);
   void jumpToItem(int index, float fraction = 0) { scrollToItem(index, 0, fraction); }
+  void jumpToItem(int index, float fraction, float viewFraction) {
+    scrollToItem(index, 0, fraction, viewFraction);
+  }
 
  protected:
   // The distance from the start of the list to the start of the item.

@@ -20,7 +20,7 @@ void answerLater(const std::string& request, std::function<void()> answer) {
 bool DesktopJavaPart::call(const Method& method, const Arguments& arguments) {
   _calls.push_back({method.classPath, method.name, arguments});
   const std::string name = method.name;
-  if (name == kShowVideoAd.name) answerLater(name, [this] { postVideoResult(_answers.video); });
+  if (name == kShowVideoAd.name) answerLater(name, [this] { answerVideo(); });
   if (name == kShowInterAd.name) answerLater(name, [] { postInterstitialResult(INTERSTITIAL_OVER); });
   if (name == kFetchRemoteConfig.name) answerLater(name, [this] { postRemoteConfig(_answers.remoteConfig); });
   if (name == kOnPay.name) {
@@ -31,19 +31,25 @@ bool DesktopJavaPart::call(const Method& method, const Arguments& arguments) {
   return name == kIsVideoReady.name;
 }
 
+void DesktopJavaPart::answerVideo() const {
+  if (_answers.video) postVideoResult(*_answers.video);
+}
+
 void DesktopJavaPart::answerPurchase(const std::string& productId) const {
   const auto told = _purchases.find(productId);
-  if (told == _purchases.end()) return postPurchaseResult(productId, _answers.purchase, "");
-  postPurchaseResult(productId, told->second.first, told->second.second);
+  const auto& [result, message] =
+      told == _purchases.end() ? std::pair(_answers.purchase, std::string()) : told->second;
+  if (result) postPurchaseResult(productId, *result, message);
 }
 
-void DesktopJavaPart::reportVideo(int result) {
+void DesktopJavaPart::reportVideo(Answer result) {
   _answers.video = result;
   timers().unschedule(kShowVideoAd.name);
-  postVideoResult(result);
+  answerVideo();
 }
 
-void DesktopJavaPart::reportPurchase(const std::string& productId, int result, const std::string& message) {
+void DesktopJavaPart::reportPurchase(const std::string& productId, Answer result,
+                                     const std::string& message) {
   _purchases[productId] = {result, message};
   timers().unschedule(kOnPay.name + productId);
   answerPurchase(productId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 namespace java {
 
 // Stands in for the app's Java part where there is no JVM. It records every call and answers
-// every request half a second later, the way it was last told to.
+// every request half a second later, the way it was last told to. Told to give no answer, it
+// leaves videos or purchases unanswered, as a Java part would whose ad service or store dialog
+// has died.
 class DesktopJavaPart final : public JavaPart {
  public:
   static constexpr float kAnswerSeconds = 0.5f;
@@ -20,10 +23,12 @@ class DesktopJavaPart final : public JavaPart {
     std::string method;
     Arguments arguments;
   };
+  // Empty: no answer.
+  using Answer = std::optional<int>;
   struct Answers {
-    int video = VIDEO_WATCHED;
+    Answer video = VIDEO_WATCHED;
     // Nothing is bought unless someone says so.
-    int purchase = PAY_CANCELLED;
+    Answer purchase = PAY_CANCELLED;
     std::string remoteConfig = "{}";
   };
 
@@ -32,17 +37,19 @@ class DesktopJavaPart final : public JavaPart {
   bool call(const Method& method, const Arguments& arguments) override;
   const std::vector<Call>& getCalls() const { return _calls; }
 
-  // Each reports to the game now, which settles an open request, and is the answer from then on.
-  void reportVideo(int result);
-  void reportPurchase(const std::string& productId, int result, const std::string& message);
+  // Each reports to the game now, which settles an open request, and is the answer from then
+  // on. No answer reports nothing, and an open request then waits for ever.
+  void reportVideo(Answer result);
+  void reportPurchase(const std::string& productId, Answer result, const std::string& message);
   void reportRemoteConfig(const std::string& json);
 
  private:
+  void answerVideo() const;
   void answerPurchase(const std::string& productId) const;
 
   Answers _answers;
   // Result and message by product id.
-  std::map<std::string, std::pair<int, std::string>> _purchases;
+  std::map<std::string, std::pair<Answer, std::string>> _purchases;
   std::vector<Call> _calls;
 };
 

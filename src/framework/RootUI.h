@@ -47,6 +47,8 @@ class RootUI : public engine::ui::Widget {
   virtual void onIn();
   virtual void onInCallback();
   bool isUIAni() const { return _aniCount != 0 && _state != UI_SHOWN; }
+  // Appeared and neither closing nor covered: the only state in which a screen acts on taps.
+  bool isShown() const { return _state == UI_SHOWN; }
   // Null when the layout cannot be loaded.
   static engine::Timeline* getAniByName(const std::string& name, bool loop, const std::string& path);
   // Plays the animation on the node (null: the layout root). The end action, if any, runs on this screen.
@@ -112,6 +114,9 @@ class RootUI : public engine::ui::Widget {
   // whatever the gate decides.
   enum class PressEffect { Off, On };
   explicit RootUI(PressEffect effect = PressEffect::Off) : _pressEffect(effect) {}
+  // Takes back what an animation with an end action added to the count, as onInCallback
+  // does, for a screen that stays when its close animation has played.
+  void endAni() { --_aniCount; }
 
  private:
   void dispatchTouch(Widget& widget, engine::TouchPhase type);

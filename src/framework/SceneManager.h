@@ -62,7 +62,7 @@ class SceneManager final : public Singleton<SceneManager>, public SceneService {
   void showMessageUI(int commonTextId, bool close) override;
   void showDialogUI(const UD_Material& item) { showDialogUI(std::vector{item}); }
   void showDialogUI(const std::vector<UD_Material>& items) override;
-  void showUserUpgrade() override;
+  void showUserUpgrade(int level) override;
   void showVipReward();
   void showPayUI();
   GuideOverlay* pushGuideOverlay() override;

@@ -86,8 +86,8 @@ void SceneManager::showDialogUI(const std::vector<UD_Material>& items) {
   pushOverlay(dialog);
 }
 
-void SceneManager::showUserUpgrade() {
-  RootUI* screen = ScreenFactory::create(SCREEN_LEVEL_UP);
+void SceneManager::showUserUpgrade(int level) {
+  RootUI* screen = ScreenFactory::create(SCREEN_LEVEL_UP, level);
   if (pushOverlay(screen)) screen->setLocalZOrder(Z_LEVEL_UP);
 }
 

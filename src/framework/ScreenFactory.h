@@ -12,7 +12,7 @@ enum SCREEN_KIND : int {
   SCREEN_STORE,  // the argument is its page, a UI_ID
   SCREEN_SETTINGS,
   SCREEN_EXIT,
-  SCREEN_LEVEL_UP,
+  SCREEN_LEVEL_UP,  // the argument is the player level reached
   SCREEN_VIP_REWARD,
   SCREEN_GUIDE,  // a GuideOverlay
 };

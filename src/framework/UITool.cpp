@@ -36,6 +36,32 @@ std::string UITool::formatTimer(int64_t seconds) {
   return format("%.2" PRId64 "::%.2" PRId64 "::%.2" PRId64, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::string UITool::fillPlaceholders(const std::string& pattern, int number, const std::string& text,
+                                     size_t maxBytes) {
+  std::string filled;
+  bool numberDone = false, textDone = false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] == '%' && next == 'd' && !numberDone) {
+      filled += std::to_string(number);
+      numberDone = true;
+      ++i;
+    } else if (pattern[i] == '%' && next == 's' && !textDone) {
+      filled += text;
+      textDone = true;
+      ++i;
+    } else {
+      filled += pattern[i];
+      if (pattern[i] == '%' && next == '%') filled += pattern[++i];  // a "%%d" holds no "%d"
+    }
+  }
+  if (filled.size() <= maxBytes) return filled;
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(filled[cut]) & 0xC0) == 0x80) --cut;
+  filled.resize(cut);
+  return filled;
+}
+
 int UITool::adaptTextFontSize(const Size& size, unsigned n) {
   return n == 0 ? 0 : static_cast<int>(size.width / static_cast<float>(n));
 }
@@ -63,6 +89,7 @@ void UITool::loadImageView(Node* node, const std::string& path, bool unifySize, 
 }
 
 void UITool::analysisNode(Node* node) {
+  if (!node) return;
   const std::string& name = node->getName();
   if (isContainsString(name, MARKER_ML) && !isContainsString(name, MARKER_USEML)) {
     adaptMultiLanguage(node, languageKey(name));

@@ -23,6 +23,11 @@ class UITool {
   static bool isEqualString(const std::string& a, const std::string& b) { return a == b; }
   // "hh::mm::ss".
   static std::string formatTimer(int64_t seconds);
+  // A language text with one number and one text to put in: its first "%d" becomes the number
+  // and its first "%s" the text, and every other character stays as it is, so that no entry of
+  // the table can act as a format. Cut to at most maxBytes bytes, never inside a UTF-8 character.
+  static std::string fillPlaceholders(const std::string& pattern, int number, const std::string& text,
+                                      size_t maxBytes);
   // The width over n; 0 when n is 0.
   static int adaptTextFontSize(const engine::Size& size, unsigned n);
 
@@ -35,6 +40,7 @@ class UITool {
                             engine::PictureSource source);
   // Acts on the markers in the node's name. "ML": a text shows the language entry whose key is
   // the name up to its first "_". "USE" or "USEML": an image takes the size of its picture.
+  // A null node is left alone.
   static void analysisNode(Node* node);
 
   // Null when the layout cannot be loaded.

@@ -84,7 +84,7 @@ void registerScreens() {
   ScreenFactory::add(SCREEN_STORE, [](int page) -> RootUI* { return PayUI::createOnPage(page); });
   ScreenFactory::add<SetUI>(SCREEN_SETTINGS);
   ScreenFactory::add<ExitUI>(SCREEN_EXIT);
-  ScreenFactory::add<UserUpgradeUI>(SCREEN_LEVEL_UP);
+  ScreenFactory::add(SCREEN_LEVEL_UP, [](int level) -> RootUI* { return UserUpgradeUI::create(level); });
   ScreenFactory::add<VipRewardUI>(SCREEN_VIP_REWARD);
   ScreenFactory::add<GuideUI>(SCREEN_GUIDE);
   ScreenFactory::add<GameUI>(SCREEN_BATTLE_HUD);

@@ -1,6 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 #include "core/app/SocialManager.h"
 #include "core/data/GameManager.h"
+#include "engine/files/Json.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/loading/LoadUI.h"
@@ -36,8 +37,20 @@ TEST_F(LoadingTest, TheLoadTakesThirtyThreeTicksAndLeavesEverythingReady) {
 }
 
 TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneFails) {
-  Names order = {"res/bombs.png", "res/boxes.png", "res/hud.png", "res/materials.png"};
-  do {
+  Names names;
+  const Value list = readJsonFile(testsupport::assetsDir() + "/json/res.json");
+  for (const Value& texture : list["png"].asValueVector()) names.push_back(texture.asString());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 3u);
+  // Every texture once last and once the failing one, and the whole list backwards: each order
+  // of completion the load could mix up, without playing all n! of them.
+  std::vector<Names> orders;
+  for (size_t k = 0; k < names.size(); ++k) {
+    orders.push_back(names);
+    std::rotate(names.begin(), names.begin() + 1, names.end());
+  }
+  orders.emplace_back(names.rbegin(), names.rend());
+  for (const Names& order : orders) {
     launch();
     TextureCache::getInstance().setAsyncLoading(AsyncLoading::Scripted);
     step(kSwitchFrames);
@@ -50,14 +63,19 @@ TEST_F(LoadingTest, TheLoadWaitsForTheLastTextureWhateverTheirOrderAndEvenIfOneF
     }
     EXPECT_EQ(framesToLoad(), 6);
     EXPECT_TRUE(tookError(order[1]));
-  } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 TEST_F(LoadingTest, AnEmptyTextureListDoesNotHangTheLoad) {
-  for (const char* list : {R"({"png": []})", "{}", R"({"png": [7]})"}) {
+  const std::pair<const char*, const char*> lists[] = {
+      {R"({"png": []})", nullptr},
+      {"{}", "json/res.json: no \"png\""},
+      {R"({"png": [7]})", "json/res.json: \"png\" entry 0 is not a text"}};
+  for (const auto& [list, error] : lists) {
     replaceAsset("json/res.json", list);
     launch();
     EXPECT_EQ(framesToLoad(), 34) << list;
+    EXPECT_TRUE(!error || tookError(error)) << list;
   }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ScreenTest, AScreenWithoutItsLayoutIsNotMadeAndItsCallersGoOn) {
   scenes().showMessageUI("", false);
   scenes().showMessageUI(0, true);
   scenes().showDialogUI(UD_Material());
-  scenes().showUserUpgrade();
+  scenes().showUserUpgrade(1);
   scenes().showVipReward();
   scenes().showPayUI();
   game->pressKey(kKeyBack);
@@ -119,6 +119,7 @@ TEST_F(ScreenTest, NameMarkersTranslateTextsAndSizeImages) {
     UITool::analysisNode(image);
     EXPECT_EQ(image->getContentSize(), Size(side, side)) << name;
   }
+  UITool::analysisNode(nullptr);
 }
 
 TEST_F(ScreenTest, TheSmallHelpers) {
@@ -137,6 +138,25 @@ TEST_F(ScreenTest, TheSmallHelpers) {
   EXPECT_EQ(node->actions().count(), 1u);
   step(48);
   EXPECT_AT(Vec2(node->getScaleX(), node->getScaleY()), 0.8f, 1);
+}
+
+TEST(UIToolTest, ALanguageTextTakesItsNumberAndTextButNeverActsAsAFormat) {
+  const struct {
+    const char* pattern;
+    size_t limit;
+    const char* filled;
+  } cases[] = {
+      {"Destroy %d%s of them", 49, "Destroy 60% of them"},
+      {"%s then %d", 49, "% then 60"},            // in any order
+      {"%d%d %s%s %n %x", 49, "60%d %%s %n %x"},  // only the first of each, nothing else
+      {"100%%d, %d", 49, "100%%d, 60"},           // an escaped sign starts nothing
+      {"no places", 49, "no places"},
+      {"Kill %d%s", 6, "Kill 6"},
+      {"击毁%d%s", 5, "击"},  // never half a character
+      {"击毁%d%s", 7, "击毁6"},
+  };
+  for (const auto& [pattern, limit, filled] : cases)
+    EXPECT_EQ(UITool::fillPlaceholders(pattern, 60, "%", limit), filled) << pattern;
 }
 
 }  // namespace

@@ -133,7 +133,14 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"", "soon end", 4, "line 1: expected a frame number"},
       {"", "5 tap 10", 4, "line 1: expected the coordinates"},
       {"", "5 key back now", 4, "line 1: unexpected \"now\""},
-      {"", "1 video 1\n2 remote {\n3 purchase x 0 no money\n10 tapw StartBtn", 4, "line 4: no visible"},
+      {"", "1 video none\n1 video 1\n2 remote {\n3 purchase x none\n3 purchase x 3 no money\n9 tapw StartBtn",
+       4, "line 6: no visible"},
+      {"--video 5", "", 2, "--video takes 0 failed, 1 watched, 2 skipped or none, not \"5\""},
+      {"--purchase 9", "", 2, "--purchase takes 1 bought, 2 cancelled, 0 or 3 failed, or none, not \"9\""},
+      {"--video none --purchase -1", "", 2, "--purchase takes"},
+      {"", "5 video 7", 4, "line 1: expected a result: 0 failed, 1 watched, 2 skipped or none, not \"7\""},
+      {"", "5 purchase x 4", 4, "line 1: expected a result: 1 bought"},
+      {"", "5 scene 2", 4, "line 1: expected a scene id: 3 main menu"},
       {"", "5 pause\n6 key back", 4, "line 2: the game takes no input"},
       {"--snapshot 5", "", 2, "--snapshot needs a value"},
       {"--snapshot 5 /no/where/a.png", "", 2, "the snapshot \"/no/where/a.png\" cannot be written"},
@@ -154,6 +161,27 @@ TEST_F(HostTest, ABrokenPackFailsTheRunButADamagedSaveIsOnlyReported) {
   replaceAsset("json/iap.json", "{");
   EXPECT_EQ(run(""), 3);
   EXPECT_NE(messages.find("the data pack is broken: json/iap.json"), std::string::npos) << messages;
+  replaceAsset("json/iap.json", FileUtils::readFullPath(testsupport::assetsDir() + "/json/iap.json"));
+  replaceAsset("json/levels.json", R"({"a": 1})");
+  EXPECT_EQ(run(""), 3);
+  EXPECT_NE(messages.find("json/levels.json: no \"level_1\""), std::string::npos) << messages;
+  EXPECT_NE(messages.find("the data pack is broken: json/levels.json"), std::string::npos) << messages;
+
+  // A first start on broken defaults keeps no player: the next start on a good pack makes the pack's.
+  const auto defaults = FileUtils::readFullPath(testsupport::assetsDir() + "/txt/userDefault.plist");
+  replaceAsset("txt/userDefault.plist", defaults->substr(0, 2000));
+  EXPECT_EQ(run("--fresh"), 3);
+  EXPECT_NE(messages.find("the data pack is broken: json/levels.json, txt/userDefault.plist"),
+            std::string::npos)
+      << messages;
+  replaceAsset("txt/userDefault.plist", defaults);
+
+  // The remote configuration is no part of the pack, but what it holds wrong is an error too.
+  replaceAsset("json/levels.json", FileUtils::readFullPath(testsupport::assetsDir() + "/json/levels.json"));
+  EXPECT_EQ(run(R"(--frames 200 --remote '{"times_trigger": 0}')"), 0) << messages;
+  EXPECT_NE(shown("errors").find("\"times_trigger\" is 0, below 1"), std::string::npos) << shown("errors");
+  EXPECT_EQ(shown("player"),
+            R"({"cur_level": 0, "exp": 0, "gems": 20, "gold": 1000, "level": 0, "stars": 0})");
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ def catalogue():
 
 
 def level_positions():
+    """In the level list's scroll area (its height is 1060): a zigzag to the right per planet and tab."""
     def trail(planet, sway):
-        return [point(300 + 380 * i, 960 + (sway if (i + planet) % 2 else -sway)) for i in range(10)]
+        return [point(250 + 390 * i, 480 + (sway if (i + planet) % 2 else -sway)) for i in range(10)]
 
-    positions = {f"map_{planet}": [trail(planet, 220), trail(planet, 320)] for planet in range(10)}
+    positions = {f"map_{planet}": [trail(planet, 180), trail(planet, 280)] for planet in range(10)}
     return {**positions, "commonlevel_1": {"planet": 0}, "elitelevel_1": {"planet": 0}}
 
 
@@ -86,7 +87,9 @@ def tutorials():
             ("ConfirmBtn", 0.5, "Gold buys levels."), ("upgradeBtn", wait, "Raise it by one level."),
             ("ExitBtn", wait, "That's better."), ("wingmanBtn", wait, "Now for some company."),
             ("operaBtn", wait, "Unlock this wingman."), ("operaBtn", wait, "And take it along."),
-            ("exitBtn", wait, "That will do."), ("LevelButton", wait, "On to the next battle!")],
+            ("exitBtn", wait, "That will do."), ("LevelButton", wait, "On to the next battle!"),
+            ("planet_0", wait, "Your first planet."), ("level_0", wait, "Its first level."),
+            ("startBtn", wait, "Ready?"), ("startBtn", wait, "Take your best plane along.")],
         2: [("goldWishBtn", wait, "The first wish is free."), ("ConfirmBtn", wait, "Come back for more.")],
         3: [("Factory_4", wait, "The supply shop has opened."), ("refreshBtn", wait, "Its stock changes often.")],
         4: [("EndlessButton", wait, "How long can you last?"), ("StartBtn", wait, "Take an item and go.")],

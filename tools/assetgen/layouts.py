@@ -97,21 +97,19 @@ def resource_bar():
 
 
 def main_menu():
-    tabs = [button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120))
+    tabs = [{**button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120)), "tag": i}
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
+    packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
+                button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
     return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
-                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160)))])
+                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
+                   *packages])
 
 
 def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
             for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
     return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
-
-
-def level_up():
-    rows = [node("Node", name, node("BitmapText", "num"), at=(x, 20)) for name, x in (("gem", -180), ("gold", 180))]
-    return dialog(label("LevelUp", (0, 220), 72), *rows, confirm())
 
 
 def guide_overlay():
@@ -158,7 +156,6 @@ def screens():
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
         "MainUI": main_menu(),
-        "MapUI": screen([label("Campaign", (540, 1600), 72)], [back]),
         "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
         "GuideUI": guide_overlay(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
@@ -169,9 +166,6 @@ def screens():
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
         "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
         "SetUI": settings(),
-        "PayUI": dialog(label("Store", (0, 600), 72), button("ExitBtn", "Close", (0, -620)), height=1500),
-        "UserUpgradeUI": level_up(),
-        "VipRewardUI": dialog(label("VipReward", (0, 90)), confirm()),
     }
 
 

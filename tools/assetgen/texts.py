@@ -27,6 +27,7 @@ KEYS = {
     "IapPurchase": ("Contacting the store...", "正在连接商店……"),
     "IapUninitialized": ("The store is not ready.", "商店尚未就绪。"),
     "IapSuccess": ("Thank you for your purchase!", "购买成功，感谢支持！"),
+    "IapNoAnswer": ("The store did not answer.", "商店没有回应。"),
     "NoPermission": ("Sharing is not permitted.", "没有分享权限。"),
     "ShareSuccess": ("Shared!", "分享成功！"),
     "ShareFail": ("Sharing failed.", "分享失败。"),
@@ -46,6 +47,15 @@ KEYS = {
     "VipReward": ("Today's VIP reward", "今日VIP奖励"), "Store": ("Store", "商店"), "Hangar": ("Hangar", "机库"),
     "Campaign": ("Campaign", "战役"), "PropInfo": ("Fly over pickups to collect them.", "飞过道具即可拾取。"),
 }
+
+
+
+def add_keys(keys):
+    """For the modules of the screens: the texts of their layouts."""
+    clashes = KEYS.keys() & keys.keys()
+    assert not clashes, f"language keys defined twice: {sorted(clashes)}"
+    KEYS.update(keys)
+
 
 # By id; the ids between have no text.
 COMMON = {

@@ -38,6 +38,7 @@ void AdsManager::showRewardedVideo(const std::string& placement, Callback callba
   _videoPending = true;
   _videoCallback = std::move(callback);
   _placement = placement;
+  _videoDeadline.start([this] { finishVideo(java::VIDEO_FAILED); });
   java::call(java::kShowVideoAd);
 }
 
@@ -47,6 +48,7 @@ void AdsManager::onVideoCallback(int result) {
 
 void AdsManager::finishVideo(int result) {
   if (!_videoPending) return;
+  _videoDeadline.stop();
   showWaitingBox(true);
   StatsManager::getInstance()->statsVideo(result, _placement);
   if (const Callback callback = std::exchange(_videoCallback, nullptr)) callback(result);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/app/AnswerDeadline.h"
 #include "core/app/RootObject.h"
 #include "platform/jni/JavaResults.h"
 
@@ -15,6 +16,7 @@ class AdsManager final : public Singleton<AdsManager> {
   using Callback = std::function<void(int result)>;
 
   // Covers the scene with the message box until the result. Ignored while a video is pending.
+  // Unanswered for the AnswerDeadline, the video counts as failed, and a later result is dropped.
   void showRewardedVideo(const std::string& placement, Callback callback);
   // Counts n opportunities and shows an ad when one is due. The callback always runs, once,
   // and never inside this call.
@@ -41,7 +43,7 @@ class AdsManager final : public Singleton<AdsManager> {
   void onInit() {}
   void onLog(const std::string&) {}
   void onPause() {}
-  void onResume() {}
+  void onResume() { _videoDeadline.restart(); }
 
  private:
   void finishVideo(int result);
@@ -51,6 +53,7 @@ class AdsManager final : public Singleton<AdsManager> {
   bool _videoPending = false;
   std::string _placement;
   Callback _videoCallback;
+  AnswerDeadline _videoDeadline{"video request"};
   Callback _interstitialCallback;
   int _interstitialAmount = 0;
   int _reviveAmount = 1;

@@ -63,6 +63,8 @@ void AppManager::onPause() {
 }
 
 void AppManager::onResume() {
+  AdsManager::getInstance()->onResume();
+  IapManager::getInstance()->onResume();
   RemoteManager::getInstance()->onResume();
   StatsManager::getInstance()->onResume();
   SocialManager::getInstance()->onResume();

@@ -46,12 +46,16 @@ void IapManager::onPay(const std::string& productId, Callback callback) {
   _pendingProduct = productId;
   StatsManager::getInstance()->statsIapPurchase(productId, UserDefaultDB::getInstance()->getCurCommonLevel());
   SceneService::get().showMessageUI(GameData::getInstance()->getMLText(TEXT_IAP_PURCHASE), false);
+  _deadline.start([this] {
+    onPayCallback(_pendingProduct, PAY_FAILED, GameData::getInstance()->getMLText(TEXT_IAP_NO_ANSWER));
+  });
   java::call(java::kOnPay, {productId});
 }
 
 void IapManager::onPayCallback(const std::string& productId, int result, const std::string& message) {
   if (productId != _pendingProduct || _result) return;
   if (isPurchasing()) {
+    _deadline.stop();
     _result = Result{result, message};
     timers().scheduleOnce(kResultTimer, kResultDelay, [this](float) { settleResult(); });
   } else if (isFailure(result)) {

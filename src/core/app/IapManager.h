@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/AnswerDeadline.h"
 #include "core/app/PayGoods.h"
 #include "core/app/PayIds.h"
 #include "core/app/RootObject.h"
@@ -16,7 +17,8 @@ class IapManager final : public Singleton<IapManager> {
   // Given the java::PAY_RESULT, after the goods have been granted.
   using Callback = std::function<void(int result)>;
 
-  // Ignored while a purchase is pending. An unknown index only shows an error.
+  // Ignored while a purchase is pending. An unknown index only shows an error. Unanswered for
+  // the AnswerDeadline, the purchase fails, and a later result for it is dropped.
   void onPay(int index, Callback callback);
   void onPay(const std::string& productId, Callback callback);
   // Only the first result for the pending product counts. It is acted on 0.2 s later.
@@ -39,6 +41,7 @@ class IapManager final : public Singleton<IapManager> {
   int getState() const { return _state; }
   void setState(int state) { _state = state; }
   void onInit() {}
+  void onResume() { _deadline.restart(); }
   void onLog(const std::string&) {}
 
  private:
@@ -50,6 +53,7 @@ class IapManager final : public Singleton<IapManager> {
   Callback _callback;
   std::string _pendingProduct;
   std::optional<Result> _result;
+  AnswerDeadline _deadline{"purchase request"};
   PayGoods _goods;
   int _state = -1;
 };

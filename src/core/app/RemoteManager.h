@@ -9,10 +9,13 @@ namespace orvo {
 // The remote configuration: two values that pace interstitial ads. They are not saved.
 class RemoteManager final : public Singleton<RemoteManager> {
  public:
-  void onInit() { _levelTrigger = _timesTrigger = 1; }
+  static constexpr int kDefaultTrigger = 1;
+
+  void onInit() { _levelTrigger = _timesTrigger = kDefaultTrigger; }
   // The Java part takes no key: it fetches everything.
   void fetchRemoteConfig(const std::string& key);
-  // Takes the pacing members that hold integers; anything else in the text changes nothing.
+  // Takes the pacing members that hold whole numbers; a level below 0 or a count below 1 gives
+  // the default. What cannot be used is logged as an error and changes nothing else.
   void fetchCallback(const std::string& json);
   int getAds() const { return 0; }
 
@@ -28,8 +31,8 @@ class RemoteManager final : public Singleton<RemoteManager> {
   void onLog(const std::string&) {}
 
  private:
-  int _levelTrigger = 1;
-  int _timesTrigger = 1;
+  int _levelTrigger = kDefaultTrigger;
+  int _timesTrigger = kDefaultTrigger;
 };
 
 }  // namespace orvo

@@ -42,7 +42,8 @@ class SceneService : public Provided<SceneService> {
   virtual void showTipDialog(const std::string& /*text*/) {}
   virtual void showIapMagUI(const std::string& /*text*/) {}
   virtual void showDialogUI(const std::vector<UD_Material>& /*items*/) {}
-  virtual void showUserUpgrade() {}
+  // The level-up screen of that (0-based) player level, whose award has been paid.
+  virtual void showUserUpgrade(int /*level*/) {}
   // Makes the tutorial's overlay and puts it on the running scene; null when there is no
   // running scene or the overlay cannot be made.
   virtual GuideOverlay* pushGuideOverlay() { return nullptr; }

@@ -57,6 +57,15 @@ inline constexpr std::array<const char*, 19> EVENT_NAMES = {
     "eventVideo",     "eventQuen",      "giftAdvanceClick", "giftAdvancePay",   "giftExpballClick",
     "giftExpballPay", "giftPlaneClick", "giftPlanePay",     "giftGemClick",     "giftGemPay",
     "wishGem10",      "wishGem100",     "wishGold1000",     "wishGold10000"};
+// The events of PlatformManager::statsEvent that the screens send; they index EVENT_NAMES.
+enum UI_EVENT : int {
+  EVENT_ENTER_GIFT = 0,
+  EVENT_ENTER_PAY = 1,
+  EVENT_GIFT_ADVANCE_CLICK = 7,
+  EVENT_GIFT_EXPBALL_CLICK = 9,
+  EVENT_GIFT_PLANE_CLICK = 11,
+  EVENT_GIFT_GEM_CLICK = 13,
+};
 inline constexpr std::array<const char*, 7> PAY_STATS_NAMES = {
     "001", "002", "003", "004", "005", "FighterPackage", "GemPackage"};
 inline constexpr std::array<const char*, 33> STATS_NAMES = {
@@ -99,6 +108,8 @@ inline constexpr std::array<const char*, 8> PAY_PRODUCT_IDS = {
 inline constexpr const char* TEXT_IAP_PURCHASE = "IapPurchase";
 inline constexpr const char* TEXT_IAP_UNINITIALIZED = "IapUninitialized";
 inline constexpr const char* TEXT_IAP_SUCCESS = "IapSuccess";
+// Shown when the store never answered a purchase.
+inline constexpr const char* TEXT_IAP_NO_ANSWER = "IapNoAnswer";
 
 inline constexpr std::array<const char*, 13> SCREEN_NAMES = {"MainUI",
                                                              "mlUI",

@@ -13,10 +13,12 @@
 namespace orvo {
 
 // The packaged configuration: texts, levels, prices, awards, entity definitions and flight
-// paths. Whatever the files lack reads as "NULL", "NONE", null or empty, never as a fault.
+// paths. A file without the keys the game reads is reported when it is read; whatever the files
+// lack then reads as "NULL", "NONE", null or empty, never as a fault.
 class GameData final : public Singleton<GameData> {
  public:
   static constexpr const char* kAwardsFile = "txt/AchievementInfo.plist";
+  static constexpr const char* kTextsFile = "json/ml.json";
 
   bool init() override;
   void onRelease() override;

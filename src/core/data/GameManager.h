@@ -43,6 +43,7 @@ class GameManager final : public Singleton<GameManager> {
 
   // Drops (GameManager_Drops.cpp).
   const std::vector<UD_Material>& getDrops() const { return _drops; }
+  void clearDrops() { _drops.clear(); }
   // Reads the campaign level's targets and drops.
   void resetDrop();
   void addLevelDropMaterial(const UD_Material& material) { mergeMaterial(_drops, material); }

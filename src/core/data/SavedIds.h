@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace orvo {
 
 // The id spaces of the saved state. Their numbers are stored in players' files.
@@ -49,6 +51,8 @@ enum MATERIAL_TYPE : int {
   MATERIAL_SPECIAL,
   MATERIAL_TYPE_COUNT
 };
+// How many materials there are of each MATERIAL_TYPE.
+inline constexpr std::array<int, MATERIAL_TYPE_COUNT> MATERIAL_IDS_PER_TYPE = {7, 7, 7, 7, 4, 3, 5, 5};
 // The ids of MATERIAL_SPECIAL.
 enum SPECIAL_ID : int { SPECIAL_UNIVERSAL, SPECIAL_GOLD, SPECIAL_GEM, SPECIAL_RARE, SPECIAL_EXP };
 

@@ -39,7 +39,11 @@ void SoundManager::playMusic(int id, bool loop) {
 
 void SoundManager::playMusic(const std::string& path, bool /*loop*/) {
   if (_musicId != AudioEngine::kInvalidId) {
-    if (path == _musicFile) return;
+    if (path == _musicFile) {
+      if (_musicOn && !_musicPending && audio().getState(_musicId) == AudioEngine::State::Paused)
+        audio().resume(_musicId);
+      return;
+    }
     audio().stop(_musicId);
   }
   _musicFile = path;

@@ -45,7 +45,8 @@ class SoundManager final : public Singleton<SoundManager> {
   // By id both obey their switch; by path they do not.
   void playSound(int id, bool loop);
   void playSound(const std::string& path, bool loop);
-  // Music always loops, and asking for the current track leaves it playing.
+  // Music always loops. Asking for the current track leaves it playing, or, with music on,
+  // resumes it where a loading scene paused it.
   void playMusic(int id, bool loop);
   void playMusic(const std::string& path, bool loop);
   void pauseMusic();
@@ -67,6 +68,10 @@ class SoundManager final : public Singleton<SoundManager> {
 
   static std::string getSoundFilename(int id);
   static std::string getMusicFilename(int id);
+  // The track last asked for, and the audio id of the one started last (kInvalidId: none yet).
+  const std::string& getMusicFile() const { return _musicFile; }
+  int getMusicAudioId() const { return _musicId; }
+
   void preloadSounds();
   void preloadMusic(int id, std::function<void(bool)> callback);
   static void loadCallback(bool) {}

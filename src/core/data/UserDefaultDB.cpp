@@ -1,5 +1,6 @@
 #include "core/data/UserDefaultDB.h"
 
+#include "core/data/FileShape.h"
 #include "core/data/UserDefaultDB_Keys.h"
 #include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
@@ -21,6 +22,13 @@ Record& entry(std::vector<Record>& list, int table, int i) {
 }  // namespace
 
 bool UserDefaultDB::init() {
+  // Read first: without the defaults, a new player would be kept with nothing, in place of the
+  // pack's start, and a stored one would be saved back without its tasks and achievements.
+  _defaults = engine::readDictionary(kDefaultsFile);
+  if (!defaultsShape().check(kDefaultsFile, _defaults)) {
+    engine::logError("%s is broken: nothing of this run will be saved", kDefaultsFile);
+    store().keepInMemory();
+  }
   _noAds = store().getBool(kNoAds, false);
   _vip = store().getBool(kVip, false);
   _playDay = store().getInt(kPlayDay, 0);
@@ -28,7 +36,6 @@ bool UserDefaultDB::init() {
   _rateRewarded = store().getBool(kRewardRate, false);
   onLoadCommon();
   updateNewDay();
-  _defaults = engine::readDictionary(kDefaultsFile);
   return true;
 }
 
@@ -36,7 +43,10 @@ UserDefaultDB::~UserDefaultDB() { saveAll("unload"); }
 
 void UserDefaultDB::onPause() {
   if (!isComplete()) return;
-  saveSystemTimer(systemTime());
+  // The day check stores the time, where the next check starts: a day that began in the
+  // foreground is counted here, or it would never be.
+  updateNewDay();
+  if (_newDay) resetTask();
   saveAll("pause");
 }
 

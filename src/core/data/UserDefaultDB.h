@@ -23,6 +23,8 @@
 
 namespace orvo {
 
+class FileShape;
+
 // The one owner of the player's state. It keeps the 25 saved tables in memory and writes
 // each change through to the key-value store at once. When the state becomes durable is its
 // decision too: every trigger (the scene's 3 s timer, a scene change, paid goods, pause,
@@ -187,12 +189,14 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // A larger factor makes the rare outcomes likelier.
   static int randomMaterialType(float factor);
   static int randomMaterialID(int type, float factor);
-  // Opens the level-up screen once for every level reached.
+  // Pays the award of every level reached as it is reached, and opens a level-up screen for each.
   void addExp(int n);
   static int countUpgradeExp(int level);
   static int getUserExpTotal(int level);
+  // The gems and gold of reaching a level.
   static int getUpgradeAward() { return 5; }
-  int getUpgradeRewardGold() const { return engine::clampToInt(_user.level * 500.0); }
+  static int upgradeRewardGold(int level) { return engine::clampToInt(level * 500.0); }
+  int getUpgradeRewardGold() const { return upgradeRewardGold(_user.level); }
   bool isCommonLevelUnlock(int i) { return getCommonLevel(i).state != LEVEL_LOCKED; }
   int getCurCommonLevel() const { return _user.curCommonLevel; }
   // Neither this nor addStar saves: loading derives both from the levels.
@@ -288,7 +292,9 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   void saveMaterials(int table, int i, int j);
   void saveSubAchievements(int table, int i, int j);
   void saveGuides(int table, int i, int j);
-  // Entry i of a table in the defaults file; the built-in text (logged) when the file lacks it.
+  // What the loader needs of the defaults file.
+  static const FileShape& defaultsShape();
+  // Entry i of a table in the defaults file; the built-in text when the file lacks it.
   std::string defaultText(int table, int i, const std::string& builtIn) const;
   void refreshProgress();
 

@@ -134,7 +134,11 @@ void UserDefaultDB::addExp(int n) {
     _user.expNext = countUpgradeExp(_user.level);
     const int shownLevel = addClamped(_user.level, 1);
     updateAchievementRecord(KIND_PLAYER_LEVEL, shownLevel);
-    SceneService::get().showUserUpgrade();
+    // Paid here, level by level, so that each level pays its own gold once, whether or not
+    // its screen ever appears.
+    bonusMaterial(MATERIAL_SPECIAL, SPECIAL_GEM, getUpgradeAward(), BONUS_LEVEL_UP);
+    bonusMaterial(MATERIAL_SPECIAL, SPECIAL_GOLD, getUpgradeRewardGold(), BONUS_LEVEL_UP);
+    SceneService::get().showUserUpgrade(_user.level);
     unlockGuide(_user.level);
     StatsManager::getInstance()->statsUserLv(shownLevel);
   }

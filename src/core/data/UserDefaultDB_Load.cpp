@@ -1,3 +1,4 @@
+#include "core/data/FileShape.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "core/data/UserDefaultDB_Keys.h"
@@ -10,8 +11,6 @@ using engine::Value;
 using engine::ValueVector;
 
 namespace {
-
-constexpr std::array<int, MATERIAL_TYPE_COUNT> kIdsPerMaterialType = {7, 7, 7, 7, 4, 3, 5, 5};
 
 template <typename Record>
 Record parse(const std::string& text, Record record = {}) {
@@ -61,14 +60,24 @@ bool UserDefaultDB::onLoadComplete() {
   return true;
 }
 
+const FileShape& UserDefaultDB::defaultsShape() {
+  using Kind = FileShape::Kind;
+  static const FileShape shape{{key(TABLE_PLANE), Kind::Array, EQUIP_ITEM_COUNT, Kind::Text},
+                               {key(TABLE_WINGMAN), Kind::Array, EQUIP_ITEM_COUNT, Kind::Text},
+                               {key(TABLE_ARMOR), Kind::Array, EQUIP_ITEM_COUNT, Kind::Text},
+                               {key(TABLE_MISSILE), Kind::Array, EQUIP_ITEM_COUNT, Kind::Text},
+                               {key(TABLE_USER), Kind::Text},
+                               {key(TABLE_SUB_ACHIEVEMENT), Kind::Array, MAIN_ACHIEVEMENT_COUNT, Kind::Array},
+                               {key(TABLE_MAIN_ACHIEVEMENT), Kind::Array, MAIN_ACHIEVEMENT_COUNT, Kind::Text},
+                               {key(TABLE_TASK), Kind::Array, 0, Kind::Text}};
+  return shape;
+}
+
 std::string UserDefaultDB::defaultText(int table, int i, const std::string& builtIn) const {
+  // What the file lacks has been reported when it was read.
   const Value& texts = engine::valueAt(_defaults, key(table));
   const Value& text = i == ALL ? texts : texts[i];
-  if (text.getType() == Value::Type::STRING) return text.asString();
-  // A file that could not be read at all has been reported already.
-  if (!_defaults.empty())
-    engine::logAssetError(kDefaultsFile, "no default for " + (i == ALL ? key(table) : key(table, i)));
-  return builtIn;
+  return text.getType() == Value::Type::STRING ? text.asString() : builtIn;
 }
 
 void UserDefaultDB::loadUser(int table) {
@@ -96,7 +105,7 @@ void UserDefaultDB::loadCommonLevels(int) {
 
 void UserDefaultDB::loadMaterials(int) {
   for (int type = 0; type < MATERIAL_TYPE_COUNT; ++type) {
-    for (int id = 0; id < kIdsPerMaterialType[type]; ++id) {
+    for (int id = 0; id < MATERIAL_IDS_PER_TYPE[type]; ++id) {
       _materials[type].push_back(read(key(TABLE_MATERIAL, type, id), UD_Material{type, id}));
     }
   }
@@ -150,9 +159,8 @@ void UserDefaultDB::loadMainAchievements(int) {
 void UserDefaultDB::loadTasks(int) {
   const ValueVector& texts = engine::valueAt(_defaults, key(TABLE_TASK)).asValueVector();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    const std::string text = store().getString(key(TABLE_TASK, i), texts[i].asString());
-    if (text.empty()) continue;
-    UD_Task task = parse<UD_Task>(text);
+    // Its awards come by index, so an emptied task keeps its default rather than shift the rest.
+    UD_Task task = readOrKeep(key(TABLE_TASK, i), parse<UD_Task>(texts[i].asString()));
     task.awards = parseAwards(GameData::getInstance()->getTaskAwardInfo(i));
     _tasks.push_back(task);
   }

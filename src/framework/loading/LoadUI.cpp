@@ -6,6 +6,7 @@
 #include "core/app/RemoteManager.h"
 #include "core/app/SocialManager.h"
 #include "core/data/Constants.h"
+#include "core/data/FileShape.h"
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/JsonTool.h"
@@ -30,7 +31,11 @@ void grantLoginGift() {
 
 }  // namespace
 
-LoadUI::LoadUI() : RootUI(PressEffect::On) { JsonTool::loadJson("json/res.json", _textureList); }
+LoadUI::LoadUI() : RootUI(PressEffect::On) {
+  constexpr const char* kTextureList = "json/res.json";
+  static const FileShape shape{{"png", FileShape::Kind::Array, 0, FileShape::Kind::Text}};
+  shape.loadJson(kTextureList, _textureList);
+}
 
 void LoadUI::onEnter() {
   RootUI::onEnter();

@@ -3,10 +3,22 @@
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
+#include "screens/meta/AchievementUI.h"
+#include "screens/meta/FighterPackageUI.h"
+#include "screens/meta/GemPackageUI.h"
 #include "screens/meta/PayUI.h"
+#include "screens/meta/SevenSignUI.h"
+#include "screens/meta/TaskUI.h"
 #include "screens/meta/VipRewardUI.h"
 
 namespace orvo {
+
+namespace {
+
+// The screens of the "Menus" tabs, by the tab's tag.
+constexpr int kMenuTabScreens[] = {UI_ACHIEVEMENTS, UI_TASKS, UI_SIGN_IN};
+
+}  // namespace
 
 void MainUI::onEnter() {
   RootUI::onEnter();
@@ -23,6 +35,11 @@ void MainUI::onTEnd(Widget* widget) {
   if (name == "LevelButton") gotoUI(UI_MAP);
   if (name == "Factory_1") gotoUI(UI_STORE);
   if (name == "Factory_3") gotoUI(UI_HANGAR);
+  if (name == "MenuBtn" && widget->getTag() >= 0 &&
+      widget->getTag() < static_cast<int>(std::size(kMenuTabScreens)))
+    gotoUI(kMenuTabScreens[widget->getTag()]);
+  if (name == "FighterPackageBtn") pushUI(FighterPackageUI::create(), forwarder());
+  if (name == "GemPackageBtn") pushUI(GemPackageUI::create(), forwarder());
 }
 
 void MainUI::updateUIData(int message, int argument) {
@@ -37,6 +54,12 @@ void MainUI::gotoUI(int id) {
       return pushUI(PayUI::createOnPage(UI_STORE_GEMS), forwarder());
     case UI_STORE_GOLD:
       return pushUI(PayUI::createOnPage(UI_STORE_GOLD), forwarder());
+    case UI_ACHIEVEMENTS:
+      return pushUI(AchievementUI::create(), forwarder());
+    case UI_SIGN_IN:
+      return pushUI(SevenSignUI::create(), forwarder());
+    case UI_TASKS:
+      return pushUI(TaskUI::create(), forwarder());
     case UI_MAP:
       return SceneManager::getInstance()->onReplaceScene(SCENE_MAP, TRANSITION_FADE);
     case UI_HANGAR:

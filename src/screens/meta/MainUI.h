@@ -4,7 +4,8 @@
 
 namespace orvo {
 
-// The main menu. So far it leads to the map, the hangar, the store and the VIP reward.
+// The main menu. So far it leads to the map, the hangar, the store, the package offers, the VIP
+// reward, and through its tabs to the achievements, the tasks and the sign-in.
 class MainUI : public RootUI {
  public:
   static MainUI* create() { return engine::create<MainUI>(); }

@@ -4,6 +4,7 @@
 #include "core/data/Constants.h"
 #include "core/data/SoundManager.h"
 #include "engine/ui/CheckBox.h"
+#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -30,11 +31,19 @@ void SetUI::initSet() {
 
 void SetUI::onTEnd(Widget* widget) {
   const std::string& name = widget->getName();
-  if (name == "Music") SoundManager::getInstance()->changeMusic(MUSIC_MENU);
-  if (name == "Sound") SoundManager::getInstance()->changeSound();
-  if (name == "Privacy") SocialManager::getInstance()->openUrl(URL_PRIVACY_POLICY);
   if (name == "ExitBtn") onIn();
-  initSet();
+  if (name == "Privacy") SocialManager::getInstance()->openUrl(URL_PRIVACY_POLICY);
+  if (name == "Sound") SoundManager::getInstance()->changeSound();
+  if (name == "Music") {
+    const int scene = SceneManager::getInstance()->getSceneID();
+    if (scene == SCENE_MAIN || scene == SCENE_MAP) SoundManager::getInstance()->changeMusic(MUSIC_MENU);
+    // Elsewhere the box has flipped by itself; it goes back to the switch.
+    initSet();
+  }
+}
+
+void SetUI::onTCancle(Widget* widget) {
+  if (widget->getName() == "Music" || widget->getName() == "Sound") initSet();
 }
 
 }  // namespace orvo

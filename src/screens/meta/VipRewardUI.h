@@ -4,7 +4,8 @@
 
 namespace orvo {
 
-// Hands out today's VIP reward. Its openers check that one is due.
+// Hands out today's VIP reward, the catalogue's "VipCard" "reward" list, which its layout
+// shows. Its openers check that one is due; "ConfirmBtn" is its only way out.
 class VipRewardUI : public RootUI {
  public:
   static VipRewardUI* create() { return engine::create<VipRewardUI>(); }

@@ -1,7 +1,5 @@
 #include "core/app/AppManager.h"
-#include "core/app/DBManager.h"
 #include "core/app/GameApplication.h"
-#include "core/app/ResManager.h"
 #include "core/data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
@@ -16,13 +14,29 @@ using namespace engine;
 using testsupport::Names;
 using AppManagerTest = testsupport::GameTest;
 
-TEST(SingletonTest, InitMayReachItsOwnInstanceAndAFailedOneIsDiscarded) {
-  struct Failing final : Singleton<Failing> {
-    bool init() override { return getInstance() != this; }
+TEST(SingletonTest, InitReachesItsOwnInstanceAndAFailedOneIsDeletedAndMadeAgainLater) {
+  static int made = 0, deleted = 0;
+  static bool fails = true;
+  static std::vector<bool> sawItself;
+  struct Counted final : Singleton<Counted> {
+    Counted() { ++made; }
+    ~Counted() { ++deleted; }
+    bool init() override {
+      sawItself.push_back(getInstance() == this);
+      return !fails;
+    }
   };
-  EXPECT_EQ(Failing::getInstance(), nullptr);
-  EXPECT_FALSE(Failing::hasInstance());
-  EXPECT_TRUE(DBManager::getInstance() && ResManager::getInstance());
+  EXPECT_EQ(Counted::getInstance(), nullptr);
+  EXPECT_EQ(made - deleted, 0);
+  fails = false;
+  Counted* one = Counted::getInstance();
+  EXPECT_NE(one, nullptr);
+  EXPECT_EQ(Counted::getInstance(), one);
+  EXPECT_EQ(made - deleted, 1);
+  EXPECT_EQ(sawItself, (std::vector{true, true}));
+  Counted::destroyInstance();
+  EXPECT_EQ(made - deleted, 0);
+  EXPECT_FALSE(Counted::hasInstance());
 }
 
 TEST_F(AppManagerTest, TallScreensFitTheWidthAndOthersShowAll) {

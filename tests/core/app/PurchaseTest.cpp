@@ -104,6 +104,37 @@ TEST_F(PurchaseTest, APurchaseCoversTheSceneReportsItselfAndSettlesAFifthOfASeco
   EXPECT_EQ(javaCalls("jniStatsIapFailed"), Names{"com.qn.vantorra19.diamondpackage,no network"});
 }
 
+TEST_F(PurchaseTest, APurchaseUnansweredForAMinuteInFrontFailsAndItsLateResultGrantsNothing) {
+  options.answers.purchase = std::nullopt;  // the store dialog was killed with the app
+  launchTo(SCENE_MAIN);
+  buy(1);
+  beAway(300);
+  step(59 * 60);
+  game->pressKey(engine::kKeyBack);  // nothing while a purchase runs
+  step();
+  EXPECT_EQ(overlays(), Names{"MessageUI"});
+  step(60 + 12);
+  EXPECT_EQ(answers, std::vector{0});
+  EXPECT_TRUE(tookError("has not answered the purchase request"));
+  EXPECT_FALSE(store().isPurchasing());
+  EXPECT_EQ(overlays(), Names{"IapMsgUI"});
+  EXPECT_EQ(textOf("Info"), "The store did not answer.");
+  EXPECT_EQ(javaCalls("jniStatsIapFailed"), Names{"com.qn.vantorra19.diamond65,The store did not answer."});
+  game->pressKey(engine::kKeyBack);
+  step(kSettleFrames);
+  EXPECT_EQ(overlays(), Names({"IapMsgUI", "ExitUI"}));
+  game->pressKey(engine::kKeyBack);
+  step(kSettleFrames);
+
+  report(1, 1);
+  buy(4);
+  report(1, 1);
+  step(20);
+  EXPECT_EQ(db().getGem(), 20);
+  EXPECT_FALSE(db().isNoAds());
+  EXPECT_TRUE(store().isPurchasing());
+}
+
 TEST_F(PurchaseTest, EachProductGrantsItsOwnGoodsAlsoThroughThePlatformFacade) {
   struct Goods {
     int gems, piecesOfEachPlane;

@@ -2,6 +2,7 @@
 
 #include "core/data/GameData.h"
 #include "core/data/JsonTool.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "support/GameTest.h"
 
@@ -108,9 +109,50 @@ TEST_F(ConfigurationTest, MissingAndMalformedFilesAnswerTheirFallbacks) {
   EXPECT_EQ(data().getData("enemy(3)"), nullptr);
 
   EXPECT_TRUE(data().loadMLJson());
+  EXPECT_TRUE(tookError("json/en/ml.json: \"tipText\" is not an array; no \"wishTxt\""));
   EXPECT_EQ(data().getMLText("Start"), "Go");
   EXPECT_EQ(data().getCommonTxt(0), "NONE");
   EXPECT_EQ(data().getBossName(1000), "NONE");
+}
+
+TEST_F(ConfigurationTest, AFileOfTheWrongShapeIsReportedByFileAndKeyAndReadsAsMissing) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* error;
+    std::function<bool()> fellBack;
+  };
+  const Case cases[] = {
+      {"json/levels.json", R"({"a": 1})",
+       R"(json/levels.json: no "level_1"; no "level_2"; no "level_3"; no "level_4"; and 96 more)",
+       [] { return JsonTool::GetInt(data().getLevelData(0, 0), "kill", -1) == -1; }},
+      {"json/iap.json", R"({"Gems": {"amount": 9}, "FreeGem": [], "FreeGold": {}, "Golds": [],
+                           "GemPackage": {}, "FighterPackage": {}, "VipCard": {}})",
+       R"(json/iap.json: "Gems" is not an array; "FreeGem" is not an object)",
+       [] { return JsonTool::GetElement(data().getIapValue("Gems"), 0).IsNull(); }},
+      {"res/en/json/ml.json", R"(["Start"])", "json/ml.json: the file is not a JSON object",
+       [] { return data().getMLText("Start") == "NULL"; }},
+      {"txt/AchievementInfo.plist",
+       "<plist><dict><key>taskAward</key><dict><key>0</key><string>7|1|300</string></dict></dict></plist>",
+       R"(txt/AchievementInfo.plist: no "mainAchievementAward"; no "subAchievementAward"; "taskAward" is not an array)",
+       [] { return data().getTaskAwardInfo(0).empty(); }},
+      {"txt/levelPosition.plist", "<plist><dict><key>map_0</key><string>{1,2}</string></dict></plist>",
+       R"(txt/levelPosition.plist: "map_0" is not an array; no "map_1")",
+       [] { return data().getLevelPos(0, 0).empty(); }},
+      {"res/en/txt/materialsInfo.plist",
+       "<plist><dict><key>material0</key><array><array/><array/></array></dict></plist>",
+       R"(txt/materialsInfo.plist: "material0" has 2 entries, not at least 7; no "material1")",
+       [] { return data().getMaterialInfo(0, 5).empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto original = engine::FileUtils::readFullPath(testsupport::assetsDir() + "/" + c.file);
+    replaceAsset(c.file, c.content);
+    launchToStartPanel();
+    EXPECT_TRUE(c.fellBack());
+    EXPECT_TRUE(tookError(c.error));
+    replaceAsset(c.file, original);
+  }
 }
 
 TEST_F(ConfigurationTest, EveryDefinitionMapAndFlightPathLoads) {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -66,6 +68,28 @@ TEST_F(DailyTest, ClockEventsCountDaysAndResetTheSlots) {
   }
 }
 
+TEST_F(DailyTest, AMidnightPassedInTheForegroundIsCountedOnceByThePauseAndKeptForARestart) {
+  options.clock = kNoon + 12 * kHour - 60;  // 23:59
+  startOver(SCENE_MAIN);
+  db().getCommon(DAILY_SIGN_IN).state = SLOT_PLACED;  // today's sign-in claimed
+  db().saveCommon(DAILY_SIGN_IN);
+  db().getTask(1).state = TASK_CLAIMED;
+  db().saveTask(1);
+  engine::Clock::getInstance().set(kNoon + 12 * kHour + 120);  // 00:02, the app still in front
+
+  game->pause();
+  EXPECT_EQ(flushed("playDay"), "2");
+  EXPECT_EQ(flushed("common_0").substr(0, 4), "3*1*");
+  EXPECT_EQ(flushed("task_1"), "1|2|-1|0|3");
+  game->resume();
+  beAway(60);
+  EXPECT_EQ(db().getPlayDay(), 2);
+  EXPECT_TRUE(db().haveSevenSign());
+  launchToStartPanel();
+  EXPECT_EQ(db().getPlayDay(), 2);
+  EXPECT_TRUE(db().haveSevenSign());
+}
+
 TEST_F(DailyTest, TheSignInDayWrapsAfterTheSeventh) {
   const std::pair<const char*, int> cases[] = {{"5*6", 0}, {"3*1", 2}, {"6*4", 4}};
   for (const auto& [slot, day] : cases) {
@@ -112,6 +136,12 @@ TEST_F(DailyTest, BoxesFillEmptySlotsReplaceLesserWaitingOnesAndRipenWhileTheApp
 
 TEST_F(DailyTest, AStockIsSevenDistinctPiecesInLotsOfOneTwoOrFive) {
   launch();
+  // A lot drawn for each of the 28 pieces, type by type, then seven picks from those left.
+  engine::Random::getInstance().force({0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2,  3, 0,  1,  2, 3,  0, 1,
+                                       2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 27, 0, 13, 20, 5, 21, 1});
+  db().updateShopMaterials();
+  EXPECT_EQ(stock(), "3|6|1|-1 0|0|1|-1 2|0|5|-1 3|1|5|-1 0|6|5|-1 3|4|2|-1 0|2|5|-1 ");
+
   std::set<int> counts;
   for (int draw = 0; draw < 50; ++draw) {
     db().updateShopMaterials();

@@ -69,15 +69,16 @@ TEST_F(EconomyTest, MaterialsOfEveryTypeAreKeptSpentAndListed) {
   EXPECT_TRUE(tookError("no entry 3"));
 }
 
-TEST_F(EconomyTest, ExperienceCrossesSeveralLevelsWithAPayingScreenForEach) {
+TEST_F(EconomyTest, ExperienceCrossesSeveralLevelsPayingEachOnceWithAScreenForEach) {
+  // Levels 1 and 2: 5 gems each, and 500 and 1000 gold, paid with the gain.
   db().addExp(400);
-  EXPECT_EQ(stored("user"), "2|0|100|250|1000|20|0|0|0");
+  EXPECT_EQ(stored("user"), "2|0|100|250|2500|30|0|0|0");
   EXPECT_EQ(stored("achievementRecord_14"), "0|14|2|3|0");
   EXPECT_EQ(stored("guide_2"), "2|1");
   EXPECT_EQ(host::screenNames(),
             Names({"MainUI", "CommonUI", "UserUpgradeUI", "UserUpgradeUI", "TipDialogUI"}));
   step(kSettleFrames);
-  EXPECT_EQ(stored("user"), "2|0|100|250|3000|30|0|0|0");
+  EXPECT_EQ(stored("user"), "2|0|100|250|2500|30|0|0|0");
 }
 
 TEST_F(EconomyTest, RandomMaterialsFollowTheirThresholds) {

@@ -54,6 +54,17 @@ TEST(RecordsTest, DatesAndDurationsWriteTheirDerivedFields) {
   EXPECT_EQ((UD_Timer{1, 2, 3, 0, 8, 9}).toString(), "1|2|3|3723|8|9");
 }
 
+TEST(RecordsTest, ACountdownShowsUncappedHoursAndNeverGoesBelowZero) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "00:00:00"}, {59, "00:00:59"}, {3599, "00:59:59"}, {90061, "25:01:01"}, {-5, "00:00:00"}};
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(OrvoTimer::format(seconds), shown) << seconds;
+  OrvoTimer timer = OrvoTimer::running(1000, 600);
+  timer.advance(0.5f);
+  EXPECT_EQ(timer.secondsLeft(), 599);  // the fraction is dropped
+  timer.current = 5000;
+  EXPECT_EQ(timer.secondsLeft(), 0);
+}
+
 TEST(RecordsTest, EveryProductIdIsItsKeyWithoutTheUnderscore) {
   for (size_t i = 0; i < PAY_KEYS.size(); ++i) {
     std::string key = PAY_KEYS[i];

@@ -145,11 +145,22 @@ TEST_F(SavedStateTest, AnEmptyStoredTextDoesNotShiftTablesThatAreIndexedByMeanin
   EXPECT_EQ(stored("mainAchievement_1"), "1|2|-1|0|3");
   EXPECT_EQ(db().getMainAchievement(9).id, 9);
   EXPECT_TRUE(db().isNeedGuide(0));
-  EXPECT_EQ(db().getTask(3).id, 4);  // a task is simply left out
   db().updateAchievementRecord(90, 1);
   EXPECT_EQ(stored("achievementRecord_90"), "0|90|2|1|0");
   db().updateAchievementRecord(91, 1);
   EXPECT_TRUE(tookError("no entry 91"));
+
+  // The defaults written back in the place of the empty texts are what the next start reads.
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    std::string tasks;
+    for (const UD_Task& task : db().getTasks())
+      tasks += std::to_string(task.id) + "/" + std::to_string(task.kind) + " ";
+    EXPECT_EQ(tasks, "0/92 1/2 2/4 3/10 4/7 5/93 ");
+    EXPECT_EQ(db().getTask(3).awards.at(0).toString(), "7|1|1200|-1");
+    EXPECT_EQ(stored("task_3"), "3|10|-1|0|1");
+    launchToStartPanel();
+  }
 }
 
 TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
@@ -216,13 +227,35 @@ TEST_F(SavedStateTest, AKilledGameLosesNothingThatTheSceneHadFlushed) {
   EXPECT_EQ(db().getGold(), 1234);
 }
 
-TEST_F(SavedStateTest, ABrokenDefaultsFileIsLoggedAndTheGameStillStarts) {
-  replaceAsset("txt/userDefault.plist", "<plist><dict><key>plane</key><array/></dict></plist>");
+TEST_F(SavedStateTest, ABrokenDefaultsFileSavesNothingOfANewPlayerOrOfAStoredOne) {
+  const std::string defaults = *engine::FileUtils::readFullPath(options.assets + "/txt/userDefault.plist");
+  replaceAsset("txt/userDefault.plist", defaults.substr(0, defaults.size() / 2));
   launchTo(SCENE_MAIN);
-  EXPECT_TRUE(tookError("txt/userDefault.plist: no default for plane_0"));
-  EXPECT_EQ(db().getPlane(0).unlock, 1);
+  EXPECT_TRUE(tookError("txt/userDefault.plist is broken: nothing of this run will be saved"));
+  EXPECT_EQ(db().getPlane(0).unlock, 1);  // the game runs on what it has
   EXPECT_EQ(db().getUser().expNext, 150);
   db().updateAchievementRecord(KIND_LEVEL_WON, 1);  // with no tasks at all
+  game->pause();
+  game.reset();
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), "");
+
+  replaceAsset("txt/userDefault.plist", defaults);
+  launchTo(SCENE_MAIN);
+  EXPECT_EQ(db().getGold(), 1000);
+  EXPECT_EQ(db().getGem(), 20);
+  db().getMainAchievement(3).state = TASK_CLAIMED;
+  db().saveMainAchievement(3);
+  game.reset();
+  const std::string saved = dumpStore(options.data + "/store.db");
+
+  replaceAsset("txt/userDefault.plist", "<plist><dict><key>plane</key><array/></dict></plist>");
+  launchTo(SCENE_MAIN);
+  EXPECT_TRUE(tookError("txt/userDefault.plist: \"plane\" has 0 entries, not at least 7; no \"wingman\""));
+  EXPECT_EQ(db().getGold(), 1000);
+  db().addGold(5);
+  game->pause();
+  game.reset();
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), saved);
 }
 
 }  // namespace

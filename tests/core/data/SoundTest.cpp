@@ -49,6 +49,21 @@ TEST_F(SoundTest, TheMusicSwitchAndTheBackgroundPauseTheTrack) {
   EXPECT_EQ(voices(), "music(0).ogg");
 }
 
+TEST_F(SoundTest, TheMenuTrackThatABattleLoadingPausedPlaysAgainOnTheMenuUnlessMusicIsOff) {
+  switchTo(SCENE_MAIN);
+  EXPECT_EQ(voices(), "music(0).ogg");
+  switchTo(SCENE_BATTLE_LOAD);
+  EXPECT_EQ(voices(), "[music(0).ogg]");
+  switchTo(SCENE_MAIN);
+  EXPECT_EQ(voices(), "music(0).ogg");
+
+  sound().pauseMusic();
+  sound().changeMusic(MUSIC_MENU);
+  sound().playMusic(MUSIC_MENU, true);
+  sound().playMusic(sound().getMusicFile(), true);
+  EXPECT_EQ(voices(), "[music(0).ogg]");
+}
+
 TEST_F(SoundTest, TheSwitchesAreSavedAndGatePlayingById) {
   sound().changeSound();
   sound().changeMusic(MUSIC_MENU);

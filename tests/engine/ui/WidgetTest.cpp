@@ -102,6 +102,8 @@ TEST_F(WidgetTest, AListKeepsItsItemsInOrderThroughInsertsAndRemovals) {
   }
   list->jumpToItem(2);
   EXPECT_AT(list->getItem(2)->getWorldPosition(), 0, 150);
+  list->jumpToItem(3, 0, 0.5f);  // its top to the middle of the view
+  EXPECT_AT(list->getItem(3)->getWorldPosition(), 0, 25);
   list->scrollToItem(4, 0.5f);  // as far as it goes
   step(30);
   EXPECT_AT(list->getItem(4)->getWorldPosition(), 0, 0);

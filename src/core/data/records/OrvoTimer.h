@@ -29,6 +29,11 @@ struct OrvoTimer {
   }
   // Never moves a timer back, nor past its end.
   void catchUp(int64_t now);
+  // The seconds until the end, whole seconds, never below 0.
+  int64_t secondsLeft() const;
+
+  // "hh:mm:ss"; the hours are not capped at 24, and a negative count shows as 0.
+  static std::string format(int64_t seconds);
 
   // "state|start|end|current", the last three with four decimals.
   template <typename Self>
