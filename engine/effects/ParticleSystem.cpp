@@ -95,7 +95,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  timers().schedule("particles", 0, [this](float dt) { update(dt); });
+  if (!timers().isScheduled("particles")) timers().schedule("particles", 0, [this](float dt) { update(dt); });
 }
 
 void ParticleSystem::resetSystem() {
@@ -115,7 +115,7 @@ void ParticleSystem::update(float dt) {
     _elapsed += dt;
     _active = _duration < 0 || _elapsed < _duration - kTimeTolerance;
   }
-  if (_autoRemove && isEffectOver()) removeFromParent();
+  if (_autoRemove && isEffectOver()) removeFromParent(false);
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ class ParticleSystem : public Node {
   bool isActive() const { return _active; }
   // Emission has ended and the last particle has died.
   bool isEffectOver() const { return !_active && _lives.empty(); }
-  // The node removes itself in the frame the effect is over.
+  // The node removes itself in the frame the effect is over; it keeps its timer, so that it can
+  // be reset and added again without a new one.
   void setAutoRemoveOnFinish(bool autoRemove) { _autoRemove = autoRemove; }
   // Ends the emission; living particles run their course.
   void stopSystem() { _active = false; }

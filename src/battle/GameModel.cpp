@@ -9,6 +9,7 @@
 #include "battle/HeroPlane.h"
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/effects/ParticleSystem.h"
 #include "framework/SceneManager.h"
 
 namespace orvo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/EntityHandle.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class DrawNode;
+class ParticleSystem;
 class SkeletonAnimation;
 struct PhysicsContact;
 struct Touch;
@@ -183,6 +185,8 @@ class GameModel : public engine::Layer, public SessionModel {
   int _dragFinger = -1;
   // The random search's copy of a list, kept so that the search allocates nothing.
   Entities _searchCopy;
+  // The hit effects by kind; one that is over has left the layer and is used again.
+  std::array<std::vector<engine::RefPtr<engine::ParticleSystem>>, 10> _hitEffects;
 };
 
 template <typename Visit>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -64,7 +65,16 @@ void GameModel::addDestoryEff(RootNode* node, const PhysicsContact& contact) {
 
 void GameModel::addBombParticle(int kind, const Vec2& point) {
   if (kind < 0 || kind >= kHitKinds) return;
-  if (ParticleSystem* particle = GameFactory::getInstance()->createParicle(hitParticle(kind), true)) {
+  auto& effects = _hitEffects[static_cast<size_t>(kind)];
+  const auto idle =
+      std::find_if(effects.begin(), effects.end(), [](const auto& effect) { return !effect->getParent(); });
+  ParticleSystem* particle = idle != effects.end() ? idle->get() : nullptr;
+  if (particle) {
+    particle->resetSystem();
+  } else if ((particle = GameFactory::getInstance()->createParicle(hitParticle(kind), true))) {
+    effects.emplace_back(particle);
+  }
+  if (particle) {
     particle->setPosition(point);
     addChild(particle, kHitZ);
   }
