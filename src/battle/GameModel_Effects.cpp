@@ -7,6 +7,7 @@
 #include "battle/RootNode.h"
 #include "core/data/SoundManager.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -48,11 +49,7 @@ int hitKind(const RootNode& bullet) {
 
 // Made once, so that a hit formats no text.
 const std::string& hitParticle(int kind) {
-  static const auto names = [] {
-    std::array<std::string, kHitKinds> all;
-    for (int i = 0; i < kHitKinds; ++i) all[i] = "particle/bulletBomb(" + std::to_string(i) + ").plist";
-    return all;
-  }();
+  static const auto names = formatEach("particle/bulletBomb(%d).plist", kHitKinds);
   return names[static_cast<size_t>(kind)];
 }
 

@@ -12,6 +12,7 @@
 #include "core/data/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "framework/SceneManager.h"
@@ -66,20 +67,12 @@ enum PROP_KIND : int {
 
 // Names by pickup kind, made once.
 const std::string& pickupParticle(int kind) {
-  static const auto names = [] {
-    std::array<std::string, PROP_SPRINT + 1> all;
-    for (int i = 0; i <= PROP_SPRINT; ++i) all[i] = "particle/propParticle(" + std::to_string(i) + ").plist";
-    return all;
-  }();
+  static const auto names = formatEach("particle/propParticle(%d).plist", PROP_SPRINT + 1);
   return names[static_cast<size_t>(kind)];
 }
 
 const std::string& pickupSkeleton(int kind) {
-  static const auto names = [] {
-    std::array<std::string, PROP_SPRINT + 1> all;
-    for (int i = 0; i <= PROP_SPRINT; ++i) all[i] = "spine/effect/propPickup(" + std::to_string(i) + ")";
-    return all;
-  }();
+  static const auto names = formatEach("spine/effect/propPickup(%d)", PROP_SPRINT + 1);
   return names[static_cast<size_t>(kind)];
 }
 
