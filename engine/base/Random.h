@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "engine/base/Instance.h"
 
@@ -28,7 +29,7 @@ class Random {
   // A uniform whole number from 0 to kSystemRandMax, both included, as rand() gives.
   int systemRand();
   // Makes the next range() calls answer these values, in order (for tests).
-  void force(std::initializer_list<int> draws) { _forced.assign(draws); }
+  void force(const std::vector<int>& draws) { _forced.assign(draws.begin(), draws.end()); }
 
   // How many numbers each stream has given out since it was seeded; a forced answer counts.
   uint64_t getDraws() const { return _draws; }

@@ -31,6 +31,12 @@ class RootUI : public engine::ui::Widget {
 
   // Fails, and so does create(), when the layout is missing or has no "RootPanel".
   bool init() override;
+  // engine::create, then the screen's onInit(argument); null when either fails.
+  template <typename Screen>
+  static Screen* createWith(int argument) {
+    Screen* screen = engine::create<Screen>();
+    return screen && screen->onInit(argument) ? screen : nullptr;
+  }
   void onEnter() override;
   void onExit() override;
   // Screens override it to pass their own layout; an empty path loads nothing.
@@ -114,6 +120,13 @@ class RootUI : public engine::ui::Widget {
   // whatever the gate decides.
   enum class PressEffect { Off, On };
   explicit RootUI(PressEffect effect = PressEffect::Off) : _pressEffect(effect) {}
+  // For a screen whose layout depends on what its onInit is told: its init() only sets the
+  // state, and onInit loads the layout with this.
+  bool initStateOnly() {
+    _state = UI_INITIALISED;
+    return true;
+  }
+  bool initLayout(const std::string& path) { return Widget::init() && initUI(path) && initWidgets(); }
   // Takes back what an animation with an end action added to the count, as onInCallback
   // does, for a screen that stays when its close animation has played.
   void endAni() { --_aniCount; }

@@ -6,6 +6,7 @@
 #include "core/data/GameData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -67,7 +68,7 @@ int UITool::adaptTextFontSize(const Size& size, unsigned n) {
 }
 
 void UITool::adaptMultiLanguageString(Node* node, const std::string& text, bool) {
-  if (auto* widget = dynamic_cast<ui::Text*>(node)) widget->setString(text);
+  if (auto* widget = dynamic_cast<ui::TextBase*>(node)) widget->setString(text);
 }
 
 void UITool::adaptMultiLanguage(Node* node, const std::string& key) {
@@ -115,6 +116,15 @@ void UITool::setGlobalZOrder(Node* node, int z, bool recursive) {
   node->setGlobalZOrder(static_cast<float>(z));
   if (!recursive) return;
   for (const auto& child : node->getChildren()) setGlobalZOrder(child.get(), z, true);
+}
+
+void UITool::playParticle(Node* parent, const std::string& file, const Vec2& position, float scale) {
+  ParticleSystem* particle = parent ? ParticleSystem::create(file) : nullptr;
+  if (!particle) return;
+  particle->setPosition(position);
+  particle->setScale(scale);
+  particle->setAutoRemoveOnFinish(true);
+  parent->addChild(particle);
 }
 
 void UITool::forEachWidget(Node* node, const std::function<void(Widget*)>& visit) {

@@ -31,7 +31,7 @@ class UITool {
   // The width over n; 0 when n is 0.
   static int adaptTextFontSize(const engine::Size& size, unsigned n);
 
-  // Text widgets.
+  // Text widgets, of any of the three kinds.
   static void adaptMultiLanguageString(Node* node, const std::string& text, bool unused);
   static void adaptMultiLanguage(Node* node, const std::string& key);
   // Image widgets.
@@ -49,6 +49,9 @@ class UITool {
   static void playAnimation(const std::string& path, const std::string& name, Node* node,
                             std::function<void()> onEnd, bool loop);
   static void setGlobalZOrder(Node* node, int z, bool recursive);
+  // A particle effect on the parent that removes itself when it is over; none when its file is
+  // missing (logged).
+  static void playParticle(Node* parent, const std::string& file, const engine::Vec2& position, float scale);
 
   // Runs analysisNode on everything below the node, and visit on every widget, the node included.
   static void forEachWidget(Node* node, const std::function<void(Widget*)>& visit);

@@ -1,14 +1,12 @@
 #include "core/app/PlatformManager.h"
 #include "core/app/SceneService.h"
+#include "core/data/EquipRules.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 
 namespace orvo {
 
 namespace {
-
-// The number of levels in each advance stage; an item past the last stage is complete.
-constexpr std::array<int, 4> kStageLevelCaps = {10, 20, 35, 50};
 
 template <typename Record>
 bool anyInState(const std::vector<Record>& list, int state) {
@@ -153,12 +151,12 @@ bool UserDefaultDB::canImproveEquip(int type, int i) {
   const UD_Equip& item = getEquip(type, i);
   const bool owned = item.unlock == 1 || (item.unlock == 0 && type == EQUIP_PLANE && _vip);
   if (!owned) return item.unlock == 0 && enoughMaterial(type, i, GameData::NeedUnlockMaterial(item.order));
-  if (item.order < 0 || item.order >= static_cast<int>(kStageLevelCaps.size())) return false;
-  if (item.level == kStageLevelCaps[item.order] - 1) {
-    return enoughGem(GameData::NeedUpOrderGem(item.order + 1, type)) &&
-           enoughMaterial(type, i, GameData::NeedUpOrderMaterial(item.order + 1));
+  if (!EquipRules::canAdvance(item)) return false;
+  if (EquipRules::atLastLevel(item)) {
+    return enoughGem(EquipRules::advanceGems(type, item)) &&
+           enoughMaterial(type, i, EquipRules::advancePieces(item));
   }
-  return item.level < _user.level && enoughGold(GameData::NeedUpgradeGold(item.order, item.level + 1, type));
+  return item.level < _user.level && enoughGold(EquipRules::levelUpGold(type, item));
 }
 
 bool UserDefaultDB::openGuide(int i, const char* tipKey) {

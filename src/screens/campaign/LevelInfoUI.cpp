@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UITool.h"
 #include "screens/campaign/PlaneSelectUI.h"
+#include "screens/meta/MaterialInfoUI.h"
 
 namespace orvo {
 
@@ -85,7 +86,14 @@ void LevelInfoUI::onMaterialTouch(Ref* sender, TouchPhase type) {
   if (type == TouchPhase::Ended) showMaterialInfo(icon->getTag());
 }
 
-void LevelInfoUI::showMaterialInfo(int) {}
+void LevelInfoUI::showMaterialInfo(int index) {
+  const std::vector<UD_Material>& drops = GameManager::getInstance()->getDrops();
+  MaterialInfoUI* panel =
+      index >= 0 && index < static_cast<int>(drops.size()) ? MaterialInfoUI::create(INFO_VIEW) : nullptr;
+  if (!panel) return;
+  panel->initMaterialInfo(drops[index]);
+  pushUI(panel, nullptr);
+}
 
 void LevelInfoUI::onOutCallback() {
   RootUI::onOutCallback();

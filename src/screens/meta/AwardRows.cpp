@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UITool.h"
+#include "screens/meta/MaterialInfoUI.h"
 
 namespace orvo {
 
@@ -94,7 +95,12 @@ std::string AwardRows::goalText(int kind, const std::string& value) {
   return fillPlaceholder(GameData::getInstance()->getSubAchievementNameVector(kind), value);
 }
 
-void AwardRows::showMaterialInfo(RootUI&, const UD_Material&) {}
+void AwardRows::showMaterialInfo(RootUI& screen, const UD_Material& award) {
+  MaterialInfoUI* panel = MaterialInfoUI::create(INFO_VIEW);
+  if (!panel) return;
+  panel->initMaterialInfo(award);
+  screen.pushUI(panel, nullptr);
+}
 
 ui::Widget::TouchHandler AwardRows::rowHandler(RootUI& screen, std::function<void(Widget&)> onRelease,
                                                std::function<bool()> blocked) {

@@ -45,8 +45,7 @@ class AwardRows {
   // The text of a task or achievement of that kind: its language pattern with the value in it.
   static std::string goalText(int kind, const std::string& value);
 
-  // The view-only material panel of an award, on the screen. The game has no material panel
-  // yet, so for now nothing opens.
+  // The view-only material panel of an award, on the screen.
   static void showMaterialInfo(RootUI& screen, const UD_Material& award);
 
   // A handler for a row's own widgets: the click sound on press, then nothing while the

@@ -5,6 +5,7 @@
 #include "screens/campaign/LevelInfoUI.h"
 #include "screens/campaign/LevelUI.h"
 #include "screens/campaign/PlaneSelectUI.h"
+#include "screens/meta/MaterialInfoUI.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ TEST_F(LevelInfoTest, ThePopupShowsTheStarTargetsAndTheDropsAsAThreeStarWinWould
     EXPECT_EQ(textOf("Drop"), title);
     EXPECT_EQ(dropCounts(), counts) << stars;
   }
+}
+
+TEST_F(LevelInfoTest, ADropsIconShowsWhatTheMaterialIs) {
+  launchTo(SCENE_MAP);
+  openLevelZero();
+  const Node* icon = nullptr;
+  for (const auto& drop : popup().getCenterPanel()->getChildByName("InfoPanel")->getChildren()) {
+    const Node* found = drop->getChildByName("Icon");
+    if (found && found->getTag() == 3) icon = found;
+  }
+  ASSERT_NE(icon, nullptr);
+  game->tap(host::GameHost::centerOf(*icon));
+  step(kSettleFrames);
+  const auto* panel = find<MaterialInfoUI>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getMode(), INFO_VIEW);
+  EXPECT_EQ(descendantNamed<ui::TextBase>(panel, "name")->getString(), "Plane 1 piece");
+  press("ConfirmBtn");
+  EXPECT_EQ(find<MaterialInfoUI>(), nullptr);
+  EXPECT_NE(find<LevelInfoUI>(), nullptr);
 }
 
 TEST_F(LevelInfoTest, ExitForgetsTheLevelAndStartLeavesThePlaneSelectionOnTheLevelList) {

@@ -1,6 +1,7 @@
 #include "RewardScreens.h"
 #include "engine/ui/LoadingBar.h"
 #include "screens/meta/AwardRows.h"
+#include "screens/meta/MaterialInfoUI.h"
 #include "screens/meta/TaskUI.h"
 
 namespace {
@@ -93,6 +94,19 @@ TEST_F(TaskTest, GoAndExitCloseTheListWithTheirReports) {
   EXPECT_EQ(reports, (Reports{{MSG_GO_TO, UI_ENDLESS_ITEMS}}));
   step(kSettleFrames);
   EXPECT_EQ(shown<TaskUI>(), nullptr);
+}
+
+TEST_F(TaskTest, AnAwardsIconShowsWhatTheAwardIs) {
+  openTasks();
+  list().jumpToItem(1);
+  tapOn(descendantNamed(childNamed(panel(1), "award_0"), "Icon"));
+  step(kSettleFrames);
+  const auto* info = shown<MaterialInfoUI>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->getMode(), INFO_VIEW);
+  EXPECT_EQ(textIn(info, "name"), "Gold");
+  press("ConfirmBtn");
+  EXPECT_EQ(shown<MaterialInfoUI>(), nullptr);
 }
 
 }  // namespace

@@ -24,9 +24,13 @@ struct UD_Equip {
     return RecordText::fieldList(item.unlock, item.level, item.star, item.order, item.exp, item.expNeed,
                                  item.wearer, item.wingman, item.armor, item.missile);
   }
+  // The experience that takes an item of that stage from that level to the next.
+  static int expNeedFor(int order, int level) {
+    return engine::clampToInt(1000.0 * order * order + 50.0 * level + 50);
+  }
   void init(const std::string& text) {
     RecordText::read(text, fields(*this));
-    expNeed = engine::clampToInt(1000.0 * order * order + 50.0 * level + 50);
+    expNeed = expNeedFor(order, level);
   }
   std::string toString() const { return RecordText::write(fields(*this)); }
 };

@@ -1,0 +1,11 @@
+#include "screens/meta/GemGotoUI.h"
+
+#include "core/data/Constants.h"
+
+namespace orvo {
+
+GemGotoUI::GemGotoUI()
+    : GotoUI({{"ShopBtn", UI_STORE_GEMS}, {"AchieveBtn", UI_ACHIEVEMENTS}, {"LevelBtn", UI_MAP}},
+             FreeVideo{DAILY_FREE_GEM, VIDEO_PLACEMENT::DIAMOND, "FreeGem", SPECIAL_GEM}) {}
+
+}  // namespace orvo
