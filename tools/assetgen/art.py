@@ -253,7 +253,8 @@ def files():
                                    *((f"propPickup({kind})", [-100, -100, 200, 200], 0.8) for kind in range(7, 11))):
         yield f"spine/effect/{stem}.skel", effect_skeleton(bounds, duration)
         yield f"spine/effect/{stem}.atlas", json_file({"pages": []})
-    for kind in range(10):
+    # Hits; kinds 5 and 6 are the tips of the lasers, which come with them.
+    for kind in (0, 1, 2, 3, 4, 7, 8, 9):
         yield f"particle/bulletBomb({kind}).plist", burst(0.1)
     for kind in (0, 1, 2, 3, 7, 8, 9):
         yield f"particle/propParticle({kind}).plist", burst(0.2)
