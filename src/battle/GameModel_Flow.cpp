@@ -32,11 +32,11 @@ constexpr float kSkillAttackFactor = 300;
 constexpr int kEffectZ = 11;
 constexpr int kExplosionZ = 9;
 constexpr int kKillExplosionZ = 7;
+constexpr int kPickupZ = 9;
 constexpr int kBossCoins = 30;
 constexpr int kBossDrops = 3;
 // A roll of at least this plays an ordinary enemy's explosion sound.
 constexpr int kSoundRollWins = 50;
-constexpr int kFirstBossId = 1000;
 
 // The explosion, coins and sound of a kill, by size class; the last row is the boss's.
 struct KillClass {
@@ -234,7 +234,7 @@ void GameModel::createProps(RootNode* node) {
   const bool soundWins = random.range(1, 100) >= kSoundRollWins;
   const Vec2 where = node->getPosition();
   const int id = node->getID();
-  const bool boss = id >= kFirstBossId;
+  const bool boss = id >= EnemyPlane::kFirstBossId;
   // Ids of one size class differ by multiples of 4; an id below 0 comes from no map.
   const int sizeClass = (id % 4 + 4) % 4;
   const KillClass& kill = kKills[boss ? kKills.size() - 1 : static_cast<size_t>(sizeClass)];
@@ -299,11 +299,11 @@ void GameModel::addPropPickupEffect(Prop* prop) {
     case 0:
     case 1:
     case 2:
-      particle(at.x, at.y, kEffectZ - 2);
+      particle(at.x, at.y, kPickupZ);
       playSound(SOUND_PICKUP + 1);
       break;
     case PROP_COIN:
-      particle(at.x, at.y, kEffectZ - 2);
+      particle(at.x, at.y, kPickupZ);
       if (Random::getInstance().range(1, 100) > 80) playSound(SOUND_PICKUP + 1);
       break;
     case PROP_SHIELD:
