@@ -39,25 +39,14 @@ constexpr float kHeroDestoryR = 100;
 
 const Value& property(const TmxMap* map, const char* key) { return DefinitionMap::property(map, key); }
 
-// The name a family of maps gives an id. Bullets are made in every step, so their names are
-// kept once made.
-const std::string& cachedName(std::vector<std::string>& names, const char* pattern, int id) {
-  static constexpr int kKept = 64;
-  if (id < 0 || id >= kKept) {
-    static std::string other;
-    return other = format(pattern, id);
-  }
-  if (names.empty()) {
-    names.reserve(kKept);
-    for (int i = 0; i < kKept; ++i) names.push_back(format(pattern, i));
-  }
-  return names[id];
-}
-
+// Bullets are made in every step, so the names of their maps are made once.
 const std::string& bulletMapName(int side, int id) {
-  static std::vector<std::string> heroNames, enemyNames;
-  return side == GROUP_ENEMY ? cachedName(enemyNames, "enemyBullet(%d)", id)
-                             : cachedName(heroNames, "bullet(%d)", id);
+  static constexpr int kNamed = 64;
+  static const std::vector<std::string> hero = formatEach("bullet(%d)", kNamed);
+  static const std::vector<std::string> enemy = formatEach("enemyBullet(%d)", kNamed);
+  if (id >= 0 && id < kNamed) return (side == GROUP_ENEMY ? enemy : hero)[static_cast<size_t>(id)];
+  static std::string other;
+  return other = format(side == GROUP_ENEMY ? "enemyBullet(%d)" : "bullet(%d)", id);
 }
 
 // The stat block of an item: each stat's base and growth from the map, its level, advance stage

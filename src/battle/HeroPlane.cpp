@@ -40,10 +40,6 @@ void setScroll(int speed) {
     scene->changeGBGSpeed(speed);
 }
 
-void removeTagged(Node* parent, int tag) {
-  if (Node* child = parent->getChildByTag(tag)) child->removeFromParent();
-}
-
 // Where an effect sits on the plane: on its model, else in its middle.
 Vec2 modelPosition(const RootNode& plane) {
   if (const Node* model = plane.getSpineAnimation()) return model->getPosition();
@@ -158,7 +154,7 @@ void HeroPlane::onUpdate(float dt) {
       _shieldTime -= dt;
       if (_shieldTime <= 0) {
         _shieldTime = 0;
-        removeTagged(this, TAG_SHIELD_EFFECT);
+        removeChildByTag(TAG_SHIELD_EFFECT);
       }
     }
   } else if (getState() == STATE_SPRINTING && _sprintTime > 0) {
@@ -225,7 +221,7 @@ void HeroPlane::playSprintAnimation(bool end) {
   _trail.clear();
   GameModel* layer = getGameModel();
   if (end) {
-    removeTagged(this, TAG_SPRINT_EFFECT);
+    removeChildByTag(TAG_SPRINT_EFFECT);
     showWingman(true);
     if (layer) {
       if (Node* particles = layer->getChildByName("sprintEffect")) particles->removeFromParent();
@@ -252,14 +248,14 @@ void HeroPlane::playSprintAnimation(bool end) {
 }
 
 void HeroPlane::shield(float t) {
-  if (t == -1) return removeTagged(this, TAG_SHIELD_EFFECT);
+  if (t == -1) return removeChildByTag(TAG_SHIELD_EFFECT);
   if (_shieldTime == 0) playShieldAnimation(false);
   play(SOUND_SHIELD);
   _shieldTime = t;
 }
 
 void HeroPlane::playShieldAnimation(bool end) {
-  if (end) return removeTagged(this, TAG_SHIELD_EFFECT);
+  if (end) return removeChildByTag(TAG_SHIELD_EFFECT);
   if (SkeletonAnimation* effect =
           GameFactory::getInstance()->produceSpineAnimation("spine/effect/armorEffect")) {
     effect->setPosition(modelPosition(*this));

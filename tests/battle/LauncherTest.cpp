@@ -247,10 +247,11 @@ TEST_F(LauncherTest, AMovingLauncherGoesToAndFroAndItsBulletsStartWithTheirEmitA
   EXPECT_TRUE(shot->isEmitAction());
   EXPECT_EQ(shot->getActionType(), 1);
   const Vec2 start = shot->getPosition();
-  step(20);
+  int frames = 0;
+  for (; frames < 30 && shot->isEmitAction(); ++frames) step();
+  EXPECT_NEAR(frames, 15, 1);
   EXPECT_NEAR(shot->getPosition().x - start.x, 240, 0.01);  // heading 0: to the right
   EXPECT_NEAR(shot->getPosition().y, start.y, 0.01);
-  EXPECT_FALSE(shot->isEmitAction());
   EXPECT_EQ(shot->getActionType(), 0);
 }
 
