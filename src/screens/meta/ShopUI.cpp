@@ -1,5 +1,7 @@
 #include "screens/meta/ShopUI.h"
 
+#include <algorithm>
+
 #include "core/app/AdsManager.h"
 #include "core/data/Constants.h"
 #include "core/data/GameData.h"
@@ -32,6 +34,9 @@ const Vec2 kPricePlace{195, 50};
 const Vec2 kSoldPlace{160, 50};
 
 UD_Common& refreshSlot() { return UserDefaultDB::getInstance()->getCommon(DAILY_SUPPLY); }
+
+// The price of the next paid refresh; a broken count never makes it pay the player.
+int refreshPrice(int paidSoFar) { return clampToInt(int64_t{ShopUI::kRefreshGems} * std::max(paidSoFar, 0)); }
 
 bool isPriced(const UD_Material& offer) {
   return offer.price > 0 && offer.priceType >= CURRENCY_GOLD && offer.priceType <= CURRENCY_UNIVERSAL;
@@ -178,7 +183,7 @@ void ShopUI::onUpdate(float) {
   const bool free = slot.state == SLOT_FREE;
   UITool::adaptMultiLanguageString(
       _refreshPriceLabel,
-      free ? GameData::getInstance()->getWishTxt(kFreeText) : std::to_string(kRefreshGems * slot.count),
+      free ? GameData::getInstance()->getWishTxt(kFreeText) : std::to_string(refreshPrice(slot.count)),
       false);
   _refreshButton->setBright(true);
   if (slot.timer.hasEnded()) {
@@ -214,9 +219,9 @@ void ShopUI::refreshLogic(bool pressed) {
   }
   // Right after the daily reset the count is 0, so the first refresh is free.
   if (!paid && slot.state != SLOT_FREE) return;
-  const int price = kRefreshGems * slot.count;
+  const int price = refreshPrice(slot.count);
   if (!db->enoughGem(price) || !db->useGem(price)) return showShortage(CURRENCY_GEM);
-  ++slot.count;
+  slot.count = addClamped(slot.count, 1);
   refreshShop();
 }
 

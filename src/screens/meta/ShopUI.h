@@ -30,10 +30,10 @@ class ShopUI : public RootUI {
 
   // Builds the piece offers, then loads the shop's layout.
   bool initUI(const std::string& path) override;
-  // Shows the tab and finds the refresh panel; false for another tab.
-  virtual bool onInit(int tab);
   virtual int getShopID() const { return _shopId; }
   virtual void setShopID(int tab) { _shopId = tab; }
+  // Shows the tab and finds the refresh panel; false for another tab.
+  virtual bool onInit(int tab);
 
   void onEnter() override;
   void onUpdate(float dt) override;

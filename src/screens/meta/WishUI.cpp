@@ -6,6 +6,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/math/Numbers.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
 #include "screens/meta/GemGotoUI.h"
@@ -177,7 +178,7 @@ void WishUI::updateWish(int tag) {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   UD_Common& wishes = db->getCommon(wish->freeSlot);
   const int before = wishes.count;
-  wishes.count = before + 1;
+  wishes.count = addClamped(before, 1);
   if (before < allowanceOf(wish->freeSlot) - 1) {
     wishes.state = SLOT_COOLING;
     wishes.timer = OrvoTimer::running(UserDefaultDB::systemTime(), cooldownOf(wish->freeSlot));

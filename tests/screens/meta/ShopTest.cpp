@@ -135,12 +135,12 @@ TEST_F(ShopTest, ALotThePlayerCannotPayOpensTheShortagePopupOfItsCurrencyAndCost
 }
 
 TEST_F(ShopTest, APopupsShortcutClosesTheShopUnlessItLeadsToTheStore) {
-  stock({{0, 1, 5}, {0, 4, 5}, {0, 7 - 7, 1}, {1, 0, 1}, {1, 1, 2}, {2, 0, 5}, {3, 6, 5}});
+  stock({{0, 1, 5}, {0, 4, 5}, {0, 0, 1}, {1, 0, 1}, {1, 1, 2}, {2, 0, 5}, {3, 6, 5}});  // 50 gems first
   for (const auto& [shortcut, uiId, stays] :
        {std::tuple{"ShopBtn", UI_STORE_GEMS, true}, std::tuple{"AchieveBtn", UI_ACHIEVEMENTS, false}}) {
     SCOPED_TRACE(shortcut);
     reports.clear();
-    ShopUI* shop = openShop();
+    const RefPtr<ShopUI> shop(openShop());  // it may close
     buy(0);
     press(shortcut);
     EXPECT_EQ(reports, (Reports{{MSG_GO_TO, uiId}}));

@@ -140,7 +140,7 @@ TEST_F(WishTest, AShortWishOpensItsShortagePopupWhoseShortcutsCloseTheWishesUnle
                         Case{"gemTenBtn", "GemGotoUI", "AchieveBtn", UI_ACHIEVEMENTS, false}}) {
     SCOPED_TRACE(c.button);
     reports.clear();
-    WishUI* screen = openWishes();
+    const RefPtr<WishUI> screen(openWishes());  // it may close
     const int held = pieces();
     press(c.button);
     EXPECT_EQ(children(), Names({"WishUI", c.popup}));
