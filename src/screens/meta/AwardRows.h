@@ -48,10 +48,20 @@ class AwardRows {
   // The view-only material panel of an award, on the screen.
   static void showMaterialInfo(RootUI& screen, const UD_Material& award);
 
-  // A handler for a row's own widgets: the click sound on press, then nothing while the
-  // screen animates or `blocked` holds; the press effect; the action on release.
+  // Whether a touch on the widget is to do nothing more.
+  using Blocked = std::function<bool(const Widget&)>;
+  enum class Click { Sound, Silent };
+  // A handler for a screen's own widgets (row buttons, list items): the click sound on press
+  // unless silent, then nothing while the screen animates or `blocked` holds; the press effect;
+  // the action on release.
   static Widget::TouchHandler rowHandler(RootUI& screen, std::function<void(Widget&)> onRelease,
-                                         std::function<bool()> blocked = nullptr);
+                                         Blocked blocked = nullptr, Click click = Click::Sound);
+  // What such a handler does with one touch.
+  static void onRowTouch(RootUI& screen, engine::Ref* sender, engine::TouchPhase type,
+                         const std::function<void(Widget&)>& onRelease, const Blocked& blocked = nullptr,
+                         Click click = Click::Sound);
+  // A gate for widgets that only the running tutorial's widget passes.
+  static bool refusedByTutorial(const Widget& widget);
 };
 
 }  // namespace orvo

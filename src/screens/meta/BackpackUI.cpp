@@ -1,11 +1,11 @@
 #include "screens/meta/BackpackUI.h"
 
-#include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/UITool.h"
+#include "screens/meta/AwardRows.h"
 #include "screens/meta/MaterialInfoUI.h"
 
 namespace orvo {
@@ -97,15 +97,10 @@ void BackpackUI::updateMaterialBtn(Node* cell, const UD_Material& material) {
 }
 
 void BackpackUI::onMaterialTouch(Ref* sender, TouchPhase type) {
-  auto* icon = dynamic_cast<Widget*>(sender);
-  if (!icon) return;
-  if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
-  if (isUIAni()) return;
-  if (type == TouchPhase::Began) return icon->runAction(touchBeginAction(0));
-  if (type == TouchPhase::Cancelled) return icon->runAction(touchEndAction(0));
-  if (type != TouchPhase::Ended) return;
-  icon->runAction(touchEndAction(0));
-  const int j = icon->getTag();
+  AwardRows::onRowTouch(*this, sender, type, [this](Widget& icon) { showMaterialInfo(icon.getTag()); });
+}
+
+void BackpackUI::showMaterialInfo(int j) {
   if (j < 0 || j >= static_cast<int>(_materials.size())) return;
   MaterialInfoUI* panel = MaterialInfoUI::create(INFO_HOLDING);
   if (!panel) return;

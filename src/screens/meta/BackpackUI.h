@@ -34,6 +34,7 @@ class BackpackUI : public RootUI {
   const std::vector<UD_Material>& getMaterials() const { return _materials; }
 
  private:
+  void showMaterialInfo(int j);
   std::vector<UD_Material> _materials;
 };
 

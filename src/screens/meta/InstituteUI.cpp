@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "framework/UITool.h"
+#include "screens/meta/AwardRows.h"
 #include "screens/meta/GemGotoUI.h"
 #include "screens/meta/WishGetUI.h"
 
@@ -121,17 +122,16 @@ void InstituteUI::updateBox(int i, bool first) {
 }
 
 void InstituteUI::onOperaTouch(Ref* sender, TouchPhase type) {
-  auto* button = dynamic_cast<Widget*>(sender);
-  if (!button) return;
-  if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
-  if (isUIAni() || UITool::isContainsString(button->getName(), "Panel")) return;
-  const RefPtr<InstituteUI> keepAlive(this);
-  if (type == TouchPhase::Began) return button->runAction(touchBeginAction(0));
-  if (type == TouchPhase::Cancelled) return button->runAction(touchEndAction(0));
-  if (type != TouchPhase::Ended) return;
-  button->runAction(touchEndAction(0));
-  const int i = button->getTag();
-  if (i < 0 || i >= BOX_SLOT_COUNT || !passesTutorial(i, *button)) return;
+  const auto inPanel = [](const Widget& button) {
+    return UITool::isContainsString(button.getName(), "Panel");
+  };
+  AwardRows::onRowTouch(
+      *this, sender, type, [this](Widget& button) { operate(button); }, inPanel);
+}
+
+void InstituteUI::operate(Widget& button) {
+  const int i = button.getTag();
+  if (i < 0 || i >= BOX_SLOT_COUNT || !passesTutorial(i, button)) return;
 
   UserDefaultDB* db = UserDefaultDB::getInstance();
   UD_Common& box = db->getBox(i);
@@ -208,9 +208,7 @@ void InstituteUI::onOutCallback() {
     first.count = 0;
     db->saveBox(0);
   }
-  GuideManager* guide = GuideManager::getInstance();
-  guide->initGuide(db->getGuide(TUTORIAL_BOX_ROOM));
-  guide->showGuideUI(TUTORIAL_BOX_ROOM, 0, this, nullptr);
+  GuideManager::getInstance()->startGuide(TUTORIAL_BOX_ROOM, this);
 }
 
 void InstituteUI::onTEnd(Widget* widget) {

@@ -32,6 +32,8 @@ class InstituteUI : public RootUI {
   void onOperaTouch(engine::Ref* sender, engine::TouchPhase type);
 
  private:
+  // A release on slot i's button.
+  void operate(Widget& button);
   // The tutorial's part in a tap on slot i: false when the tap does nothing.
   bool passesTutorial(int i, Widget& button);
   void openBox(int i);

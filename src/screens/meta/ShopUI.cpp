@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
+#include "screens/meta/AwardRows.h"
 #include "screens/meta/GemGotoUI.h"
 #include "screens/meta/GoldGotoUI.h"
 #include "screens/meta/MaterialInfoUI.h"
@@ -248,24 +249,20 @@ void ShopUI::showShortage(int currency) {
 }
 
 void ShopUI::onBuyTouch(Ref* sender, TouchPhase type) {
-  auto* button = dynamic_cast<Widget*>(sender);
-  if (!button || !GuideManager::getInstance()->isTouchFlag(button->getName()) || isUIAni()) return;
-  const RefPtr<ShopUI> keepAlive(this);
-  if (type == TouchPhase::Began) return button->runAction(touchBeginAction(0));
-  if (type == TouchPhase::Cancelled) return button->runAction(touchEndAction(0));
-  if (type != TouchPhase::Ended) return;
-  const int i = button->getTag();
+  AwardRows::onRowTouch(
+      *this, sender, type, [this](Widget& button) { buyOffer(button.getTag()); },
+      AwardRows::refusedByTutorial, AwardRows::Click::Silent);
+}
+
+void ShopUI::buyOffer(int i) {
   std::vector<UD_Material>& offers = shownOffers();
   if (i < 0 || i >= static_cast<int>(offers.size())) return;
   if (_shopId == TAB_PIECES) {
     MaterialInfoUI* panel = MaterialInfoUI::create(INFO_BUY);
     if (panel) panel->initMaterialInfo(offers[i]);
-    pushUI(panel, getUIcallback());
-  } else if (offers[i].extra != kSoldMark) {
-    buy(i);
+    return pushUI(panel, getUIcallback());
   }
-  // A sold lot springs back too, though it sells nothing.
-  button->runAction(touchEndAction(0));
+  if (offers[i].extra != kSoldMark) buy(i);
 }
 
 void ShopUI::buy(int i) {
@@ -289,16 +286,12 @@ void ShopUI::buy(int i) {
 }
 
 void ShopUI::onIconTouch(Ref* sender, TouchPhase type) {
-  auto* button = dynamic_cast<Widget*>(sender);
-  if (!button) return;
-  if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
-  if (!GuideManager::getInstance()->isTouchFlag(button->getName()) || isUIAni()) return;
-  const RefPtr<ShopUI> keepAlive(this);
-  if (type == TouchPhase::Began) return button->runAction(touchBeginAction(0));
-  if (type == TouchPhase::Cancelled) return button->runAction(touchEndAction(0));
-  if (type != TouchPhase::Ended) return;
-  button->runAction(touchEndAction(0));
-  const int i = button->getTag();
+  AwardRows::onRowTouch(
+      *this, sender, type, [this](Widget& icon) { showOfferInfo(icon.getTag()); },
+      AwardRows::refusedByTutorial);
+}
+
+void ShopUI::showOfferInfo(int i) {
   const std::vector<UD_Material>& offers = shownOffers();
   if (i < 0 || i >= static_cast<int>(offers.size())) return;
   const UD_Material& offer = offers[i];
@@ -359,11 +352,7 @@ void ShopUI::updateUIData(int message, int argument) {
 
 void ShopUI::onOutCallback() {
   RootUI::onOutCallback();
-  UserDefaultDB* db = UserDefaultDB::getInstance();
-  if (!db->isNeedGuide(TUTORIAL_SUPPLY)) return;
-  GuideManager* guide = GuideManager::getInstance();
-  guide->initGuide(db->getGuide(TUTORIAL_SUPPLY));
-  guide->showGuideUI(TUTORIAL_SUPPLY, 0, this, nullptr);
+  GuideManager::getInstance()->startGuide(TUTORIAL_SUPPLY, this);
 }
 
 }  // namespace orvo

@@ -63,6 +63,9 @@ class ShopUI : public RootUI {
   std::vector<UD_Material>& shownOffers();
   std::vector<Node*> itemNodes() const;
   void showItem(Node* item, const UD_Material& offer);
+  // What a release on row i's buy button or icon does.
+  void buyOffer(int i);
+  void showOfferInfo(int i);
   void buy(int i);
   // The shortage popup of the offer's currency; none for universal pieces.
   void showShortage(int currency);

@@ -9,6 +9,7 @@
 #include "engine/math/Numbers.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
+#include "screens/meta/AwardRows.h"
 #include "screens/meta/GemGotoUI.h"
 #include "screens/meta/GoldGotoUI.h"
 #include "screens/meta/WishGetUI.h"
@@ -129,17 +130,14 @@ void WishUI::updateTimeLabel(ui::TextBase* label, int slot, int allowance) {
 }
 
 void WishUI::onWishTouch(Ref* sender, TouchPhase type) {
-  auto* button = dynamic_cast<Widget*>(sender);
-  GuideManager* guide = GuideManager::getInstance();
-  if (!button || !guide->isTouchFlag(button->getName()) || isUIAni()) return;
-  const RefPtr<WishUI> keepAlive(this);
-  if (type == TouchPhase::Began) return button->runAction(touchBeginAction(0));
-  if (type == TouchPhase::Cancelled) return button->runAction(touchEndAction(0));
-  if (type != TouchPhase::Ended) return;
-  button->runAction(touchEndAction(0));
-  if (!guide->haveGuide()) return onWish(button->getTag());
-  // The tutorial's wish is a gift: nothing is paid and no free wish is used.
-  if (guide->clickCallbackDefault(false)) showWish(button->getTag());
+  const auto wishFrom = [this](Widget& button) {
+    GuideManager* guide = GuideManager::getInstance();
+    if (!guide->haveGuide()) return onWish(button.getTag());
+    // The tutorial's wish is a gift: nothing is paid and no free wish is used.
+    if (guide->clickCallbackDefault(false)) showWish(button.getTag());
+  };
+  AwardRows::onRowTouch(*this, sender, type, wishFrom, AwardRows::refusedByTutorial,
+                        AwardRows::Click::Silent);
 }
 
 void WishUI::onWish(int tag) {
@@ -191,11 +189,7 @@ void WishUI::updateWish(int tag) {
 
 void WishUI::onOutCallback() {
   RootUI::onOutCallback();
-  UserDefaultDB* db = UserDefaultDB::getInstance();
-  if (!db->isNeedGuide(TUTORIAL_WISH)) return;
-  GuideManager* guide = GuideManager::getInstance();
-  guide->initGuide(db->getGuide(TUTORIAL_WISH));
-  guide->showGuideUI(TUTORIAL_WISH, 0, this, nullptr);
+  GuideManager::getInstance()->startGuide(TUTORIAL_WISH, this);
 }
 
 void WishUI::updateUIData(int message, int argument) {
