@@ -51,6 +51,15 @@ ui::Widget* AwardRows::showAward(Node* node, const UD_Material& award) {
   return icon;
 }
 
+void AwardRows::addCountLabel(Node* icon, int count) {
+  ui::Text* label = ui::Text::create(std::to_string(count), 48);
+  label->setAnchorPoint({0, 0.5f});
+  label->setScale(0.8f, 0.9f);
+  label->setPosition({15, 31});
+  label->setName("num");
+  icon->addChild(label);
+}
+
 void AwardRows::showClaimButton(Node* button, Node* info, int state) {
   const char* key = state == TASK_CLAIMABLE ? "Get" : state == TASK_CLAIMED ? "Got" : "Go";
   const char* picture = state == TASK_CLAIMABLE ? "commonUI(7).png"

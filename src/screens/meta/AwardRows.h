@@ -35,6 +35,8 @@ class AwardRows {
   // Shows the award's picture in the node's "Icon" and its count in "num" (both at any depth);
   // answers the icon, or null when there is none.
   static Widget* showAward(Node* node, const UD_Material& award);
+  // The count "num" of a material icon built in code, at the icon's lower left.
+  static void addCountLabel(Node* icon, int count);
   // The button of a row, its "text" and the progress text "info", by TASK_STATE: "Get" to claim,
   // "Got" once claimed, and "Go" (with the progress shown) otherwise.
   static void showClaimButton(Node* button, Node* info, int state);

@@ -3,7 +3,6 @@
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 #include "framework/UITool.h"
 #include "screens/meta/AwardRows.h"
 #include "screens/meta/MaterialInfoUI.h"
@@ -79,12 +78,7 @@ Node* BackpackUI::createMaterialBtn(const UD_Material& material, int index) {
   addTouchListener(icon, [this](Ref* sender, TouchPhase type) { onMaterialTouch(sender, type); });
   icon->setTag(index);
   icon->setName("Icon");
-  ui::Text* count = ui::Text::create(std::to_string(material.count), 48);
-  count->setAnchorPoint({0, 0.5f});
-  count->setScale(0.8f, 0.9f);
-  count->setPosition({15, 31});
-  count->setName("num");
-  icon->addChild(count);
+  AwardRows::addCountLabel(icon, material.count);
   cell->addChild(icon);
   return cell;
 }
