@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/TextureCache.h"
@@ -13,8 +14,12 @@ namespace engine {
 bool ParticleSystem::init(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return false;
+  _file = file;
   _duration = data["duration"].asFloat();
-  _maxParticles = std::max(data["maxParticles"].asInt(), 0);
+  const int maxParticles = data["maxParticles"].asInt();
+  if (maxParticles > kMostParticles)
+    logAssetError(file, format("\"maxParticles\" is %d, more than %d", maxParticles, kMostParticles));
+  _maxParticles = std::clamp(maxParticles, 0, kMostParticles);
   _lifespan = data["particleLifespan"].asFloat();
   _lifespanVariance = data["particleLifespanVariance"].asFloat();
   if (_maxParticles == 0 || _lifespan <= 0) {
@@ -94,7 +99,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  timers().schedule("particles", 0, [this](float dt) { update(dt); });
+  if (!timers().isScheduled("particles")) timers().schedule("particles", 0, [this](float dt) { update(dt); });
 }
 
 void ParticleSystem::resetSystem() {
@@ -114,7 +119,7 @@ void ParticleSystem::update(float dt) {
     _elapsed += dt;
     _active = _duration < 0 || _elapsed < _duration - kTimeTolerance;
   }
-  if (_autoRemove && isEffectOver()) removeFromParent();
+  if (_autoRemove && isEffectOver()) removeFromParent(false);
 }
 
 }  // namespace engine
