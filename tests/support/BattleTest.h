@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/FormationManager.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
@@ -83,6 +84,9 @@ class BattleTest : public GameTest {
     for (int i = 0; i < 600 && battle().getGameState() != orvo::GAME_PLAYING; ++i) step();
     ASSERT_EQ(battle().getGameState(), orvo::GAME_PLAYING);
   }
+  // Holds the waves where they are, so that no enemy comes: the battle goes on with what a test
+  // puts in it.
+  static void holdWaves() { orvo::FormationManager::getInstance()->onPause(); }
   // Steps that many frames and answers the game states they went through, each change once,
   // starting with the state before the first frame.
   std::vector<int> statesOver(int frames) {
