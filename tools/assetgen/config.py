@@ -93,7 +93,7 @@ def tutorials():
         2: [("goldWishBtn", wait, "The first wish is free."), ("ConfirmBtn", wait, "Come back for more.")],
         3: [("Factory_4", wait, "The supply shop has opened."), ("refreshBtn", wait, "Its stock changes often.")],
         4: [("EndlessButton", wait, "How long can you last?"), ("StartBtn", wait, "Take an item and go.")],
-        5: [("advanceBtn", wait, "This item can advance."), ("operaBtn", wait, "Advancing lifts its level cap.")],
+        5: [("operaBtn", wait, "This item can advance."), ("operaBtn", wait, "Advancing lifts its level cap.")],
         7: [("operaBtn", wait, "Start opening the box."), ("operaBtn", wait, "Gems speed it up."),
             ("operaBtn", wait, "See what is inside.")],
     }

@@ -133,7 +133,6 @@ def dot(name, size):
 
 
 def screens():
-    back = button("exitBtn", "Back", (200, 100))
     return {
         "StartUI": start_screen(),
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),

@@ -82,8 +82,8 @@ def info_node():
 
 
 def type_button(name, key, kind, x):
-    return node("Button", name, node("ImageView", "icon", at=(50, 65), size=80, frame=item_frame(kind, 0)),
-                label(key, (150, 65), 36), red_dot((220, 112)), at=(x, 270), size=[240, 130], image="button.png")
+    return node("Button", name, node("ImageView", "icon", at=(44, 65), size=64, frame=item_frame(kind, 0)),
+                label(key, (146, 65), 32), red_dot((220, 112)), at=(x, 270), size=[240, 130], image="button.png")
 
 
 def hangar():
