@@ -483,6 +483,26 @@ TEST_F(HangarTest, TheAboutDialogOnlyInforms) {
   EXPECT_EQ(scenes().getSceneID(), SCENE_HANGAR);
 }
 
+TEST_F(HangarTest, WithoutItsNamesOrAnItemMenuTheHangarStillWorks) {
+  replaceAsset("txt/EquipInfo.plist", std::nullopt);
+  replaceAsset("prefabs/EquipArmorMenu.csb", R"({"root": {"name": "EquipMenu"}})");
+  startOver(SCENE_HANGAR);
+  EXPECT_TRUE(tookError("txt/EquipInfo.plist"));
+  EXPECT_EQ(panelText(panel("info")), "");
+  press("armorBtn");
+  EXPECT_TRUE(tookError("prefabs/EquipArmorMenu.csb"));
+  EXPECT_EQ(hangar().getMenuScroll(), nullptr);
+  swipe(-60);
+  EXPECT_EQ(hangar().getCurIndex(), 1);
+  EXPECT_EQ(operaLabel(), "Unlock");
+
+  holdPieces(EQUIP_MISSILE, 0, 10);
+  press("missileBtn");
+  press("operaBtn");
+  EXPECT_EQ(item(EQUIP_MISSILE, 0).unlock, 1);
+  EXPECT_EQ(operaLabel(), "Equip");
+}
+
 TEST_F(HangarTest, TheMenuTutorialGoesThroughTheHangar) {
   GuideManager& guide = *GuideManager::getInstance();
   switchTo(SCENE_MAIN);
