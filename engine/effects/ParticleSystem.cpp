@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/TextureCache.h"
@@ -14,7 +15,10 @@ bool ParticleSystem::init(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return false;
   _duration = data["duration"].asFloat();
-  _maxParticles = std::max(data["maxParticles"].asInt(), 0);
+  const int maxParticles = data["maxParticles"].asInt();
+  if (maxParticles > kMostParticles)
+    logAssetError(file, format("\"maxParticles\" is %d, more than %d", maxParticles, kMostParticles));
+  _maxParticles = std::clamp(maxParticles, 0, kMostParticles);
   _lifespan = data["particleLifespan"].asFloat();
   _lifespanVariance = data["particleLifespanVariance"].asFloat();
   if (_maxParticles == 0 || _lifespan <= 0) {

@@ -19,6 +19,9 @@ namespace engine {
 // light). Particles fly in the node's space and are drawn as squares of their size.
 class ParticleSystem : public Node {
  public:
+  // More particles than this is a broken file, not an effect: the emitter keeps this many.
+  static constexpr int kMostParticles = 10000;
+
   // Logs and answers null for a missing or malformed file.
   static ParticleSystem* create(const std::string& file) { return engine::create<ParticleSystem>(file); }
   using Node::init;

@@ -1,5 +1,7 @@
 #include "battle/PhysicsShapeCache.h"
 
+#include <cmath>
+
 #include "engine/app/Director.h"
 #include "engine/base/Instance.h"
 #include "engine/base/Log.h"
@@ -12,6 +14,18 @@
 using namespace engine;
 
 namespace {
+
+// Lengths beyond this either way, and lengths that are no number, make a broken file: the
+// collision library's arithmetic fails on such shapes and aborts the process.
+constexpr float kLongestLength = 100000;
+
+bool isLength(float length) { return std::fabs(length) <= kLongestLength; }
+bool isPoint(const Vec2& point) { return isLength(point.x) && isLength(point.y); }
+
+bool refuseLengths(const std::string& path, const std::string& body) {
+  logAssetError(path, format("body \"%s\": a length beyond %g or no number", body.c_str(), kLongestLength));
+  return false;
+}
 
 PhysicsMaterial materialOf(const PhysicsShapeCache::FixtureData& fixture) {
   return {fixture.density, fixture.restitution, fixture.friction};
@@ -35,7 +49,7 @@ bool readFixture(const std::string& path, const std::string& body, const Value& 
     }
     data->radius = circle["radius"].asFloat() / scale;
     data->center = pointFromString(circle["position"].asString()) / scale;
-    return true;
+    return isLength(data->radius) && isPoint(data->center) ? true : refuseLengths(path, body);
   }
   data->fixtureType = PhysicsShapeCache::FIXTURE_POLYGON;
   if (fixture["polygons"].isNull()) {
@@ -46,6 +60,7 @@ bool readFixture(const std::string& path, const std::string& body, const Value& 
     for (const Value& point : points.asValueVector()) {
       const Vec2 p = pointFromString(point.asString());
       polygon->vertices.push_back({p.x / scale, -p.y / scale});
+      if (!isPoint(polygon->vertices.back())) return refuseLengths(path, body);
     }
     polygon->numVertices = static_cast<int32_t>(polygon->vertices.size());
     data->polygons.emplace_back(polygon);
@@ -76,9 +91,11 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& path, float scale) 
     if (body["anchorpoint"].isNull() || body["fixtures"].isNull()) {
       logAssetError(path, format("body \"%s\" lacks its anchor point or fixtures", name.c_str()));
     }
+    const Vec2 anchorPoint = pointFromString(body["anchorpoint"].asString());
+    if (!isPoint(anchorPoint)) return refuseLengths(path, name);
     auto* definition = make<BodyDef>();
     _bodies[name] = definition;
-    definition->anchorPoint = pointFromString(body["anchorpoint"].asString());
+    definition->anchorPoint = anchorPoint;
     for (const Value& fixture : body["fixtures"].asValueVector()) {
       if (!readFixture(path, name, fixture, scale, *definition)) return false;
     }

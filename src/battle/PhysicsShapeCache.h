@@ -62,7 +62,8 @@ class PhysicsShapeCache {
   static void destroyInstance() { getInstance()->removeAllShapes(); }
 
   // With the engine's content scale factor. False, and the cache as it was before the failing
-  // body, for a missing file, a format other than 1 or a fixture type other than the two.
+  // body, for a missing file, a format other than 1, a fixture type other than the two, or a
+  // length (scaled) that is no number or lies beyond 100000 either way.
   bool addShapesWithFile(const std::string& path);
   bool addShapesWithFile(const std::string& path, float scale);
   // Forgets the bodies the file names; false unless the file has format 1.

@@ -110,6 +110,35 @@ TEST_F(PhysicsShapeCacheTest, WhatCannotBeReadIsRefusedAndWhatWasReadStays) {
   EXPECT_EQ(cache().getBodyDef("c"), nullptr);
 }
 
+TEST_F(PhysicsShapeCacheTest, LengthsThatAreNoNumberOrHugeEndTheLoad) {
+  const auto round = [](const std::string& radius, const std::string& position) {
+    return "<dict><key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict><key>radius</"
+           "key><real>" +
+           radius + "</real><key>position</key><string>" + position + "</string></dict></dict>";
+  };
+  const std::vector<std::string> broken = {
+      round("1e30", "{0,0}"),
+      round("5", "{nan,0}"),
+      polygons({{"{80,0}", "{1e30,-1e30}", "{-4,6}"}}),
+      polygons({{"{0,0}", "{10,inf}", "{20,0}"}}),
+  };
+  for (const std::string& fixtures : broken) {
+    cache().removeAllShapes();
+    EXPECT_FALSE(cache().addShapesWithFile(file("huge.plist", bodiesFile({{"x", fixtures}}))));
+    EXPECT_TRUE(tookError("huge.plist: body \"x\": a length beyond 100000 or no number")) << fixtures;
+    ASSERT_NE(cache().getBodyDef("x"), nullptr);
+    EXPECT_TRUE(cache().getBodyDef("x")->fixtures.empty() ||
+                cache().getBodyDef("x")->fixtures[0]->polygons.empty());
+  }
+  std::string text = bodiesFile({{"y", circle(5, "{0,0}")}});
+  text.replace(text.find("{0.5,0.25}"), 10, "{5,nan}");
+  EXPECT_FALSE(cache().addShapesWithFile(file("anchor.plist", text)));
+  EXPECT_TRUE(tookError("anchor.plist: body \"y\""));
+  EXPECT_EQ(cache().getBodyDef("y"), nullptr);
+  EXPECT_TRUE(
+      cache().addShapesWithFile(file("edge.plist", bodiesFile({{"z", circle(100000, "{-100000,0}")}}))));
+}
+
 TEST_F(PhysicsShapeCacheTest, ABodyHasAShapePerPolygonAndPerCircle) {
   const std::vector<const char*> square = {"{0,0}", "{0,10}", "{10,10}", "{10,0}"};
   cache().addShapesWithFile(

@@ -1,11 +1,8 @@
 #include "support/GameTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "engine/app/Shutdown.h"
 #include "engine/base/Clock.h"
-#include "engine/files/FileUtils.h"
 #include "engine/ui/Text.h"
 
 namespace testsupport {
@@ -13,20 +10,10 @@ namespace testsupport {
 using namespace engine;
 namespace fs = std::filesystem;
 
-GameTest::GameTest() {
-  setenv("TZ", "UTC", 1);
-  tzset();
-  options.assets = assetsDir();
-  options.data = folder / "data";
-  options.frame = {1080, 1920};
-  options.seed = 1;
-  options.clock = kNoon;
-}
+GameTest::GameTest() : options(gameRunOptions(folder / "data")) {}
 
 void GameTest::storeBeforehand(const std::map<std::string, std::string>& entries) const {
-  FileUtils::getInstance().setWritablePath(options.data);
-  for (const auto& [key, value] : entries) KeyValueStore::getInstance().setString(key, value);
-  shutdown();
+  testsupport::storeBeforehand(options.data, entries);
 }
 
 void GameTest::replaceAsset(const std::string& name, const std::optional<std::string>& content) {

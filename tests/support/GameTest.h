@@ -8,6 +8,7 @@
 #include "framework/SceneManager.h"
 #include "host/GameHost.h"
 #include "host/Status.h"
+#include "support/GameRun.h"
 #include "support/LoggedTest.h"
 #include "support/TestPaths.h"
 
@@ -19,7 +20,7 @@ using Names = std::vector<std::string>;
 class GameTest : public LoggedTest {
  protected:
   // 15 June 2026, 12:00 UTC; tests run in UTC.
-  static constexpr int64_t kNoon = 1781524800;
+  static constexpr int64_t kNoon = kTestNoon;
   static constexpr int kHour = 3600;
   static constexpr int kDay = 24 * kHour;
   // Enough for any screen of the pack to appear or close, and for a scene switch before that.

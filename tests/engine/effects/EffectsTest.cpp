@@ -27,10 +27,10 @@ struct EffectsTest : testsupport::EngineTest {
     return node;
   }
 
-  ParticleSystem* particles(const std::string& duration) {
+  ParticleSystem* particles(const std::string& duration, const std::string& most = "60") {
     files.write(duration, "<plist><dict><key>duration</key><real>" + duration +
-                              "</real><key>maxParticles</key><integer>60</integer>"
-                              "<key>particleLifespan</key><real>0.5</real></dict></plist>");
+                              "</real><key>maxParticles</key><integer>" + most +
+                              "</integer><key>particleLifespan</key><real>0.5</real></dict></plist>");
     ParticleSystem* system = ParticleSystem::create(duration);
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system);
@@ -79,6 +79,14 @@ TEST_F(EffectsTest, AFiniteParticleSystemRemovesItselfOnceItsLastParticleDies) {
   EXPECT_EQ(finite->getParent(), nullptr);
   step(600);
   EXPECT_EQ(endless->getParticleCount(), 60u);
+}
+
+TEST_F(EffectsTest, AnEmitterOfCountlessParticlesIsReportedAndKeepsABoundedNumber) {
+  const ParticleSystem* flood = particles("2", "381111111111");
+  EXPECT_TRUE(tookError("2: \"maxParticles\" is 2147483647, more than 10000"));
+  step(60);
+  EXPECT_LE(flood->getParticleCount(), size_t{ParticleSystem::kMostParticles});
+  EXPECT_GT(flood->getParticleCount(), size_t{ParticleSystem::kMostParticles} * 9 / 10);
 }
 
 TEST_F(EffectsTest, ProgressIsClampedAndOutlinesStayUntilCleared) {

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the fuzz targets' seeds into tests/fuzz/corpus/ from the sample pack, ../shared/testdata
+and the saved state of a first run of the host.
+
+    tests/fuzz/seed_corpus.py [--orvo build/orvo]
+
+Seeds it writes are named pack-*, testdata-*, tests-*, store-* and defaults-*; it replaces those and
+leaves every other file (hand-written seeds, seed-*, and regression cases, regression-*) alone.
+"""
+import argparse
+import pathlib
+import plistlib
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CORPUS = ROOT / "tests/fuzz/corpus"
+ASSETS = ROOT / "assets"
+TESTDATA = ROOT.parent / "shared/testdata"
+GENERATED = ("pack-", "testdata-", "tests-", "store-", "defaults-")
+
+# Where seeds are copied from, by the prefix of their names.
+BASES = {"pack-": ASSETS, "testdata-": TESTDATA, "tests-": ROOT / "tests"}
+# Target: (prefix, glob) of its seeds.
+FILE_SEEDS = {
+    "json": [("pack-", "json/**/*.json"), ("pack-", "res/**/*.json"), ("pack-", "scripts/*.json")],
+    "property_list": [("pack-", "**/*.plist"), ("testdata-", "**/*.plist")],
+    "tmx_map": [("pack-", "**/*.tmx"), ("testdata-", "**/*.tmx")],
+    "layout": [("pack-", "**/*.csb")],
+    "skeleton": [("pack-", "**/*.skel")],
+    "particles": [("pack-", "particle/*.plist")],
+    "host_script": [("pack-", "scripts/*.txt"), ("tests-", "host/scripts/*.txt")],
+    "body_definitions": [("pack-", "txt/physicsBodys.plist")],
+}
+# The keys of the saved tables, as the game names them.
+TABLES = ["plane", "wingman", "armor", "missile", "user", "commonLevel", "eliteLevel", "date", "timer",
+          "unlockEndless", "material", "shopMaterial", "subAchievement", "achievementRecord",
+          "mainAchievement", "task", "endlessSocre", "endlessLevel", "useCash", "guide", "quen", "version",
+          "firstPay", "common", "box"]
+
+
+def flat_name(prefix, path, base):
+    return prefix + path.relative_to(base).as_posix().replace("/", "_")
+
+
+def copy_files(target, folder):
+    for prefix, pattern in FILE_SEEDS.get(target, []):
+        base = BASES[prefix]
+        for path in sorted(base.glob(pattern)) if base.is_dir() else []:
+            (folder / flat_name(prefix, path, base)).write_bytes(path.read_bytes())
+
+
+def first_run_store(orvo):
+    """The saved state after the pack's first-run script, key by key."""
+    with tempfile.TemporaryDirectory() as data:
+        subprocess.run([orvo, "--assets", ASSETS, "--data", data, "--fresh", "--seed", "1", "--clock",
+                        "1781524800", "--script", ASSETS / "scripts/first_run.txt"], check=True,
+                       stdout=subprocess.DEVNULL)
+        with sqlite3.connect(pathlib.Path(data) / "store.db") as db:
+            return {key: str(value) for key, value in db.execute("SELECT key, value FROM kv")}
+
+
+def table_of(key):
+    """The saved table a key belongs to and its suffix, or (None, key)."""
+    for table in TABLES:
+        if key == table:
+            return table, ""
+        if re.fullmatch(re.escape(table) + r"(_\d+)+", key):
+            return table, key[len(table) + 1:]
+    return None, key
+
+
+def natural(text):
+    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", text)]
+
+
+def lines(entries):
+    return "".join(f"{suffix}={text}\n" for suffix, text in sorted(entries, key=lambda e: natural(e[0])))
+
+
+def defaults():
+    """The defaults file's texts by table, as (suffix, text)."""
+    found = {}
+
+    def walk(table, value, suffix):
+        if isinstance(value, list):
+            for i, item in enumerate(value):
+                walk(table, item, f"{suffix}_{i}" if suffix else str(i))
+        else:
+            found.setdefault(table, []).append((suffix, str(value)))
+
+    with open(ASSETS / "txt/userDefault.plist", "rb") as file:
+        for table, value in plistlib.load(file).items():
+            walk(table, value, "")
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--orvo", default=str(ROOT / "build/orvo"), help="the host program")
+    store = first_run_store(parser.parse_args().orvo)
+
+    by_table = {}
+    for key, text in store.items():
+        table, suffix = table_of(key)
+        if table:
+            by_table.setdefault(table, []).append((suffix, text))
+    seeds = {}
+    for table in TABLES:
+        seeds[f"saved_{table}"] = {"store-first-run": lines(by_table.get(table, [("", "0")]))}
+    for table, entries in defaults().items():
+        seeds[f"saved_{table}"]["defaults"] = lines(entries)
+    seeds["saved_store"] = {"store-first-run": lines(store.items())}
+
+    for target in sorted(set(FILE_SEEDS) | set(seeds)):
+        folder = CORPUS / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for old in folder.iterdir():
+            if old.name.startswith(GENERATED):
+                old.unlink()
+        copy_files(target, folder)
+        for name, content in seeds.get(target, {}).items():
+            (folder / name).write_text(content)
+    print(f"seeds written under {CORPUS.relative_to(ROOT)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
