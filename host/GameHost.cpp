@@ -5,6 +5,8 @@
 
 #include "core/app/GameApplication.h"
 #include "core/app/ManagerRegistry.h"
+#include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
 #include "engine/base/Clock.h"
@@ -13,6 +15,8 @@
 #include "engine/graphics/Fonts.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/SceneManager.h"
+#include "framework/loading/LoadUI.h"
 #include "host/HeadlessGL.h"
 #include "host/Window.h"
 #include "library/StartHook.h"
@@ -47,6 +51,23 @@ void prepareFolders(const HostOptions& options) {
                     "the data folder \"" + options.data + "\" cannot be used: " + error.message());
 }
 
+bool startUpLoadIsOver() {
+  const orvo::RootScene* scene = orvo::SceneManager::getInstance()->getRunningScene();
+  if (!scene) return false;
+  for (const auto& screen : scene->getScreens()) {
+    const auto* loading = dynamic_cast<const orvo::LoadUI*>(screen.get());
+    if (loading && loading->getLoadProcess() == orvo::LOAD_DONE) return true;
+  }
+  return false;
+}
+
+void openBattle(const BattleOrder& battle) {
+  orvo::GameManager* session = orvo::GameManager::getInstance();
+  session->setGameInfo(battle.mode, battle.level);
+  session->setEquipPlane(orvo::UserDefaultDB::getInstance()->getEquipPlane());
+  orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_BATTLE, orvo::TRANSITION_FADE);
+}
+
 void setUpEngine(const HostOptions& options) {
   FileUtils::getInstance().setAssetRoot(options.assets);
   FileUtils::getInstance().setWritablePath(options.data);
@@ -71,6 +92,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
     orvo_app_start();
   }
   if (!GameApplication::current()->onLaunched()) Director::getInstance().end();
+  if (options.battle) openBattleWhenLoaded(*options.battle);
 }
 
 GameHost::~GameHost() {
@@ -94,6 +116,7 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    if (_battle && startUpLoadIsOver()) openBattle(*std::exchange(_battle, std::nullopt));
     if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class GameHost {
   bool isPaused() const { return _paused; }
 
   java::DesktopJavaPart& java() const { return *_java; }
+  // Opens the battle once the start-up load is over, after the frame in which it ended, as the
+  // level popup and the plane selection would: the session's mode and level, the saved plane.
+  void openBattleWhenLoaded(const BattleOrder& battle) { _battle = battle; }
 
   // Where frames are drawn: made at first use with a headless GL context, unless a window was
   // opened. Throws HostError when no context can be made.
@@ -63,6 +67,7 @@ class GameHost {
   std::vector<std::pair<int, engine::Vec2>> _taps;
   bool _checkTaps;
   std::unique_ptr<Screen> _screen;
+  std::optional<BattleOrder> _battle;
 };
 
 }  // namespace host

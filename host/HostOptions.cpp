@@ -31,6 +31,9 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
                      the mouse is a finger and Escape the back key
   --check-taps       fail a tapw line whose widget is covered, transparent or off the screen
                      where the finger lands
+  --battle MODE LEVEL
+                     open a battle as soon as the start-up load is over, with the saved plane:
+                     MODE 0 campaign, 2 endless, 3 tutorial; LEVEL from 0 to 99
   --help             print this text
 )";
 
@@ -59,6 +62,12 @@ engine::Size frameSize(const std::string& option, const std::string& value) {
   const auto width = parseNumber(sides.front(), 1, 16384), height = parseNumber(sides.back(), 1, 16384);
   if (sides.size() != 2 || !width || !height) reject(option, value, "a size like 1080x2340");
   return {static_cast<float>(*width), static_cast<float>(*height)};
+}
+
+BattleOrder battleOrder(const std::string& option, const std::string& mode, const std::string& level) {
+  const auto m = parseNumber(mode, 0, 3);
+  if (!m || *m == 1) reject(option, mode, "a game mode: 0, 2 or 3");
+  return {static_cast<int>(*m), static_cast<int>(number(option, level, 99))};
 }
 
 engine::Language languageNamed(const std::string& option, const std::string& value) {
@@ -120,6 +129,10 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
     }
     else if (option == "--window") options.window = true;
     else if (option == "--check-taps") options.checkTaps = true;
+    else if (option == "--battle") {
+      const std::string mode = value();
+      options.battle = battleOrder(option, mode, value());
+    }
     else if (option == "--help") options.help = true;
     else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
     // clang-format on

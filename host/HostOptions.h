@@ -28,6 +28,12 @@ struct HostError : std::runtime_error {
   ExitStatus status;
 };
 
+// A battle to open as soon as the start-up load is over.
+struct BattleOrder {
+  int mode;
+  int level;
+};
+
 struct HostOptions {
   static const char* const kUsage;
   // Throws HostError for an option it cannot read. Of a repeated option the last counts.
@@ -50,6 +56,7 @@ struct HostOptions {
   std::vector<std::pair<int64_t, std::string>> snapshots;
   bool window = false;
   bool checkTaps = false;
+  std::optional<BattleOrder> battle;
   bool help = false;
 };
 

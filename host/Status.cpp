@@ -4,15 +4,19 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/GameModel.h"
 #include "battle/GameScene.h"
+#include "battle/HeroPlane.h"
 #include "core/data/GameManager.h"
 #include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
 #include "framework/SceneManager.h"
 #include "platform/jni/JavaString.h"
@@ -86,6 +90,42 @@ void writePlayer(Writer& out, UserDefaultDB& db) {
   out.EndObject();
 }
 
+int liveCount(const GameModel::Entities& list) {
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [](const EntityHandle& entity) { return entity.get(); }));
+}
+
+// Where the battle stands; the hash as 16 hex digits, since JSON readers keep 53 bits of a number.
+void writeBattle(Writer& out, const GameScene& battle) {
+  out.StartObject();
+  const GameModel* model = battle.get_GameModel();
+  const HeroPlane* hero = model ? model->getHeroPlane() : nullptr;
+  out.Key("hero_hp");
+  hero ? out.Int64(hero->getHp()) : out.Null();
+  out.Key("hero_state");
+  hero ? out.Int(hero->getState()) : out.Null();
+  out.Key("hero_position");
+  if (hero) {
+    write(out, std::vector{hero->getPosition().x, hero->getPosition().y});
+  } else {
+    out.Null();
+  }
+  member(out, "score", GameManager::getInstance()->getScore());
+  out.Key("model_state");
+  model ? out.Int(model->getState()) : out.Null();
+  out.Key("steps");
+  out.Int64(battle.getStepCount());
+  if (model) {
+    member(out, "enemy_bullets", liveCount(model->getEnemyBullets()));
+    member(out, "props", liveCount(model->getProps()));
+    member(out, "enemies", liveCount(model->getEnemies()));
+    member(out, "hero_bullets", liveCount(model->getHeroBullets()));
+    member(out, "lasers", liveCount(model->getLasers()));
+  }
+  member(out, "hash", engine::format("%016llx", static_cast<unsigned long long>(battle.getStateHash())));
+  out.EndObject();
+}
+
 std::string nameOf(AudioEngine::State state) {
   switch (state) {
     case AudioEngine::State::Playing:
@@ -153,6 +193,12 @@ std::string statusJson(const GameHost& game) {
   member(out, "child_screens", childScreenNames());
   out.Key("game_state");
   battle ? out.Int(battle->getGameState()) : out.Null();
+  out.Key("battle");
+  if (battle) {
+    writeBattle(out, *battle);
+  } else {
+    out.Null();
+  }
   out.Key("loaded");
   out.Bool(UserDefaultDB::getInstance()->isComplete());
   out.Key("player");

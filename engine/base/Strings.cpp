@@ -54,6 +54,12 @@ std::string fillPlaceholder(const std::string& pattern, const std::string& value
   return text;
 }
 
+std::vector<std::string> formatEach(const char* pattern, int count) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) texts.push_back(format(pattern, i));
+  return texts;
+}
+
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> fields;
   size_t begin = 0;

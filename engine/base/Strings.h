@@ -9,6 +9,9 @@ namespace engine {
 // printf into a text of any length.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string formatList(const char* pattern, va_list args);
+// The pattern with each of 0 to count - 1 for its one "%d", in order: names made once, where
+// they would otherwise be formatted again and again.
+std::vector<std::string> formatEach(const char* pattern, int count);
 
 // A pattern taken from data, with one value: the first printf conversion ("%d", "%s", "%5.2f"...)
 // becomes the text as it is, and "%%" becomes "%". Nothing else is read as a conversion, so a

@@ -14,6 +14,7 @@ namespace engine {
 bool ParticleSystem::init(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return false;
+  _file = file;
   _duration = data["duration"].asFloat();
   const int maxParticles = data["maxParticles"].asInt();
   if (maxParticles > kMostParticles)
@@ -98,7 +99,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  timers().schedule("particles", 0, [this](float dt) { update(dt); });
+  if (!timers().isScheduled("particles")) timers().schedule("particles", 0, [this](float dt) { update(dt); });
 }
 
 void ParticleSystem::resetSystem() {
@@ -118,7 +119,7 @@ void ParticleSystem::update(float dt) {
     _elapsed += dt;
     _active = _duration < 0 || _elapsed < _duration - kTimeTolerance;
   }
-  if (_autoRemove && isEffectOver()) removeFromParent();
+  if (_autoRemove && isEffectOver()) removeFromParent(false);
 }
 
 }  // namespace engine

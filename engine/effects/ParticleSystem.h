@@ -28,12 +28,15 @@ class ParticleSystem : public Node {
   bool init(const std::string& file);
   void onEnter() override;
 
+  // The property list it was made from.
+  const std::string& getFile() const { return _file; }
   float getDuration() const { return _duration; }
   size_t getParticleCount() const { return _lives.size(); }
   bool isActive() const { return _active; }
   // Emission has ended and the last particle has died.
   bool isEffectOver() const { return !_active && _lives.empty(); }
-  // The node removes itself in the frame the effect is over.
+  // The node removes itself in the frame the effect is over; it keeps its timer, so that it can
+  // be reset and added again without a new one.
   void setAutoRemoveOnFinish(bool autoRemove) { _autoRemove = autoRemove; }
   // Ends the emission; living particles run their course.
   void stopSystem() { _active = false; }
@@ -60,6 +63,7 @@ class ParticleSystem : public Node {
   Particle emit();
   float vary(const Spread& spread);
 
+  std::string _file;
   float _duration = 0;
   size_t _maxParticles = 0;
   float _lifespan = 0;

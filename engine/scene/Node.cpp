@@ -50,7 +50,7 @@ void Node::cleanup() {
 }
 
 void Node::setPaused(bool paused) {
-  _paused = paused;
+  _paused = _listenersPaused = paused;
   _timers.setPaused(paused || !_running);
   _actions.setPaused(paused || !_running);
 }
@@ -95,6 +95,8 @@ void Node::removeChild(Node* child, bool withCleanup) {
 void Node::removeFromParent(bool withCleanup) {
   if (_parent) _parent->removeChild(this, withCleanup);
 }
+
+void Node::removeChildByTag(int tag, bool withCleanup) { removeChild(getChildByTag(tag), withCleanup); }
 
 void Node::removeAllChildren(bool withCleanup) {
   for (const auto& child : Children(_children)) removeChild(child.get(), withCleanup);

@@ -45,6 +45,8 @@ class Node : public Ref {
   // Removing drops the parent's reference, which may free the child.
   void removeChild(Node* child, bool withCleanup = true);
   void removeFromParent(bool withCleanup = true);
+  // The first child of that tag, if any.
+  void removeChildByTag(int tag, bool withCleanup = true);
   void removeAllChildren(bool withCleanup = true);
   Node* getParent() const { return _parent; }
   // By local z, then by arrival. Copy the list to walk it while changing the tree.
@@ -127,10 +129,12 @@ class Node : public Ref {
   const ActionSet& actions() const { return _actions; }
   void runAction(Action* action) { _actions.run(action); }
   Listeners& listeners();
-  bool isListening() const { return _listeners && _running && !_paused; }
+  bool isListening() const { return _listeners && _running && !_listenersPaused; }
   // Holds this node's timers, actions and listeners, not its children's. Entering the stage resumes.
   virtual void pause() { setPaused(true); }
   virtual void resume() { setPaused(false); }
+  // Lets the listeners of a paused node hear again; its timers and actions stay held.
+  void resumeListeners() { _listenersPaused = false; }
 
   // Physics (Node_Physics.cpp). The body is in the world of the node's scene while the node is
   // on stage, and leaves it when the node leaves or lets go of it (PhysicsWorld states the rules).
@@ -184,6 +188,7 @@ class Node : public Ref {
   bool _running = false;
   bool _transitionFinished = false;
   bool _paused = false;
+  bool _listenersPaused = false;
   TimerSet _timers{this};
   ActionSet _actions{*this};
   std::unique_ptr<Listeners> _listeners;

@@ -4,12 +4,10 @@
 
 namespace orvo {
 
-class GameScene;
-
-// The screens that the battle scene shows over itself. The screens layer defines them; the
-// library's start-up code registers each maker in the ScreenFactory under these kinds, with
-// the argument the battle passes (library/GameRegistrations.cpp). None is built yet, so none
-// is registered.
+// The screens of a battle. The screens layer defines them; the library's start-up code
+// registers each maker in the ScreenFactory under these kinds (library/GameRegistrations.cpp).
+// The HUD is a BattleHud; the skill overlay's maker is given the skill id (the hero's id). A kind
+// that is not registered is logged when the battle asks for it, and the battle goes on without it.
 enum BATTLE_SCREEN : int {
   SCREEN_BATTLE_HUD = 100,
   SCREEN_REVIVE,
@@ -18,10 +16,7 @@ enum BATTLE_SCREEN : int {
   SCREEN_SKILL,
   SCREEN_PAUSE,
   SCREEN_STORY,
+  SCREEN_ENDLESS_RESULT,
 };
-
-// Makes one of the battle's screens and pushes it on the battle scene, with the scene's
-// onCallback as its callback. Null (logged) when that kind is not registered.
-RootUI* openBattleScreen(GameScene& battle, int kind, int argument = 0);
 
 }  // namespace orvo

@@ -45,5 +45,9 @@ void EnemyPlane::playCallback() {}
 void EnemyPlane::actionOver() { setState(STATE_FINISHED); }
 void EnemyPlane::changeNextLaunchers(bool) {}
 void EnemyPlane::EndListener(engine::TrackEntry&) {}
+bool EnemyPlane::needChange() const { return false; }
+void EnemyPlane::changeTow(const CompleteCallback& callback) {
+  if (callback) callback(10, 0);
+}
 
 }  // namespace orvo

@@ -14,6 +14,8 @@ class EntityHandle {
   EntityHandle() = default;
   EntityHandle(RootNode* entity);  // NOLINT: implicit, as a pointer would be
   RootNode* get() const;
+  // Null once the entity has gone, as get() is.
+  operator RootNode*() const { return get(); }  // NOLINT: implicit, as a pointer would be
   bool operator==(const EntityHandle& other) const {
     return _slot == other._slot && _generation == other._generation;
   }

@@ -30,6 +30,8 @@ class FormationManager final : public Singleton<FormationManager> {
 
   virtual int getState() const { return _state; }
   virtual void setState(int state) { _state = state; }
+  // The groups loaded so far.
+  int getGroupCounter() const { return _groupCounter; }
 
   void onLoadGameFomations(int mode, int level);
   void startEmitFormation();

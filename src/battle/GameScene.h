@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/data/SessionScene.h"
 #include "framework/RootScene.h"
 
@@ -9,9 +13,11 @@ struct PhysicsContact;
 
 namespace orvo {
 
+class BattleHud;
 class EnemyPlane;
 class GameBackgroud;
 class GameModel;
+class RootNode;
 
 enum GAME_STATE : int {
   GAME_CONSTRUCTED = -1,
@@ -44,37 +50,50 @@ enum GAME_CALLBACK_CODE : int {
 
 // The scene of every battle: the scrolling background, the battle model of the session's mode
 // and the HUD, driven by a fixed step of 0.01666 s with one manual step of the physics world,
-// whose contacts carry the combat. It reaches its HUD and its screens only through BattleScreens.
+// whose contacts carry the combat (GameScene_Contacts.cpp). It reaches its HUD and its other
+// screens only through BattleHud and the ScreenFactory (BattleScreens.h).
+//
+// Three things differ from a literal reading, on purpose: a scene without a model (an unknown
+// mode, or a model that failed to set up) goes back to the main menu; codes 3 and 10 and
+// useSkillEnd act only in the state they end, so that a hero destroyed meanwhile stays down;
+// and two entities meet once per step however many pieces of their outlines touch.
 class GameScene : public RootScene, public SessionScene {
  public:
   static constexpr float kStep = 0.01666f;
 
+  ~GameScene() override;
+  // With physics: the world and its contact rules.
   virtual bool onInit(bool physics);
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
+  // The fixed step; `dt` is the time since the previous call.
+  void onUpdate(float dt) override;
+  void onRelease() override;
+  void onCallback(int code, int argument) override;
 
-  // The HUD, opened through BattleScreens.
-  virtual RootUI* get_GameUI() const { return _gameUI; }
-  virtual void set_GameUI(RootUI* hud) { _gameUI = hud; }
+  virtual BattleHud* get_GameUI() const { return _gameUI; }
+  virtual void set_GameUI(BattleHud* hud) { _gameUI = hud; }
   virtual GameBackgroud* getGameBG() const { return _background; }
   virtual void setGameBG(GameBackgroud* background) { _background = background; }
   virtual GameModel* get_GameModel() const { return _model; }
   virtual void set_GameModel(GameModel* model) { _model = model; }
 
   int getGameState() const { return _gameState; }
+  // Stores the state, then opens what it shows.
   void setGameState(int state);
-  void pauseGame() override { _gameState = GAME_PAUSED; }
-  void resumeGame() override { _gameState = GAME_PLAYING; }
+  void pauseGame() override;
+  void resumeGame() override;
   bool canPause() const;
   bool isGaming() const { return _gameState == GAME_PLAYING; }
   bool isUseKill() const { return _gameState == GAME_SKILL; }
   void useSkill();
   void useSkillEnd();
   void addScore(int n);
-  void runBoxAni(int kind, const engine::Vec2& from);
+  void runBoxAni(int slot, const engine::Vec2& from);
   void initBossInfo(EnemyPlane* boss);
   void updateBossBar(bool show);
+  // 200 while a boss lives, unless a sprint asks for 10000.
   void changeGBGSpeed(int speed);
   bool speedUpCallback(float, float) { return true; }
 
@@ -84,13 +103,33 @@ class GameScene : public RootScene, public SessionScene {
   void onContactPostSolve(const engine::PhysicsContact&) {}
   void onContactSeparate(const engine::PhysicsContact& contact);
 
+  // The battle state hash after the last step (BattleHash.h); 0 before the first.
+  uint64_t getStateHash() const { return _stateHash; }
+  // Battle steps made so far.
+  int64_t getStepCount() const { return _stepCount; }
+
  private:
-  RootUI* _gameUI = nullptr;
+  void makeModel();
+  void openHud();
+  // Makes a screen of the battle and pushes it on the HUD (on the scene when there is none).
+  RootUI* openScreen(RootUI* screen, const UICallback& callback = nullptr);
+  RootUI* openScreen(int kind, int argument = 0);
+  // Leaves a battle that cannot be played.
+  void leaveBattle();
+  bool stepsModel() const;
+  EnemyPlane* liveBoss() const;
+
+  BattleHud* _gameUI = nullptr;
   GameBackgroud* _background = nullptr;
   GameModel* _model = nullptr;
   int _gameState = GAME_CONSTRUCTED;
   // Time not yet consumed by fixed steps.
   float _stepTime = 0;
+  uint64_t _stateHash = 0;
+  int64_t _stepCount = 0;
+  // The pairs of entities whose rules this world step has applied: an outline cut into several
+  // pieces touches with each, but meets once.
+  std::vector<std::pair<const RootNode*, const RootNode*>> _metThisStep;
 };
 
 }  // namespace orvo

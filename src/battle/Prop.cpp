@@ -15,5 +15,9 @@ void Prop::setPosition(float x, float y) { RootNode::setPosition(x, y); }
 void Prop::onUpdate(float dt) { RootNode::onUpdate(dt); }
 void Prop::setState(int32_t state) { RootNode::setState(state); }
 void Prop::changeNormalAnimation() {}
+void Prop::initPropInfo(const engine::Vec2& point) {
+  Node::setPosition(point);
+  setState(STATE_ACTIVE);
+}
 
 }  // namespace orvo

@@ -25,6 +25,7 @@
 #include "framework/SceneManager.h"
 #include "framework/ScreenFactory.h"
 #include "framework/scenes/LoadScene.h"
+#include "screens/campaign/GameUI.h"
 #include "screens/campaign/GuideUI.h"
 #include "screens/campaign/MapScene.h"
 #include "screens/meta/ExitUI.h"
@@ -86,6 +87,7 @@ void registerScreens() {
   ScreenFactory::add(SCREEN_LEVEL_UP, [](int level) -> RootUI* { return UserUpgradeUI::create(level); });
   ScreenFactory::add<VipRewardUI>(SCREEN_VIP_REWARD);
   ScreenFactory::add<GuideUI>(SCREEN_GUIDE);
+  ScreenFactory::add<GameUI>(SCREEN_BATTLE_HUD);
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(RootNodeTest, AStepWithoutDisplacementDoesNotRepositionTheNode) {
 }
 
 TEST_F(RootNodeTest, BulletsLasersAndPickupsTakeTheWeaponsPhysicsGroup) {
+  // The hero's body is there already.
+  const size_t before = scene().getPhysicsWorld()->getBodies().size();
   RootNode* plane = entity();
   plane->setPhysicsBody(circleBody(20));
   plane->setGroup(GROUP_HERO);
@@ -109,7 +111,7 @@ TEST_F(RootNodeTest, BulletsLasersAndPickupsTakeTheWeaponsPhysicsGroup) {
   bullet->setGroup(GROUP_HERO);
   EXPECT_EQ(bullet->getGroup(), GROUP_HERO);
   EXPECT_EQ(bullet->getPhysicsBody()->getGroup(), GROUP_WEAPON);
-  EXPECT_EQ(scene().getPhysicsWorld()->getBodies().size(), 2u);
+  EXPECT_EQ(scene().getPhysicsWorld()->getBodies().size(), before + 2);
 }
 
 TEST_F(RootNodeTest, AnEmitActionFliesTheEntityAndThenHandsItItsOwnMotion) {

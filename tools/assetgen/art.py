@@ -206,7 +206,21 @@ ATLASES = {
                       for kind, count in enumerate(IDS_PER_MATERIAL_TYPE) for i in range(count)},
     "res/boxes": {f"wishBox({kind}).png": ("box", (96, 96)) for kind in range(3)},
     "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14))},
+    # Explosions: of an enemy by size class, of a boss, of the hero.
+    "res/bombs": {f"{name}({i}).png": ("dot", (64, 64))
+                  for name, count in (("bomb", 8), ("bomb1", 8), ("bomb2", 7), ("bomb0", 5)) for i in range(count)},
 }
+
+
+def burst(duration, texture="dot.png"):
+    """A short particle burst that ends by itself."""
+    return plist_file({"duration": duration, "maxParticles": 20, "particleLifespan": 0.3, "particleLifespanVariance": 0.1,
+                       "speed": 200.0, "angleVariance": 180.0, "startParticleSize": 20.0, "finishParticleSize": 2.0,
+                       "textureFileName": texture, "blendFuncDestination": 1})
+
+
+def effect_skeleton(bounds, duration):
+    return json_file({"bounds": bounds, "animations": {"none": {"duration": duration}}})
 
 PICTURES = [
     ("res/button.png", (340, 120), "button"),
@@ -233,6 +247,17 @@ def files():
 
     yield "spine/effect/sucAni.skel", json_file({"bounds": [-400, -150, 800, 300], "animations": {"none": {"duration": 1.6}}})
     yield "spine/effect/sucAni.atlas", json_file({"pages": []})
+    # The battle's effects: the boss warning, and what a shield, power-up, supply or super
+    # power-up shows when it is picked up.
+    for stem, bounds, duration in (("warning", [-400, -100, 800, 200], 1.0),
+                                   *((f"propPickup({kind})", [-100, -100, 200, 200], 0.8) for kind in range(7, 11))):
+        yield f"spine/effect/{stem}.skel", effect_skeleton(bounds, duration)
+        yield f"spine/effect/{stem}.atlas", json_file({"pages": []})
+    # Hits; kinds 5 and 6 are the tips of the lasers, which come with them.
+    for kind in (0, 1, 2, 3, 4, 7, 8, 9):
+        yield f"particle/bulletBomb({kind}).plist", burst(0.1)
+    for kind in (0, 1, 2, 3, 7, 8, 9):
+        yield f"particle/propParticle({kind}).plist", burst(0.2)
     yield "particle/skillCDParticle.plist", plist_file(
         {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2,
          "speed": 120.0, "angleVariance": 180.0, "startParticleSize": 24.0, "finishParticleSize": 4.0,

@@ -48,6 +48,16 @@ TEST_F(NodeTest, FindGoesDepthFirstWhereChildLookUpStaysShallow) {
   EXPECT_EQ(childNamed<ClippingNode>(scene, "x"), nullptr);
 }
 
+TEST_F(NodeTest, RemovingByTagTakesTheFirstChildOfThatTagOnly) {
+  Node* first = add();
+  Node* second = add();
+  first->setTag(7);
+  second->setTag(7);
+  scene->removeChildByTag(7);
+  scene->removeChildByTag(8);
+  EXPECT_EQ(scene->getChildByTag(7), second);
+}
+
 TEST_F(NodeTest, TransformsComposeAndInvert) {
   Node* parent = add({100, 200, 40, 20});
   parent->setAnchorPoint({0.5f, 0.5f});

@@ -52,6 +52,22 @@ TEST_F(SchedulerTest, PauseHoldsANodesTimersButNotItsChildrens) {
   EXPECT_EQ(parentFired, 1);
 }
 
+TEST_F(SchedulerTest, APausedNodeCanListenAgainWhileItsTimersStayHeld) {
+  Node* node = add();
+  node->listeners().keyPressed = [](int) {};
+  int fired = 0;
+  node->timers().schedule("", 0, [&](float) { ++fired; });
+  node->pause();
+  EXPECT_FALSE(node->isListening());
+  node->resumeListeners();
+  step(3);
+  EXPECT_TRUE(node->isListening());
+  EXPECT_EQ(fired, 0);
+  node->resume();
+  step();
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(SchedulerTest, WorkPostedByOtherThreadsRunsInOrderInTheNextFrame) {
   std::vector<int> seen[4];
   std::vector<std::thread> threads;

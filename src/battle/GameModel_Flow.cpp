@@ -1,0 +1,352 @@
+#include <array>
+
+#include "battle/Bomb.h"
+#include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
+#include "battle/GameFactory.h"
+#include "battle/GameModel.h"
+#include "battle/GameScene.h"
+#include "battle/HeroPlane.h"
+#include "battle/Prop.h"
+#include "core/data/GameManager.h"
+#include "core/data/SoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/SkeletonAnimation.h"
+#include "framework/SceneManager.h"
+
+namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kVictoryDelay = 3;
+constexpr float kReviveDelay = 2;
+constexpr float kWarningSeconds = 3;
+constexpr float kAfterWarningSeconds = 2;
+constexpr float kShieldAfterRevive = 5;
+constexpr float kSkillAttackFactor = 300;
+constexpr int kEffectZ = 11;
+constexpr int kExplosionZ = 9;
+constexpr int kKillExplosionZ = 7;
+constexpr int kPickupZ = 9;
+constexpr int kBossCoins = 30;
+constexpr int kBossDrops = 3;
+// A roll of at least this plays an ordinary enemy's explosion sound.
+constexpr int kSoundRollWins = 50;
+
+// The explosion, coins and sound of a kill, by size class; the last row is the boss's.
+struct KillClass {
+  const char* frames;
+  int frameCount;
+  float scale;
+  int coins;
+  int sound;
+};
+constexpr std::array<KillClass, 5> kKills = {{
+    {"bomb(%d).png", 8, 3.3f, 1, SOUND_ENEMY_DESTROYED},
+    {"bomb(%d).png", 8, 5.0f, 2, SOUND_ENEMY_DESTROYED + 1},
+    {"bomb2(%d).png", 7, 2.5f, 4, SOUND_ENEMY_DESTROYED + 2},
+    {"bomb2(%d).png", 7, 3.3f, 6, SOUND_ENEMY_DESTROYED + 3},
+    {"bomb1(%d).png", 8, 5.0f, kBossCoins, SOUND_BOSS_DESTROYED},
+}};
+constexpr float kFrameSeconds = 0.1f;
+
+enum PROP_KIND : int {
+  PROP_COIN = 3,
+  PROP_LAST_SCORED = 6,
+  PROP_SHIELD = 7,
+  PROP_POWER_UP = 8,
+  PROP_SUPPLY = 9,
+  PROP_SUPER_POWER_UP = 10,
+  PROP_SPRINT = 11,
+};
+
+// Names by pickup kind, made once.
+const std::string& pickupParticle(int kind) {
+  static const auto names = formatEach("particle/propParticle(%d).plist", PROP_SPRINT + 1);
+  return names[static_cast<size_t>(kind)];
+}
+
+const std::string& pickupSkeleton(int kind) {
+  static const auto names = formatEach("spine/effect/propPickup(%d)", PROP_SPRINT + 1);
+  return names[static_cast<size_t>(kind)];
+}
+
+GameScene* battleScene() { return dynamic_cast<GameScene*>(GameManager::getInstance()->getGameScene()); }
+
+void playSound(int id) { SoundManager::getInstance()->playSound(id, false); }
+
+Vec2 heroStart() {
+  const SceneManager* scenes = SceneManager::getInstance();
+  return {scenes->fitVec2X(540), scenes->fitVec2Y(-400)};
+}
+
+bool isGone(const RootNode& node) {
+  return node.getState() == STATE_FINISHED || node.getState() == STATE_DESTROYED;
+}
+
+// A one-shot skeletal effect of the layer that removes itself when it is over.
+void playOnce(Node& layer, SkeletonAnimation* effect, const Vec2& at, int z) {
+  if (!effect) return;
+  effect->setPosition(at);
+  effect->setCompleteListener([effect](TrackEntry&) { effect->removeFromParent(); });
+  effect->setAnimation(0, "none", false);
+  layer.addChild(effect, z);
+}
+
+}  // namespace
+
+void GameModel::startGame() {
+  FormationManager* waves = FormationManager::getInstance();
+  const GameManager* session = GameManager::getInstance();
+  waves->onLoadGameFomations(session->getGameMode(), session->getLevel());
+  waves->startEmitFormation();
+  if (_hero) {
+    _hero->startupLauchers();
+    _hero->setState(STATE_ACTIVE);
+  }
+  _state = MODEL_RUNNING;
+}
+
+void GameModel::gotoSuc() {
+  runAction(act::sequence({act::delay(kVictoryDelay), act::call([this] {
+                             if (_hero) _hero->setState(STATE_FLYING_OUT);
+                             if (GameScene* scene = battleScene())
+                               scene->setGameState(GAME_VICTORY_ANIMATION);
+                           })}));
+  _state = MODEL_WON;
+}
+
+void GameModel::HeroPlaneDestoryEff() {
+  runAction(act::sequence({act::delay(kReviveDelay), act::call([this] { gotoRevive(); })}));
+  _state = MODEL_FAILED;
+  const Vec2 where = _hero ? _hero->getPosition() : Vec2();
+  if (Bomb* bomb = Bomb::createAnimation("bomb0(%d).png", 0, 5, kFrameSeconds, 0)) {
+    bomb->setScale(5);
+    bomb->setPosition(where);
+    addChild(bomb, kExplosionZ);
+  }
+  playSound(SOUND_HERO_DESTROYED);
+  dropChangeProps(where);
+}
+
+void GameModel::gotoRevive() {
+  if (_hero) _hero->setPosition(heroStart());
+  if (!GameManager::getInstance()->canRevive()) return gotoFail();
+  if (GameScene* scene = battleScene()) scene->setGameState(GAME_REVIVE_OFFER);
+}
+
+void GameModel::gotoFail() {
+  if (GameScene* scene = battleScene()) scene->setGameState(GAME_DEFEAT);
+}
+
+void GameModel::revivePlane() {
+  useSkill();
+  if (!_hero) return;
+  _hero->setVisible(true);
+  _hero->beHurt(-static_cast<float>(_hero->getHpAll()));
+  _hero->enterAction(act::call([this] {
+    _hero->setState(STATE_ACTIVE);
+    _hero->shield(kShieldAfterRevive);
+    _state = MODEL_RUNNING;
+    if (GameScene* scene = battleScene()) scene->setGameState(GAME_PLAYING);
+  }));
+}
+
+void GameModel::useSkill() {
+  const float attack = _hero ? static_cast<float>(_hero->getAtk()) : 0.f;
+  const auto damage = static_cast<float>(static_cast<int64_t>(attack * kSkillAttackFactor));
+  for (const EntityHandle& handle : _enemyBullets) {
+    RootNode* bullet = handle.get();
+    if (bullet && !isGone(*bullet) && !bullet->isOutScreen()) bullet->setState(STATE_DESTROYED);
+  }
+  for (const EntityHandle& handle : _enemies) {
+    RootNode* enemy = handle.get();
+    if (enemy && !isGone(*enemy) && !enemy->isOutScreen()) enemy->beHurt(damage);
+  }
+}
+
+void GameModel::initBossInfo(EnemyPlane* boss) {
+  if (_hero && _hero->getState() != STATE_DESTROYED) _hero->setState(STATE_HELD);
+  FormationManager::getInstance()->onPause();
+  setBoss(boss);
+  SoundManager::getInstance()->playMusic(MUSIC_BOSS, true);
+  addWarningEff();
+  const EntityHandle arrived(boss);
+  runAction(act::sequence({act::delay(kWarningSeconds), act::call([this, arrived] {
+                             if (_warningEffect) _warningEffect->removeFromParent();
+                             _warningEffect = nullptr;
+                             initBossInfoFinish();
+                             if (RootNode* stillThere = arrived.get()) stillThere->resume();
+                           }),
+                           act::delay(kAfterWarningSeconds), act::call([] {})}));
+}
+
+void GameModel::addWarningEff() {
+  auto* warning = SkeletonAnimation::create("spine/effect/warning.skel", "spine/effect/warning.atlas", 2);
+  _warningEffect = warning;
+  if (warning) {
+    warning->setPosition(SceneManager::getInstance()->fitVec2XY(540, 1160));
+    addChild(warning, kEffectZ);
+    warning->setAnimation(8, "none", true);
+  }
+  playSound(SOUND_BOSS_WARNING);
+}
+
+void GameModel::initBossInfoFinish() {
+  // The hero may have died while the boss arrived: it stays down.
+  if (_hero && _hero->getState() != STATE_DESTROYED) _hero->setState(STATE_ACTIVE);
+  FormationManager::getInstance()->onResume();
+  if (GameScene* scene = battleScene()) scene->onCallback(CALLBACK_BOSS_ARRIVED, 0);
+}
+
+void GameModel::onBossChange() {
+  pauseHeroPlane();
+  if (EnemyPlane* boss = getBoss()) dropChangeProps(boss->getPosition());
+  if (GameScene* scene = battleScene()) scene->setGameState(GAME_BOSS_CHANGING);
+}
+
+void GameModel::dropChangeProps(const Vec2& point) {
+  for (int kind : {PROP_SHIELD, PROP_SUPPLY, PROP_SUPER_POWER_UP}) {
+    Prop* prop = GameFactory::getInstance()->producePropByID(kind);
+    if (!prop) continue;
+    prop->initPropInfo(point);
+    addRootNode(prop);
+  }
+}
+
+void GameModel::createProps(RootNode* node) {
+  if (!node || node->isRecycle()) return;
+  GameManager* session = GameManager::getInstance();
+  session->recordKillEnemy(1);
+  if (node == getBoss()) {
+    const int slot = session->randomBox();
+    GameScene* scene = battleScene();
+    if (slot != -1 && scene) scene->runBoxAni(slot, node->getPosition());
+    setBoss(nullptr);
+    if (scene) scene->updateBossBar(false);
+  }
+  Random& random = Random::getInstance();
+  const bool soundWins = random.range(1, 100) >= kSoundRollWins;
+  const Vec2 where = node->getPosition();
+  const int id = node->getID();
+  const bool boss = id >= EnemyPlane::kFirstBossId;
+  // Ids of one size class differ by multiples of 4; an id below 0 comes from no map.
+  const int sizeClass = (id % 4 + 4) % 4;
+  const KillClass& kill = kKills[boss ? kKills.size() - 1 : static_cast<size_t>(sizeClass)];
+  int drops = boss ? kBossDrops : 0;
+  if (!boss) {
+    const int roll = random.range(1, 100);
+    if (session->getRandomPropRate(sizeClass) >= static_cast<float>(roll)) drops = 1;
+  }
+  Bomb* explosion = Bomb::createAnimation(kill.frames, 0, kill.frameCount, kFrameSeconds, 0);
+  if (boss || soundWins) playSound(kill.sound);
+  const int rotation = random.range(0, 360);
+  if (explosion) {
+    explosion->setScale(kill.scale);
+    explosion->setRotation(static_cast<float>(rotation));
+    explosion->setPosition(node->getWorldPosition());
+    addChild(explosion, kKillExplosionZ);
+  }
+  GameFactory* factory = GameFactory::getInstance();
+  for (int i = 0; i < kill.coins; ++i) {
+    if (Prop* coin = factory->producePropByID(PROP_COIN)) {
+      coin->initPropInfo(where);
+      addRootNode(coin);
+    }
+  }
+  for (int i = 0; i < drops; ++i) {
+    if (Prop* drop = factory->producePropByID(randomPropID())) {
+      drop->initPropInfo(where);
+      addRootNode(drop);
+    }
+  }
+}
+
+int GameModel::randomPropID() const {
+  const int roll = Random::getInstance().range(0, 100);
+  return roll < 60 ? PROP_POWER_UP : roll < 80 ? PROP_SHIELD : PROP_SUPPLY;
+}
+
+void GameModel::onCollisionProp(RootNode* node) {
+  auto* prop = dynamic_cast<Prop*>(node);
+  if (!prop || prop->getState() != STATE_DESTROYED) return;
+  if (prop->getID() < 0 || prop->getID() > PROP_LAST_SCORED) return;
+  if (GameScene* scene = battleScene()) scene->addScore(prop->getScore());
+}
+
+void GameModel::addPropPickupEffect(Prop* prop) {
+  if (!prop) return;
+  const int kind = prop->getID();
+  const Vec2 at = prop->getPosition();
+  const auto particle = [&](float x, float y, int z) {
+    if (ParticleSystem* effect = GameFactory::getInstance()->createParicle(pickupParticle(kind), true)) {
+      effect->setPosition({x, y});
+      addChild(effect, z);
+    }
+  };
+  // Shield, power-up and supply show what was picked up.
+  const auto show = [&] {
+    particle(at.x, at.y + prop->getContentSize().height - 50, prop->getLocalZOrder());
+    playOnce(*this, GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(kind)),
+             {at.x, at.y + 100}, prop->getLocalZOrder());
+  };
+  switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+      particle(at.x, at.y, kPickupZ);
+      playSound(SOUND_PICKUP + 1);
+      break;
+    case PROP_COIN:
+      particle(at.x, at.y, kPickupZ);
+      if (Random::getInstance().range(1, 100) > 80) playSound(SOUND_PICKUP + 1);
+      break;
+    case PROP_SHIELD:
+      show();
+      if (_hero) _hero->shield(5);
+      playSound(SOUND_PICKUP);
+      break;
+    case PROP_POWER_UP:
+      show();
+      powerUpPlane();
+      playSound(SOUND_PICKUP);
+      break;
+    case PROP_SUPPLY:
+      show();
+      if (_hero) _hero->supply(0);
+      playSound(SOUND_PICKUP);
+      break;
+    case PROP_SUPER_POWER_UP:
+      S_powerUpPlane(5);
+      playSound(SOUND_PICKUP);
+      break;
+    case PROP_SPRINT:
+      if (_hero) _hero->sprint(5);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameModel::powerUpPlane() {
+  if (!_hero) return;
+  if (_hero->isMaxLaunchers()) return S_powerUpPlane(5);
+  _hero->changeNextLaunchers();
+  playSound(SOUND_POWER_UP);
+}
+
+void GameModel::S_powerUpPlane(float) {
+  if (SkeletonAnimation* effect = GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(10))) {
+    effect->setScale(1.5f);
+    playOnce(*this, effect, SceneManager::getInstance()->fitVec2XY(540, 1160), kEffectZ);
+  }
+  if (_hero) _hero->changeMaxLaunchers();
+  playSound(SOUND_MAX_POWER);
+}
+
+}  // namespace orvo
