@@ -6,6 +6,7 @@
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
+#include "engine/math/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -102,8 +103,8 @@ void PlaneUI::updateEquipInfo(int type, int index, bool first) {
   const int held = db->getMaterial(type, index).count;
 
   show(_operaTip, false);
-  setText(_levelText, std::to_string(item.level + 1));
-  updateStar(item.order + 1);
+  setText(_levelText, std::to_string(int64_t{item.level} + 1));
+  updateStar(addClamped(item.order, 1));
   show(_materialInfo, true);
   show(_goldInfo, true);
   auto* label = childNamed<ui::TextBase>(_operaBtn, "Text");
