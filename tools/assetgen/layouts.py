@@ -101,7 +101,10 @@ def main_menu():
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
     packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
                 button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
-    return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
+    buildings = [button("Factory_0", "Wish", (250, 1500)), button("Factory_4", "Supply", (830, 1500)),
+                 button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300)),
+                 button("Factory_2", "BoxRoom", (250, 1100))]
+    return screen(buildings,
                   [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
                    *packages])
 

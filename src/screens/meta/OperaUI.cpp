@@ -178,8 +178,7 @@ void OperaUI::updateUIData(int message, int argument) {
     settleTransfer();
     updateEquipInfo(false);
   }
-  const bool storePage = argument >= UI_STORE && argument <= UI_STORE_GOLD;
-  if (message == MSG_GO_TO && !storePage) onIn();
+  if (leadsAway(message, argument)) onIn();
   sendToOpener(message, argument);
 }
 
