@@ -137,7 +137,8 @@ class PlaneUI : public RootUI {
   // release that the gate lets through.
   bool acceptsRelease(Widget& widget, engine::TouchPhase type);
   void selectItem(int index);
-  // The attribute values of an item as the showcase shows it.
+  // The attribute values of an item as the showcase flies it, or by the same formula from its
+  // record while the showcase flies no plane.
   static EquipValues valuesOf(int type, int index);
   // Pushes a screen that reports back here.
   void open(RootUI* screen) { pushUI(screen, forwarder()); }

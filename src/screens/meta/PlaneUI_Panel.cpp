@@ -2,6 +2,7 @@
 // next step costs, its level, stages, name and attributes, the showcase's preview of it; and the
 // red dots and locks of the item and type buttons. All of it from the saved records, each time.
 #include "battle/GameModel.h"
+#include "battle/HeroPlane.h"
 #include "core/data/EquipRules.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
@@ -88,7 +89,14 @@ bool PlaneUI::needTip(int type, int index, int state) {
 }
 
 EquipValues PlaneUI::valuesOf(int type, int index) {
-  return EquipStats::ofItem(type, index, UserDefaultDB::getInstance()->getEquip(type, index));
+  const HeroPlane* hero = getHeroPlane();
+  if (!hero) return EquipStats::ofItem(type, index, UserDefaultDB::getInstance()->getEquip(type, index));
+  // What the showcase's plane flies with now: the item browsed, worn or not.
+  const equip_value value = type == EQUIP_PLANE     ? hero->getEV()
+                            : type == EQUIP_WINGMAN ? hero->getWingmanEV()
+                            : type == EQUIP_ARMOR   ? hero->getArmorEV()
+                                                    : hero->getMissileEV();
+  return {value.atk, value.armor, value.shootSpeed, value.hp, value.fc};
 }
 
 void PlaneUI::updateEquipInfo(int type, int index, bool first) {
