@@ -153,13 +153,11 @@ def dot(name, size):
 
 
 def screens():
-    back = button("exitBtn", "Back", (200, 100))
     return {
         "StartUI": start_screen(),
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
         "MainUI": main_menu(),
-        "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
         "GuideUI": guide_overlay(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
