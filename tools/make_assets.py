@@ -10,7 +10,7 @@ import sys
 sys.dont_write_bytecode = True
 
 from assetgen import art, bodies, config, equipment, formats, layouts, maps, texts  # noqa: E402
-from assetgen import screens_campaign, screens_rewards, screens_store, screens_upgrades  # noqa: E402
+from assetgen import screens_battle, screens_campaign, screens_rewards, screens_store, screens_upgrades  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
@@ -18,7 +18,7 @@ HAND_WRITTEN = ("scripts/", "shaders/")
 
 def generate():
     modules = (art, bodies, config, equipment, layouts, maps, texts,
-               screens_campaign, screens_store, screens_rewards, screens_upgrades)
+               screens_campaign, screens_store, screens_rewards, screens_upgrades, screens_battle)
     return {name: content for module in modules for name, content in module.files()}
 
 
