@@ -102,4 +102,18 @@ TEST_F(ReviveTest, AfterARevivedHeroIsLostAgainTheBattleIsLost) {
   EXPECT_EQ(db().getGem(), 20);
 }
 
+TEST_F(ReviveTest, AVideoAnsweredAfterTheBattleIsLeftChangesNothing) {
+  withGems(10);
+  loseTo(GAME_REVIVE_OFFER);
+  game->java().reportVideo(std::nullopt);  // the ad service keeps it for itself
+  press("VideoBtn");
+  switchTo(SCENE_MAIN);
+  const int freeRevives = AdsManager::getInstance()->getReviveAmount();
+  game->java().reportVideo(java::VIDEO_WATCHED);
+  step(kSecond);
+  EXPECT_EQ(scenes().getSceneID(), SCENE_MAIN);
+  EXPECT_EQ(session().getReviveNum(), 0);
+  EXPECT_EQ(AdsManager::getInstance()->getReviveAmount(), freeRevives);
+}
+
 }  // namespace
