@@ -58,28 +58,6 @@ class GameSceneTest : public testsupport::BattleTest {
     playUntilRunning();
   }
   static int opened(int kind) { return StubScreen::opened()[kind]; }
-  static void withGems(int gems) {
-    UserDefaultDB& db = *UserDefaultDB::getInstance();
-    db.useGem(db.getGem());
-    db.addGem(gems);
-  }
-  static void killHero() {
-    hero().setHp(1);
-    hero().beHurt(10);
-  }
-  static EnemyPlane* arrivingBoss() {
-    auto* boss = static_cast<EnemyPlane*>(pools().reuse(CLASS_ENEMY));
-    boss->onInit(1000);
-    boss->setIsBoss(true);
-    boss->setGroup(GROUP_ENEMY);
-    boss->setPosition({540, 1500});
-    boss->setHpAll(1000);
-    boss->setHp(1000);
-    boss->setState(STATE_ACTIVE);
-    model().addRootNode(boss);
-    battle().initBossInfo(boss);
-    return boss;
-  }
 };
 
 TEST_F(GameSceneTest, AtMostOneStepIsMadePerCallAndWhatIsLeftCarriesOver) {

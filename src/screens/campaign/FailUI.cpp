@@ -36,11 +36,7 @@ void FailUI::onTEnd(Widget* widget) {
   const std::string& name = widget->getName();
   GameManager* session = GameManager::getInstance();
   if (name == "ContinueBtn") {
-    ResultExit::afterInterstitial(*this, [this, session] {
-      onIn();
-      session->resetWinInfo(true);
-      SceneManager::getInstance()->onReplaceScene(SCENE_BATTLE_LOAD, TRANSITION_CROSS_FADE);
-    });
+    ResultExit::afterInterstitial(*this, [this] { ResultExit::replay(*this); });
   } else if (name == "MapBtn") {
     ResultExit::afterInterstitial(*this, [this, session] {
       onIn();

@@ -11,6 +11,9 @@ namespace orvo {
 class ResultExit {
  public:
   static void afterInterstitial(RootUI& screen, std::function<void()> leave);
+  // The exit that plays the same battle again: the screen closes, the battle's results and drops
+  // are cleared, and the battle loads anew.
+  static void replay(RootUI& screen);
 };
 
 }  // namespace orvo

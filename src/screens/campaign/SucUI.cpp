@@ -145,11 +145,7 @@ void SucUI::onTEnd(Widget* widget) {
       replaceScene(SCENE_MAP, TRANSITION_FADE);
     });
   } else if (name == "RetryBtn") {
-    ResultExit::afterInterstitial(*this, [this, session] {
-      onIn();
-      session->resetWinInfo(true);
-      replaceScene(SCENE_BATTLE_LOAD, TRANSITION_CROSS_FADE);
-    });
+    ResultExit::afterInterstitial(*this, [this] { ResultExit::replay(*this); });
   } else if (name == "VideoBtn") {
     AdsManager::getInstance()->showRewardedVideo("common_x2",
                                                  whileOnStage([this](int result) { onVideoResult(result); }));

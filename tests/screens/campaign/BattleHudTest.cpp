@@ -18,19 +18,6 @@ using States = std::vector<int>;
 constexpr int kCooldownFrames = 30 * 60;
 
 struct BattleHudTest : testsupport::BattleScreensTest {
-  static EnemyPlane* arrivingBoss() {
-    auto* boss = static_cast<EnemyPlane*>(pools().reuse(CLASS_ENEMY));
-    boss->onInit(1000);
-    boss->setIsBoss(true);
-    boss->setGroup(GROUP_ENEMY);
-    boss->setPosition({540, 1500});
-    boss->setHpAll(1000);
-    boss->setHp(800);
-    boss->setState(STATE_ACTIVE);
-    model().addRootNode(boss);
-    battle().initBossInfo(boss);
-    return boss;
-  }
   static Node* slot(int i) { return descendantNamed(hud().getUIPanel(), format("Box%d", i + 1)); }
 };
 
@@ -155,7 +142,7 @@ TEST_F(BattleHudTest, ThePauseButtonPausesOnlyWhatCanBePausedAndTheMenuResumesIt
 TEST_F(BattleHudTest, TheBossBarShowsItsBossAndClosesItsOwnBar) {
   hud().updateBossBar(false);  // no bar: nothing happens
   hud().updateBossBar(true);
-  EnemyPlane* boss = arrivingBoss();
+  EnemyPlane* boss = arrivingBoss(800);
   Node* bar = hud().getBossBar();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->getParent(), hud().getCenterPanel());

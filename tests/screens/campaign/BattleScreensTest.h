@@ -46,14 +46,6 @@ class BattleScreensTest : public BattleTest {
     return text ? text->getString() : "<no text>";
   }
 
-  static void withGems(int gems) {
-    db().useGem(db().getGem());
-    db().addGem(gems);
-  }
-  static void killHero() {
-    hero().setHp(1);
-    hero().beHurt(10);
-  }
   // Steps until the battle is in that state, for at most the frames; false when it has not come.
   bool playUntil(int state, int frames) {
     for (int i = 0; i < frames && battle().getGameState() != state; ++i) step();
