@@ -1,23 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
-#include "host/GameHost.h"
 
 namespace {
 
 using namespace orvo;
 
-constexpr int kLoadFrames = 34;
-
-host::HostOptions newPlayer() {
-  host::HostOptions options;
-  options.assets = ORVO_ASSETS;
-  options.data = ORVO_BENCH_DATA;
-  options.fresh = true;
-  return options;
-}
+using bench::kLoadFrames;
+using bench::newPlayer;
 
 // From launch to the start panel and out again, the first save included.
 void FirstStart(benchmark::State& state) {

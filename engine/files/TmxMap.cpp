@@ -88,6 +88,7 @@ bool TmxMap::init(const std::string& name) {
   tinyxml2::XMLDocument document;
   const XMLElement* map = loadXml(name, "map", document);
   if (!map) return false;
+  _fileName = name;
   _mapSize = {map->FloatAttribute("width"), map->FloatAttribute("height")};
   _tileSize = {map->FloatAttribute("tilewidth"), map->FloatAttribute("tileheight")};
   _orientation = xmlAttribute(*map, "orientation");

@@ -29,6 +29,8 @@ class TmxMap : public Ref {
   // Logs and answers null for a missing or malformed file.
   static TmxMap* create(const std::string& name) { return engine::create<TmxMap>(name); }
   bool init(const std::string& name);
+  // The path it was read from, for messages about its content.
+  const std::string& getFileName() const { return _fileName; }
 
   // In tiles.
   const Size& getMapSize() const { return _mapSize; }
@@ -41,6 +43,7 @@ class TmxMap : public Ref {
   const TmxObjectGroup* getObjectGroup(const std::string& name) const;
 
  private:
+  std::string _fileName;
   Size _mapSize;
   Size _tileSize;
   std::string _orientation;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/RootNode.h"
 #include "engine/base/Value.h"
+#include "engine/effects/MotionStreak.h"
+#include "engine/files/TmxMap.h"
+#include "engine/scene/Sprite.h"
 
 namespace orvo {
 
@@ -30,7 +34,8 @@ class Bullet : public RootNode {
   // Destroyed by a hit unless invincible.
   void onDestroy() override;
   void onRelease() override { RootNode::onRelease(); }
-  void recycle() override { RootNode::recycle(); }
+  // Keeps its picture aside for its next life, then goes back to the pool.
+  void recycle() override;
   void reuse() override { RootNode::reuse(); }
 
   virtual int32_t getBulletState() const { return _bulletState; }
@@ -52,7 +57,22 @@ class Bullet : public RootNode {
   // The streak follower from the definition map's "Streak" object.
   void initFollows();
 
+  // Bullets are made in every step. One made again from the map of its last life wears the
+  // picture, body, streak and particles it had then, instead of new ones: its kit. True when the
+  // kit is of this map; otherwise the old kit is dropped and the map starts a new one.
+  bool takeKit(engine::TmxMap* map);
+  // Puts the picture of its last life back on as its model; false when it kept none.
+  bool wearSparePicture();
+
  private:
+  // Runs one scripted phase (tag 1002) that ends in the call.
+  void runPhase(const std::string& info, std::function<void()> end);
+
+  engine::RefPtr<engine::TmxMap> _kitMap;
+  engine::RefPtr<engine::Sprite> _sparePicture;
+  engine::RefPtr<engine::Node> _spareParticles;
+  engine::RefPtr<engine::MotionStreak> _spareStreak;
+  engine::RefPtr<engine::Node> _spareStreakPoint;
   int32_t _bulletState = 0;
   std::string _enterInfo;
   std::string _exitInfo;

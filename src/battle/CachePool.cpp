@@ -1,26 +1,14 @@
 #include "battle/CachePool.h"
 
 #include <algorithm>
-#include <new>
 
 #include "battle/Bullet.h"
 #include "battle/EnemyPlane.h"
 #include "battle/Launcher.h"
+#include "battle/NewEntity.h"
 #include "battle/Prop.h"
 
 namespace orvo {
-
-namespace {
-
-template <typename Entity>
-RootNode* makeEntity() {
-  auto* entity = new (std::nothrow) Entity();
-  if (!entity) return nullptr;
-  entity->autorelease();
-  return entity->init() ? entity : nullptr;
-}
-
-}  // namespace
 
 CachePool::CachePool(int key, int count) : _key(key) { initCache(count); }
 
@@ -29,13 +17,13 @@ CachePool::~CachePool() { clearPool(); }
 RootNode* CachePool::instanceCache() const {
   switch (_key) {
     case CLASS_BULLET:
-      return makeEntity<Bullet>();
+      return newEntity<Bullet>();
     case CLASS_ENEMY:
-      return makeEntity<EnemyPlane>();
+      return newEntity<EnemyPlane>();
     case CLASS_PROP:
-      return makeEntity<Prop>();
+      return newEntity<Prop>();
     case CLASS_LAUNCHER:
-      return makeEntity<Launcher>();
+      return newEntity<Launcher>();
     default:
       return nullptr;
   }

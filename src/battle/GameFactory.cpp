@@ -1,37 +1,322 @@
 #include "battle/GameFactory.h"
 
+#include <array>
+#include <memory>
+
+#include "battle/Armor.h"
+#include "battle/Bullet.h"
+#include "battle/DefinitionMap.h"
+#include "battle/EnemyPlane.h"
 #include "battle/HeroPlane.h"
+#include "battle/Laser.h"
+#include "battle/Launcher.h"
+#include "battle/MissileLauncher.h"
+#include "battle/NewEntity.h"
 #include "battle/PhysicsShapeCache.h"
 #include "battle/PoolManager.h"
 #include "battle/Prop.h"
+#include "battle/SessionGameModel.h"
+#include "battle/Wingman.h"
+#include "core/data/GameData.h"
+#include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
+#include "engine/effects/SkeletonAnimation.h"
+#include "engine/files/TmxMap.h"
+#include "engine/math/GeometryText.h"
+#include "engine/math/Numbers.h"
+#include "engine/scene/Sprite.h"
 
 namespace orvo {
 
 using namespace engine;
 
-// A stand-in until the factory is built from the definition maps: the hero is a bare plane with
-// its outline, fixed values and no launchers, and a pickup comes from its pool with its id.
+namespace {
+
+constexpr float kBossScale = 1.3f;
+constexpr float kHeroScanningR = 600;
+constexpr float kHeroDestoryR = 100;
+
+const Value& property(const TmxMap* map, const char* key) { return DefinitionMap::property(map, key); }
+
+// Bullets are made in every step, so the names of their maps are made once.
+const std::string& bulletMapName(int side, int id) {
+  static constexpr int kNamed = 64;
+  static const std::vector<std::string> hero = formatEach("bullet(%d)", kNamed);
+  static const std::vector<std::string> enemy = formatEach("enemyBullet(%d)", kNamed);
+  if (id >= 0 && id < kNamed) return (side == GROUP_ENEMY ? enemy : hero)[static_cast<size_t>(id)];
+  static std::string other;
+  return other = format(side == GROUP_ENEMY ? "enemyBullet(%d)" : "bullet(%d)", id);
+}
+
+// The stat block of an item: each stat's base and growth from the map, its level, advance stage
+// and stars from the saved record. An order past the advance table is brought back onto it.
+std::unique_ptr<equip_base> equipBase(const TmxMap* map, int equipType, int id) {
+  auto block = std::make_unique<equip_base>();
+  const std::pair<const char*, equip_stat*> stats[] = {
+      {"Atk", &block->atk}, {"Hp", &block->hp}, {"Armor", &block->armor}, {"ShootSpeed", &block->shootSpeed}};
+  for (const auto& [name, stat] : stats) {
+    stat->base = DefinitionMap::property(map, name).asFloat();
+    stat->GG = DefinitionMap::property(map, std::string("GG_") + name).asFloat();
+    stat->OG = DefinitionMap::property(map, std::string("OG_") + name).asFloat();
+    stat->SG = DefinitionMap::property(map, std::string("SG_") + name).asFloat();
+  }
+  const UD_Equip& saved = UserDefaultDB::getInstance()->getEquip(equipType, id);
+  block->grade = saved.level;
+  block->order = equip_base::clampOrder(saved.order);
+  block->star = saved.star;
+  return block;
+}
+
+// A body from its definition, when the name has one.
+void giveBody(RootNode* entity, const std::string& name) {
+  if (name.empty()) return;
+  if (PhysicsBody* body = PhysicsShapeCache::getInstance()->createBodyWithName(name))
+    entity->setPhysicsBody(body);
+}
+
+// The map of an item that cannot be built without one; a missing one is logged.
+TmxMap* requiredMap(const std::string& name, const char* item) {
+  TmxMap* map = GameData::getInstance()->getData(name);
+  if (!map) DefinitionMap::report(nullptr, "no definition map " + name + "; the " + item + " is left out");
+  return map;
+}
+
+// A pooled entity of that kind, or null.
+template <typename Entity>
+Entity* fromPool(int classType) {
+  return static_cast<Entity*>(PoolManager::getInstance()->reuse(classType));
+}
+
+}  // namespace
 
 HeroPlane* GameFactory::producePlaneByID(int id) {
-  auto* hero = engine::create<HeroPlane>();
-  if (!hero) return nullptr;
-  hero->onInit(id);
-  hero->setContentSize({200, 200});
-  hero->setHpAll(1000);
-  hero->setHp(1000);
-  hero->setAtk(100);
-  hero->setScanningR(600);
-  hero->setDestoryR(100);
-  hero->setPhysicsBody(PhysicsShapeCache::getInstance()->createBodyWithName(engine::format("plane(%d)", id)));
-  hero->setGroup(GROUP_HERO);
-  return hero;
+  auto* plane = newEntity<HeroPlane>();
+  if (!plane) return nullptr;
+  plane->onInit(id);
+  const std::string name = format("plane(%d)", id);
+  TmxMap* map = GameData::getInstance()->getData(name);
+  plane->setTmxdata(map);
+  if (!map) return plane;
+  const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
+  if (!centre) return nullptr;
+  plane->setCenterPos(*centre);
+  plane->initEquipBase(equipBase(map, EQUIP_PLANE, id).release());
+  const float modelScale = property(map, "ModelScale").asFloat();
+  switch (property(map, "ResModel").asInt()) {
+    case 0:
+      plane->equipModel("spine/plane/" + name, 0);
+      plane->changeSpineScale(modelScale);
+      break;
+    case 1:
+      plane->equipModel("animations/plane/" + name + ".png", 1);
+      break;
+    default:
+      break;
+  }
+  plane->setScanningR(kHeroScanningR);
+  plane->setDestoryR(kHeroDestoryR);
+  giveBody(plane, property(map, "BodyName").asString());
+  return plane;
+}
+
+Wingman* GameFactory::produceWingmanID(int id, const std::string& side) {
+  auto* wingman = newEntity<Wingman>();
+  if (!wingman) return nullptr;
+  wingman->onInit(id);
+  TmxMap* map = GameData::getInstance()->getData(format("wingman(%d)_%s", id, side.c_str()));
+  wingman->setTmxdata(map);
+  if (!map) return wingman;
+  const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
+  if (!centre) return nullptr;
+  wingman->setCenterPos(*centre);
+  wingman->initEquipBase(equipBase(map, EQUIP_WINGMAN, id).release());
+  // Both sides wear the one model of the wingman.
+  const std::string model = format("wingman(%d)", id);
+  switch (property(map, "ResModel").asInt()) {
+    case 0:
+      wingman->equipModel("spine/wingman/" + model, 0);
+      break;
+    case 1:
+      wingman->equipModel("animations/wingman/" + model + ".png", 1);
+      break;
+    default:
+      break;
+  }
+  return wingman;
+}
+
+Armor* GameFactory::produceArmorByID(int id) {
+  const std::string name = format("armor(%d)", id);
+  TmxMap* map = requiredMap(name, "armor");
+  if (!map) return nullptr;
+  auto* armor = newEntity<Armor>();
+  if (!armor) return nullptr;
+  armor->onInit(id);
+  armor->setTmxdata(map);
+  const int model = property(map, "ResModel").asInt();
+  // The skeleton first, so that the stats can start its animation.
+  if (model == 0) armor->equipModel("spine/armor/" + name, 0);
+  armor->initEquipBase(equipBase(map, EQUIP_ARMOR, id).release());
+  return armor;
+}
+
+MissileLauncher* GameFactory::produceMissileLauncherID(int id) {
+  TmxMap* map = requiredMap(format("missile(%d)", id), "missile pod");
+  if (!map) return nullptr;
+  const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
+  if (!centre) return nullptr;
+  auto* pod = newEntity<MissileLauncher>();
+  if (!pod) return nullptr;
+  pod->onInit(id);
+  pod->setTmxdata(map);
+  pod->setCenterPos(*centre);
+  pod->initEquipBase(equipBase(map, EQUIP_MISSILE, id).release());
+  return pod;
+}
+
+EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
+  auto* enemy = fromPool<EnemyPlane>(CLASS_ENEMY);
+  if (!enemy) return nullptr;
+  enemy->onInit(id);
+  GameManager::getInstance()->recordEmitEnemy(1);
+  const bool boss = id >= EnemyPlane::kFirstBossId;
+  const std::string name = boss ? format("boss(%d)", id - EnemyPlane::kFirstBossId) : format("enemy(%d)", id);
+  enemy->setScale(boss ? kBossScale : 1.0f);
+  TmxMap* map = GameData::getInstance()->getData(name);
+  enemy->setTmxdata(map);
+  if (map) {
+    // In single precision, as the waves scale it; kept inside the 64-bit range.
+    const float capacity = static_cast<float>(GameManager::getInstance()->getFC()) * scale;
+    enemy->initFC(truncateTo<int64_t>(capacity));
+    enemy->setAutoChangeLauncherDelay(property(map, "AutoChangeLauncherDelay").asFloat());
+    enemy->setShootspeed(property(map, "ShootSpeed").asFloat());
+    enemy->setIsBoss(property(map, "IsBoss").asBool());
+    enemy->setV(property(map, "V").asFloat());
+    enemy->setAutoRotate(property(map, "AutoRotate").asBool());
+    const ValueMap& centreObject = DefinitionMap::object(map, "center");
+    const Vec2 centre(valueAt(centreObject, "x").asFloat(), valueAt(centreObject, "y").asFloat());
+    enemy->setCenterPos(centre);
+    enemy->equipModel((boss ? "spine/boss/" : "spine/enemy/") + name, 0);
+    const ValueMap& blood = DefinitionMap::object(map, "blood");
+    if (!blood.empty()) {
+      const Vec2 at = Vec2(valueAt(blood, "x").asFloat(), valueAt(blood, "y").asFloat()) - centre +
+                      Vec2(enemy->getContentSize().width / 2, enemy->getContentSize().height / 2);
+      const Value& barScale = valueAt(blood, "Scale");
+      enemy->initBloodBar(at, barScale.isNull() ? 1.0f : barScale.asFloat());
+    }
+    // Enemies face down the screen.
+    enemy->setRotation(180);
+  }
+  giveBody(enemy, name);
+  return enemy;
+}
+
+Bullet* GameFactory::produceBulletByID(int id, int side) {
+  if (side != GROUP_ENEMY && side != GROUP_HERO) {
+    DefinitionMap::report(nullptr, format("a bullet of side %d has no definition map; not fired", side));
+    return nullptr;
+  }
+  const std::string& name = bulletMapName(side, id);
+  TmxMap* map = GameData::getInstance()->getData(name);
+  if (!map || !map->getObjectGroup("Obj")) {
+    DefinitionMap::report(map, "no definition map with an \"Obj\" group for " + name + "; not fired");
+    return nullptr;
+  }
+  const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
+  if (!centre) return nullptr;
+  auto* bullet = fromPool<Bullet>(CLASS_BULLET);
+  if (!bullet) return nullptr;
+  bullet->setRotation(0);
+  bullet->onInit(id);
+  bullet->setTmxdata(map);
+  const int model = property(map, "ResModel").asInt();
+  bullet->setActionType(property(map, "ActionType").asInt());
+  bullet->setUseEmitAngle(property(map, "useEmitAngle").asBool());
+  bullet->setV(static_cast<float>(property(map, "V").asInt()));
+  bullet->setRotateType(property(map, "RotateType").asInt());
+  bullet->setInvincible(property(map, "Invincible").asBool());
+  const bool tracking = property(map, "IsTrack").asBool();
+  bullet->setIsTrack(tracking);
+  if (tracking) {
+    bullet->setScanningR(property(map, "ScanningR").asFloat());
+    bullet->setDestoryR(property(map, "DestoryR").asFloat());
+  }
+  bullet->setResType(model);
+  const bool sameKit = bullet->takeKit(map);
+  switch (model) {
+    case 1:
+    case 2:
+      if (!sameKit || !bullet->wearSparePicture())
+        bullet->equipModel(property(map, "ResName").asString(), model);
+      if (Sprite* sprite = bullet->getSpriteModel())
+        sprite->setVisible(!property(map, "MainModelHide").asBool());
+      break;
+    case -1:
+      bullet->setContentSize(sizeFromString(property(map, "ResInfo").asString()));
+      break;
+    case 4:
+      bullet->initSpriteFrames(property(map, "ResInfo").asString());
+      break;
+    default:
+      break;
+  }
+  // An enemy bullet's outline is named like its map.
+  if (!sameKit || !bullet->getPhysicsBody()) {
+    bullet->setPhysicsBody(nullptr);
+    giveBody(bullet, side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+  }
+  bullet->setGameModel(sessionGameModel());
+  const ValueMap& particle = DefinitionMap::object(map, "Particle");
+  if (!particle.empty()) {
+    if (const std::optional<Vec2> at = DefinitionMap::requiredPoint(map, particle, "the object \"Particle\""))
+      bullet->initParticleFollows(particle, *at - *centre);
+  }
+  return bullet;
+}
+
+Laser* GameFactory::produceLaserID(int id) {
+  const std::string name = format("laser(%d)", id);
+  TmxMap* map = GameData::getInstance()->getData(name);
+  const TmxObjectGroup* obj = map ? map->getObjectGroup("Obj") : nullptr;
+  if (!obj) {
+    DefinitionMap::report(map,
+                          "no definition map with an \"Obj\" group for " + name + "; the laser is left out");
+    return nullptr;
+  }
+  auto* laser = newEntity<Laser>();
+  if (!laser) return nullptr;
+  laser->setID(id);
+  laser->setTmxdata(map);
+  laser->setGameModel(sessionGameModel());
+  laser->initLaser(*obj);
+  giveBody(laser, property(map, "BodyName").asString());
+  return laser;
 }
 
 Prop* GameFactory::producePropByID(int kind) {
-  auto* prop = static_cast<Prop*>(PoolManager::getInstance()->reuse(CLASS_PROP));
-  if (prop) prop->onInit(kind);
+  auto* prop = fromPool<Prop>(CLASS_PROP);
+  if (!prop) return nullptr;
+  prop->onInit(kind);
+  const char* body = "prop(1)";
+  if (kind >= 0 && kind <= 2) {
+    body = "prop(0)";
+  } else if (kind == 3 || kind == 5 || kind == 6) {
+    prop->equipModel("spine/effect/gold", 0);
+    body = "prop(0)";
+  } else if (kind == 4) {
+    prop->equipModel("spine/effect/gold", 0);
+  } else if (kind >= 7 && kind <= 10) {
+    prop->equipModel("spine/effect/prop", 0);
+    if (SkeletonAnimation* skeleton = prop->getSpineAnimation()) skeleton->setSkin(std::to_string(kind));
+  } else if (kind == 11) {
+    prop->equipModel("spine/effect/sprint", 0);
+  }
+  giveBody(prop, body);
+  prop->setGroup(GROUP_ENEMY);
   return prop;
 }
+
+Launcher* GameFactory::produceLauncher() { return fromPool<Launcher>(CLASS_LAUNCHER); }
 
 }  // namespace orvo

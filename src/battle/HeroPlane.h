@@ -1,14 +1,13 @@
 #pragma once
 
-#include <deque>
+#include <array>
 
+#include "battle/Armor.h"
+#include "battle/MissileLauncher.h"
 #include "battle/QNPlane.h"
+#include "battle/Wingman.h"
 
 namespace orvo {
-
-class Armor;
-class MissileLauncher;
-class Wingman;
 
 // The player's plane: dragged by touch inside the active area with its wingmen retracing its
 // path, flown in and out, sprinting, shielded, healed and boosted, raising its weapon level for
@@ -76,10 +75,16 @@ class HeroPlane : public QNPlane {
   void equipArmor(int id, bool visible);
   void showWingman(bool show);
   void clearAllEquip();
-  Wingman* getLeftWingman() const { return _leftWingman; }
-  Wingman* getRightWingman() const { return _rightWingman; }
-  MissileLauncher* getMissileLauncher() const { return _missileLauncher; }
-  Armor* getArmor() const { return _armor; }
+  Wingman* getLeftWingman() const { return _leftWingman.get(); }
+  Wingman* getRightWingman() const { return _rightWingman.get(); }
+  MissileLauncher* getMissileLauncher() const { return _missileLauncher.get(); }
+  Armor* getArmor() const { return _armor.get(); }
+  const engine::Vec2& getLeftWingmanOffset() const { return _leftWingmanOffset; }
+  const engine::Vec2& getRightWingmanOffset() const { return _rightWingmanOffset; }
+  float getMaxLauncherTime() const { return _maxLauncherTime; }
+  float getSprintTime() const { return _sprintTime; }
+  float getShieldTime() const { return _shieldTime; }
+  size_t getTrailSize() const { return _trail.size(); }
 
   // Upgrade previews for the hangar; none of them recomputes the stats.
   void upStar();
@@ -93,16 +98,54 @@ class HeroPlane : public QNPlane {
   equip_value getArmorEV() const;
 
  private:
-  std::deque<engine::Vec2> _trail;
+  // The positions of a drag, oldest first, in a ring of fixed size: a drag allocates nothing.
+  class Trail {
+   public:
+    bool empty() const { return _size == 0; }
+    size_t size() const { return _size; }
+    const engine::Vec2& oldest() const { return _points[_first]; }
+    const engine::Vec2& newest() const { return _points[(_first + _size - 1) % kTrailLength]; }
+    void push(const engine::Vec2& point);
+    void dropOldest();
+    void clear() { _first = _size = 0; }
+
+   private:
+    std::array<engine::Vec2, kTrailLength> _points;
+    size_t _first = 0;
+    size_t _size = 0;
+  };
+
+  // Places both wingmen at the point plus their offsets.
+  void placeWingmen(const engine::Vec2& point);
+  void removeWingmen();
+  void removeMissile();
+  void removeArmor();
+  // The sprint's end, once the hero is back in place.
+  void sprintBack();
+  // The hero's companions that have launchers: the wingmen, then the pod.
+  template <typename Visit>
+  void forEachCompanion(const Visit& visit) const;
+
+  Trail _trail;
   engine::Vec2 _leftWingmanOffset;
   engine::Vec2 _rightWingmanOffset;
   float _maxLauncherTime = 0;
   float _sprintTime = 0;
   float _shieldTime = 0;
-  Wingman* _leftWingman = nullptr;
-  Wingman* _rightWingman = nullptr;
-  MissileLauncher* _missileLauncher = nullptr;
-  Armor* _armor = nullptr;
+  // Held, so that an item taken off, or never added to a parent, lives as long as it is worn.
+  engine::RefPtr<Wingman> _leftWingman;
+  engine::RefPtr<Wingman> _rightWingman;
+  engine::RefPtr<MissileLauncher> _missileLauncher;
+  engine::RefPtr<Armor> _armor;
 };
+
+template <typename Visit>
+void HeroPlane::forEachCompanion(const Visit& visit) const {
+  for (QNPlane* companion :
+       {static_cast<QNPlane*>(_leftWingman.get()), static_cast<QNPlane*>(_rightWingman.get()),
+        static_cast<QNPlane*>(_missileLauncher.get())}) {
+    if (companion) visit(companion);
+  }
+}
 
 }  // namespace orvo

@@ -28,6 +28,8 @@ class Laser : public RootNode {
   void recycle() override { RootNode::recycle(); }
   void reuse() override { RootNode::reuse(); }
   void onDestroy() override { RootNode::onDestroy(); }
+  // Stretched to reach the target; never to nothing.
+  void rotateAndScaleTo(const RootNode* target) override;
   virtual void update(float) {}
 
   virtual int32_t getSpeed() const { return _speed; }
@@ -51,8 +53,19 @@ class Laser : public RootNode {
   void moveCallback(engine::Node* node);
   void addElement(engine::Node*) {}
   void removeElement(engine::Node*) {}
+  const std::vector<engine::Node*>& getSegments() const { return _segments; }
+  engine::ui::Panel* getClip() const { return _clip; }
 
  private:
+  // A hero-side laser's new target, at random among the enemies in reach.
+  RootNode* findTarget();
+  // The share of the full length that reaches the point, at least a hundredth.
+  float fitTo(const engine::Vec2& point) const;
+  // Cuts the beam at that share when it is shorter than now; the node becomes the target.
+  void shortenTo(RootNode* node, float share);
+  // The full length again, without a target.
+  void resetFit();
+
   std::vector<engine::Node*> _segments;
   std::vector<engine::Node*> _spare;
   engine::ui::Panel* _clip = nullptr;

@@ -7,6 +7,10 @@
 #include "battle/ShootInfo.h"
 #include "engine/base/Value.h"
 
+namespace engine {
+class TmxMap;
+}
+
 namespace orvo {
 
 class Bullet;
@@ -75,7 +79,12 @@ class Launcher : public RootNode {
   virtual bool getRemoveAllRefrence() const { return _removeAllRefrence; }
   virtual void setRemoveAllRefrence(bool keep) { _removeAllRefrence = keep; }
 
-  // From one "Launchers" object and the plane's shoot speed.
+  // Whether a "Launchers" object of the map can make a launcher: every needed key, and pattern
+  // texts of their full form. What is wrong is logged; `what` names the object.
+  static bool hasNeededKeys(const engine::TmxMap* map, const engine::ValueMap& object,
+                            const std::string& what);
+  // From one "Launchers" object and the plane's shoot speed. A plane without a positive shoot
+  // speed gives an interval of no meaning: such a bullet launcher never fires (logged).
   void initLauncher(const engine::ValueMap& properties, float planeShootSpeed);
   // From plain values, unscaled.
   void initLauncher(int actionType, float rotate, int bulletId, float shootSpeed, float shootTime,
@@ -89,8 +98,17 @@ class Launcher : public RootNode {
   void onBuild(float) {}
   void onStart(float) {}
   void onStop(float) {}
+  Laser* getLaser() const { return _laser; }
 
  private:
+  // One step of a bullet launcher in state 2.
+  void fire(float dt);
+  // The end of a burst or a wait: an enemy launcher is complete, a hero's fires again.
+  void finishVolley();
+  // Where a bullet starts, in the battle model's layer.
+  engine::Vec2 muzzlePosition(const engine::Node* layer) const;
+  void createLaser();
+
   engine::Rect _sprayRect;
   float _sprayMin = 0;
   float _sprayMax = 0;
@@ -116,6 +134,8 @@ class Launcher : public RootNode {
   bool _needPause = false;
   bool _rotateToTarget = false;
   bool _removeAllRefrence = false;
+  // Set when the interval has no meaning (a plane without shoot speed): nothing is fired.
+  bool _disarmed = false;
 };
 
 }  // namespace orvo

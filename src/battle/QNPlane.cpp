@@ -1,8 +1,13 @@
 #include "battle/QNPlane.h"
 
+#include "battle/DefinitionMap.h"
+#include "battle/GameFactory.h"
 #include "battle/Launcher.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Strings.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "engine/math/Numbers.h"
+#include "framework/SceneManager.h"
 
 namespace orvo {
 
@@ -22,11 +27,20 @@ void playLooping(SkeletonAnimation* skeleton, const char* from, const char* to, 
 }  // namespace
 
 QNPlane::QNPlane() { setClassType(CLASS_PLANE); }
-QNPlane::~QNPlane() = default;
+
+// The launchers go with the children; those still out of their pool go back to it.
+QNPlane::~QNPlane() { recycleOldLaunchers(); }
 
 void QNPlane::onEnter() {
   RootNode::onEnter();
   changeNormalAnimation();
+}
+
+void QNPlane::onExit() {
+  // Otherwise each would go back from its own exit, still a child of this plane, and the next
+  // plane to take it could not hold it.
+  recycleOldLaunchers();
+  RootNode::onExit();
 }
 
 void QNPlane::onUpdate(float dt) {
@@ -99,15 +113,74 @@ void QNPlane::equipLauncher(Launcher* launcher) {
   addChild(launcher, 0);
 }
 
+void QNPlane::equipLaunchers(int grade, int index) {
+  recycleOldLaunchers();
+  const engine::TmxMap* map = getTmxdata();
+  if (!map) return;
+  const std::string setName = format("%d_%d", grade, index);
+  for (const Value& object : DefinitionMap::launchers(map)) {
+    const ValueMap& properties = object.asValueMap();
+    const auto name = properties.find("name");
+    if (name != properties.end() && name->second.asString() == setName) equipLaunchers(properties);
+  }
+}
+
+void QNPlane::equipLaunchers(const ValueMap& object) {
+  const std::string what = "the launcher \"" + valueAt(object, "name").asString() + "\"";
+  const std::optional<Vec2> at = DefinitionMap::requiredPoint(getTmxdata(), object, what);
+  if (!at || !Launcher::hasNeededKeys(getTmxdata(), object, what)) return;
+  if (!(getShootspeed() > 0) && valueAt(object, "Type").asInt() == 0)
+    DefinitionMap::report(getTmxdata(), what + ": the plane's shoot speed is not above 0, so it never fires");
+  Launcher* launcher = GameFactory::getInstance()->produceLauncher();
+  if (!launcher) return;
+  launcher->initLauncher(object, getShootspeed());
+  launcher->setPosition(converToRealPos(*at));
+  equipLauncher(launcher);
+}
+
 void QNPlane::recycleOldLaunchers() {
   forEachLauncher([](Launcher* launcher) { launcher->recycle(); });
   _launchers.clear();
 }
 
-// The launcher sets and the stats are built with the weapons; until then a plane has no
-// launchers of its own and keeps the stats it is given.
-void QNPlane::changeNextLaunchers() {}
-void QNPlane::startupLauchers() {}
-void QNPlane::initEquipBase(equip_base* block) { setEquipBase(block); }
+void QNPlane::startupLauchers() { equipLaunchers(_launcherGrade, _launcherIndex); }
+
+void QNPlane::changeMaxLaunchers() {
+  _launcherIndex = kMaxLauncherIndex;
+  changeMaxAnimation();
+  equipLaunchers(_launcherGrade, _launcherIndex);
+}
+
+void QNPlane::changeInitLaunchers() {
+  _launcherIndex = initialLauncherIndex();
+  changeNormalAnimation();
+  equipLaunchers(_launcherGrade, _launcherIndex);
+}
+
+int QNPlane::initialLauncherIndex() {
+  // In battle a power-up that runs out falls back to level 2; elsewhere the cycle starts over.
+  return SceneManager::getInstance()->getSceneID() == SCENE_BATTLE ? 2 : 0;
+}
+
+void QNPlane::changeNextLaunchers() {
+  if (_launcherIndex >= kMaxLauncherIndex) {
+    _launcherIndex = initialLauncherIndex();
+    changeNormalAnimation();
+  } else if (++_launcherIndex == kMaxLauncherIndex) {
+    changeMaxAnimation();
+  }
+  equipLaunchers(_launcherGrade, _launcherIndex);
+}
+
+void QNPlane::initEquipBase(equip_base* block) {
+  setEquipBase(block);
+  if (!block) return;
+  setAtk(truncateTo<int64_t>(block->value(block->atk)));
+  set_Armor(truncateTo<int32_t>(block->value(block->armor)));
+  const int64_t hp = truncateTo<int32_t>(block->value(block->hp));
+  setHp(hp);
+  setShootspeed(static_cast<float>(block->value(block->shootSpeed)));
+  setHpAll(hp);
+}
 
 }  // namespace orvo

@@ -24,6 +24,8 @@ class QNPlane : public RootNode {
   using RootNode::setPosition;
   void setPosition(float x, float y) override { RootNode::setPosition(x, y); }
   void onEnter() override;
+  // The launchers go back to their pool, apart from the plane, before it leaves the stage.
+  void onExit() override;
   bool init() override { return RootNode::init(); }
   // Only while active: motion, then each launcher aimed at an active target and stepped.
   void onUpdate(float dt) override;
@@ -68,6 +70,8 @@ class QNPlane : public RootNode {
   void changeMaxLaunchers();
   void changeInitLaunchers();
   bool isMaxLaunchers() const { return _launcherIndex == kMaxLauncherIndex; }
+  // The level a plane falls back to: 2 in the battle scene, 0 elsewhere.
+  static int initialLauncherIndex();
 
   // Calls visit(Launcher*) on each launcher of the current set that is still alive, in the
   // order they were built.

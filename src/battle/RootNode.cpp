@@ -14,19 +14,6 @@ namespace orvo {
 
 using namespace engine;
 
-namespace {
-
-// A float result kept inside the 64-bit range before it is truncated.
-int64_t truncateToInt64(double value) {
-  constexpr double kLimit = 9.2233720368547748e18;  // the first double past INT64_MAX
-  if (!(value == value)) return 0;
-  if (value >= kLimit) return INT64_MAX;
-  if (value <= -kLimit) return INT64_MIN;
-  return static_cast<int64_t>(value);
-}
-
-}  // namespace
-
 RootNode::RootNode() : _handleSlot(EntityHandle::open(this)) {
   setClassType(CLASS_NODE);
   setAnchorPoint({0.5f, 0.5f});
@@ -127,7 +114,7 @@ bool RootNode::isPointOutScreen() const {
 }
 
 void RootNode::beHurt(float damage) {
-  _hp = truncateToInt64(static_cast<float>(static_cast<float>(_hp) - damage));
+  _hp = truncateTo<int64_t>(static_cast<float>(static_cast<float>(_hp) - damage));
   if (_hp <= 0) {
     _hp = 0;
     setState(STATE_DESTROYED);
@@ -137,7 +124,7 @@ void RootNode::beHurt(float damage) {
 }
 
 void RootNode::addBlood(float amount) {
-  _hp = std::min(_hpAll, truncateToInt64(static_cast<float>(static_cast<float>(_hp) + amount)));
+  _hp = std::min(_hpAll, truncateTo<int64_t>(static_cast<float>(static_cast<float>(_hp) + amount)));
   updateBloodBar();
 }
 
@@ -148,7 +135,7 @@ void RootNode::updateBloodBar() {
 }
 
 int64_t RootNode::getFC() const {
-  return truncateToInt64(_shootspeed * static_cast<float>(_atk) + static_cast<float>(_hpAll));
+  return truncateTo<int64_t>(_shootspeed * static_cast<float>(_atk) + static_cast<float>(_hpAll));
 }
 
 bool RootNode::inScanning(const RootNode* other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace orvo {
@@ -23,6 +24,10 @@ struct equip_value {
 
 // An item's four stats with its level (grade), advance stage (order) and stars.
 struct equip_base {
+  // The level bonus of each advance stage, by order; order 0 has none. 4 is the last stage.
+  static constexpr std::array<int32_t, 5> kAdvanceTable = {10, 20, 35, 50, 80};
+  static constexpr int32_t kLastOrder = static_cast<int32_t>(kAdvanceTable.size()) - 1;
+
   equip_stat atk;
   equip_stat hp;
   equip_stat armor;
@@ -31,10 +36,14 @@ struct equip_base {
   int32_t order = 0;
   int32_t star = 0;
 
-  // The stat's value at this grade, order and star.
+  // An order read from a saved record, brought onto the advance table.
+  static int32_t clampOrder(int32_t order);
+  // The stat's value at this grade, order and star, before any conversion.
   double value(const equip_stat& stat) const;
-  // The fight capacity: attack plus HP plus ten times the armor.
+  // The fight capacity: attack, plus HP, plus ten times the armor with its fraction.
   int64_t getFC() const;
+  // The four values truncated toward zero, and the fight capacity.
+  equip_value getValue() const;
 };
 
 }  // namespace orvo

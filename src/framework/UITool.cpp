@@ -39,17 +39,20 @@ std::string UITool::formatTimer(int64_t seconds) {
 
 std::string UITool::fillPlaceholders(const std::string& pattern, int number, const std::string& text,
                                      size_t maxBytes) {
+  return fillPlaceholders(pattern, std::vector{number}, std::vector{text}, maxBytes);
+}
+
+std::string UITool::fillPlaceholders(const std::string& pattern, const std::vector<int>& numbers,
+                                     const std::vector<std::string>& texts, size_t maxBytes) {
   std::string filled;
-  bool numberDone = false, textDone = false;
+  size_t numbersDone = 0, textsDone = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next == 'd' && !numberDone) {
-      filled += std::to_string(number);
-      numberDone = true;
+    if (pattern[i] == '%' && next == 'd' && numbersDone < numbers.size()) {
+      filled += std::to_string(numbers[numbersDone++]);
       ++i;
-    } else if (pattern[i] == '%' && next == 's' && !textDone) {
-      filled += text;
-      textDone = true;
+    } else if (pattern[i] == '%' && next == 's' && textsDone < texts.size()) {
+      filled += texts[textsDone++];
       ++i;
     } else {
       filled += pattern[i];

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/ui/Widget.h"
@@ -28,6 +29,10 @@ class UITool {
   // the table can act as a format. Cut to at most maxBytes bytes, never inside a UTF-8 character.
   static std::string fillPlaceholders(const std::string& pattern, int number, const std::string& text,
                                       size_t maxBytes);
+  // The same with any number of each: the k-th "%d" becomes numbers[k] and the k-th "%s" texts[k];
+  // those beyond the lists stay as they are.
+  static std::string fillPlaceholders(const std::string& pattern, const std::vector<int>& numbers,
+                                      const std::vector<std::string>& texts, size_t maxBytes);
   // The width over n; 0 when n is 0.
   static int adaptTextFontSize(const engine::Size& size, unsigned n);
 

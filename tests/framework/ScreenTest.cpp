@@ -157,6 +157,8 @@ TEST(UIToolTest, ALanguageTextTakesItsNumberAndTextButNeverActsAsAFormat) {
   };
   for (const auto& [pattern, limit, filled] : cases)
     EXPECT_EQ(UITool::fillPlaceholders(pattern, 60, "%", limit), filled) << pattern;
+  // Each place in turn takes the next value of its kind.
+  EXPECT_EQ(UITool::fillPlaceholders("%d/%d, %s %d %s", {3, 10}, {"in"}, 49), "3/10, in %d %s");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ import zlib
 
 from .config import IDS_PER_MATERIAL_TYPE
 from .formats import jpeg_file, json_file, plist_file, png_file, point, silent_ogg_file
+from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
 WHITE = (255, 255, 255, 255)
@@ -160,7 +161,32 @@ def bullet(color, width, height):
     return pixel
 
 
-KINDS = {"button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup, "box": box, "bar": bar,
+def beam(color, width, height):
+    """A vertical band of light, white at its core, fading at its edges."""
+    core = shade(color, 0.8)
+
+    def pixel(x, y):
+        across = abs(2 * x + 1 - width) / width
+        if across > 1:
+            return CLEAR
+        return (*(core if across < 0.35 else color), round(255 * (1 - across * across)))
+    return pixel
+
+
+def ring(color, width, height):
+    """A hoop, clear inside: an effect around something that must still show."""
+    light = shade(color, 0.4)
+
+    def pixel(x, y):
+        dx, dy = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        distance = dx * dx + dy * dy
+        if distance > 1:
+            return CLEAR
+        return (*light, 230) if distance > 0.75 else (*color, 40)
+    return pixel
+
+
+KINDS = {"beam": beam, "ring": ring, "button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup, "box": box, "bar": bar,
          "tick": tick, "plane": plane, "enemy": enemy, "boss": boss, "bullet": bullet}
 
 
@@ -205,7 +231,8 @@ ATLASES = {
     "res/materials": {f"material{kind}_({i}).png": ("icon", (64, 64))
                       for kind, count in enumerate(IDS_PER_MATERIAL_TYPE) for i in range(count)},
     "res/boxes": {f"wishBox({kind}).png": ("box", (96, 96)) for kind in range(3)},
-    "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14))},
+    # The battle's frames: its blood bars, and the bullets and beams of the definition maps.
+    "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14)), **battle_frames()},
     # Explosions: of an enemy by size class, of a boss, of the hero.
     "res/bombs": {f"{name}({i}).png": ("dot", (64, 64))
                   for name, count in (("bomb", 8), ("bomb1", 8), ("bomb2", 7), ("bomb0", 5)) for i in range(count)},

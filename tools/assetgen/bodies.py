@@ -8,9 +8,6 @@ import math
 from .formats import plist_file, point
 from .maps import definitions
 
-# The laser's beam runs up the screen from its bottom centre.
-BEAM = (40, 1920)
-
 
 def polygon_fixture(*pieces):
     return {"fixture_type": "POLYGON", "polygons": [[point(x, y) for x, y in piece] for piece in pieces]}
@@ -34,32 +31,36 @@ def box(width, height, x=0, y=0):
     return [(x - w, y - h), (x + w, y - h), (x + w, y + h), (x - w, y + h)]
 
 
-def plane(size):
-    """A fuselage and a wing, two pieces of one fixture."""
+def plane(side):
+    """A fuselage and a wing, two pieces of one fixture, inside the model's square."""
+    size = side // 5
     fuselage = [(0, -2 * size), (size // 2, -size), (size // 2, size), (0, 3 * size // 2), (-size // 2, size),
                 (-size // 2, -size)]
     wing = [(-2 * size, size // 2), (2 * size, size // 2), (size, -size // 4), (-size, -size // 4)]
     return body([polygon_fixture(fuselage, wing)])
 
 
-def enemy(size):
-    return body([polygon_fixture(ring(size, 6, math.pi / 6))])
+def enemy(side):
+    return body([polygon_fixture(ring(side * 7 // 20, 6, math.pi / 6))])
 
 
-def boss(size):
+def boss(side):
     """A hull, its wings and a core: three shapes from two fixtures."""
+    size = side // 2
     hull = ring(size // 2, 6)
     wings = [(-size, -size // 4), (size, -size // 4), (size // 2, size // 3), (-size // 2, size // 3)]
     return body([polygon_fixture(hull, wings), circle_fixture(size // 4, 0, size // 3)])
 
 
 def bullet(size):
-    return body([polygon_fixture(box(size, 3 * size))])
+    width, height = size
+    return body([polygon_fixture(box(width * 7 // 10 // 2 * 2, height * 4 // 5 // 2 * 2))])
 
 
-def laser(_):
-    width, length = BEAM
-    return body([polygon_fixture(box(width, length, 0, -length // 2))], anchor=(0.5, 0))
+def laser(size):
+    """The beam runs up the screen from its bottom centre, as long as the laser reaches."""
+    width, length = size
+    return body([polygon_fixture(box(width * 2 // 3 // 2 * 2, length, 0, -length // 2))], anchor=(0.5, 0))
 
 
 OUTLINES = {"plane": plane, "enemy": enemy, "boss": boss, "bullet": bullet, "enemyBullet": bullet, "laser": laser}
@@ -68,6 +69,6 @@ OUTLINES = {"plane": plane, "enemy": enemy, "boss": boss, "bullet": bullet, "ene
 def files():
     bodies = {"prop(0)": body([circle_fixture(30)]), "prop(1)": body([circle_fixture(50)])}
     for folder, name, size, _ in definitions():
-        if size:
+        if folder in OUTLINES:
             bodies[name] = OUTLINES[folder](size)
     yield "txt/physicsBodys.plist", plist_file({"metadata": {"format": 1}, "bodies": bodies})

@@ -101,7 +101,10 @@ def main_menu():
             for i, key in enumerate(("Achieve", "Task", "Daily"))]
     packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
                 button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
-    return screen([button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300))],
+    buildings = [button("Factory_0", "Wish", (250, 1500)), button("Factory_4", "Supply", (830, 1500)),
+                 button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300)),
+                 button("Factory_2", "BoxRoom", (250, 1100))]
+    return screen(buildings,
                   [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
                    *packages])
 
@@ -117,13 +120,11 @@ def dot(name, size):
 
 
 def screens():
-    back = button("exitBtn", "Back", (200, 100))
     return {
         "StartUI": start_screen(),
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
         "MainUI": main_menu(),
-        "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
         "TipUI": dialog(info(), confirm()),

@@ -14,12 +14,11 @@ texts.add_keys({
 STAR, GREY_STAR, LOCK = "gameUI(13).png", "LevelUI(2).png", "gameUI(14).png"
 PLANES, SPEAKERS = 7, 4
 
-# The pictures these screens name, in an atlas of their own.
+# The pictures these screens name, in an atlas of their own; the glows of the box slots,
+# "boxLight(%d).png" and "payUI(23).png", are the box room's.
 art.ATLASES["res/gameUI"] = {
     **{f"skillIcon({i}).png": ("plane", (180, 200)) for i in range(PLANES)},
     "skillCD.png": ("panel", (130, 150)),
-    **{f"boxLight({i}).png": ("dot", (130, 130)) for i in range(3)},
-    "payUI(23).png": ("dot", (130, 130)),
     STAR: ("pickup", (150, 145)), GREY_STAR: ("panel", (60, 60)), LOCK: ("box", (44, 44)),
     **{f"plotNpc({i}).png": ("icon", (200, 200)) for i in range(SPEAKERS)},
 }

@@ -64,6 +64,14 @@ void GuideManager::initGuide(const UD_Guide& record) {
   if (_stepCount == 0 || !initStepInfo()) finish();
 }
 
+bool GuideManager::startGuide(int id, Node* root) {
+  UserDefaultDB* db = UserDefaultDB::getInstance();
+  if (!db->isNeedGuide(id)) return false;
+  initGuide(db->getGuide(id));
+  showGuideUI(id, 0, root, nullptr);
+  return true;
+}
+
 bool GuideManager::initStepInfo() {
   SceneService& scenes = SceneService::get();
   const Scene* scene = scenes.getRunningScene();

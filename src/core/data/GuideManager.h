@@ -28,6 +28,8 @@ class GuideManager final : public Singleton<GuideManager> {
 
   // A tutorial without steps is logged and counts as done.
   void initGuide(const UD_Guide& record);
+  // Starts that tutorial at its first step on the screen, when it is due; false when it is not.
+  bool startGuide(int id, engine::Node* root);
   // The overlay calls these when its dialog has closed, and when it has appeared.
   void gotoNextGuide();
   void guideShow();

@@ -35,4 +35,10 @@ enum UI_ID : int {
   UI_VIP_REWARD = 1015,
 };
 
+// A go-to report that leads away from the screen that hears it, which then closes; the store's
+// pages open over that screen instead.
+inline bool leadsAway(int message, int argument) {
+  return message == MSG_GO_TO && (argument < UI_STORE || argument > UI_STORE_GOLD);
+}
+
 }  // namespace orvo

@@ -223,6 +223,11 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   bool haveFreeGoldOrGem();
   // Some item can be unlocked, levelled or advanced now.
   bool haveArsenal();
+  // Whether the item's next step of each kind can be paid now: its pieces for the unlock; gold
+  // and an item level below the player's for a level; its pieces and the gems for an advance.
+  bool canPayUnlock(int type, int i);
+  bool canPayLevelUp(int type, int i);
+  bool canPayAdvance(int type, int i);
   bool equipNeedTip(int /*type*/, int /*i*/) const { return false; }
   void updateSevenSign() {}
   // Unlocks the tutorials of that (0-based) player level.

@@ -150,13 +150,24 @@ bool UserDefaultDB::haveArsenal() {
 bool UserDefaultDB::canImproveEquip(int type, int i) {
   const UD_Equip& item = getEquip(type, i);
   const bool owned = item.unlock == 1 || (item.unlock == 0 && type == EQUIP_PLANE && _vip);
-  if (!owned) return item.unlock == 0 && enoughMaterial(type, i, GameData::NeedUnlockMaterial(item.order));
+  if (!owned) return item.unlock == 0 && canPayUnlock(type, i);
   if (!EquipRules::canAdvance(item)) return false;
-  if (EquipRules::atLastLevel(item)) {
-    return enoughGem(EquipRules::advanceGems(type, item)) &&
-           enoughMaterial(type, i, EquipRules::advancePieces(item));
-  }
+  return EquipRules::atLastLevel(item) ? canPayAdvance(type, i) : canPayLevelUp(type, i);
+}
+
+bool UserDefaultDB::canPayUnlock(int type, int i) {
+  return enoughMaterial(type, i, GameData::NeedUnlockMaterial(getEquip(type, i).order));
+}
+
+bool UserDefaultDB::canPayLevelUp(int type, int i) {
+  const UD_Equip& item = getEquip(type, i);
   return item.level < _user.level && enoughGold(EquipRules::levelUpGold(type, item));
+}
+
+bool UserDefaultDB::canPayAdvance(int type, int i) {
+  const UD_Equip& item = getEquip(type, i);
+  return enoughMaterial(type, i, EquipRules::advancePieces(item)) &&
+         enoughGem(EquipRules::advanceGems(type, item));
 }
 
 bool UserDefaultDB::openGuide(int i, const char* tipKey) {

@@ -103,7 +103,7 @@ Node* AchievementUI::createMainAchievement(int i, bool create) {
       button->setTag(i);
       addTouchListener(button, AwardRows::rowHandler(
                                    *this, [this](Widget& w) { onMainAchievementTouch(w); },
-                                   [this] { return _subPanelPending; }));
+                                   [this](const Widget&) { return _subPanelPending; }));
     }
   }
   if (stamp) stamp->setVisible(main.state == TASK_CLAIMED);
@@ -146,7 +146,7 @@ Node* AchievementUI::createSubAchievement(int i, int j, int points, bool create)
       button->setTag(j);
       addTouchListener(button, AwardRows::rowHandler(
                                    *this, [this](Widget& w) { onSubAchievementTouch(w); },
-                                   [this] { return _subPanelPending; }));
+                                   [this](const Widget&) { return _subPanelPending; }));
     }
     setText(childNamed(panel, "Point"), std::to_string(points));
     if (!sub.awards.empty()) {

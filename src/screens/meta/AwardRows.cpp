@@ -1,6 +1,7 @@
 #include "screens/meta/AwardRows.h"
 
 #include "core/data/GameData.h"
+#include "core/data/GuideManager.h"
 #include "core/data/SoundManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,15 @@ ui::Widget* AwardRows::showAward(Node* node, const UD_Material& award) {
   if (auto* count = descendantNamed<ui::TextBase>(icon ? icon : node, "num"))
     count->setString(std::to_string(award.count));
   return icon;
+}
+
+void AwardRows::addCountLabel(Node* icon, int count) {
+  ui::Text* label = ui::Text::create(std::to_string(count), 48);
+  label->setAnchorPoint({0, 0.5f});
+  label->setScale(0.8f, 0.9f);
+  label->setPosition({15, 31});
+  label->setName("num");
+  icon->addChild(label);
 }
 
 void AwardRows::showClaimButton(Node* button, Node* info, int state) {
@@ -103,26 +113,35 @@ void AwardRows::showMaterialInfo(RootUI& screen, const UD_Material& award) {
 }
 
 ui::Widget::TouchHandler AwardRows::rowHandler(RootUI& screen, std::function<void(Widget&)> onRelease,
-                                               std::function<bool()> blocked) {
-  return [&screen, onRelease = std::move(onRelease), blocked = std::move(blocked)](Ref* sender,
-                                                                                   TouchPhase type) {
-    auto* widget = dynamic_cast<Widget*>(sender);
-    if (!widget) return;
-    if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
-    if (screen.isUIAni() || (blocked && blocked())) return;
-    const RefPtr<RootUI> keepAlive(&screen);  // the action may close the screen
-    switch (type) {
-      case TouchPhase::Began:
-        return widget->runAction(RootUI::touchBeginAction(0));
-      case TouchPhase::Cancelled:
-        return widget->runAction(RootUI::touchEndAction(0));
-      case TouchPhase::Ended:
-        widget->runAction(RootUI::touchEndAction(0));
-        return onRelease(*widget);
-      case TouchPhase::Moved:
-        return;
-    }
-  };
+                                               Blocked blocked, Click click) {
+  return [&screen, onRelease = std::move(onRelease), blocked = std::move(blocked), click](
+             Ref* sender, TouchPhase type) { onRowTouch(screen, sender, type, onRelease, blocked, click); };
+}
+
+void AwardRows::onRowTouch(RootUI& screen, Ref* sender, TouchPhase type,
+                           const std::function<void(Widget&)>& onRelease, const Blocked& blocked,
+                           Click click) {
+  auto* widget = dynamic_cast<Widget*>(sender);
+  if (!widget) return;
+  if (type == TouchPhase::Began && click == Click::Sound)
+    SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
+  if (screen.isUIAni() || (blocked && blocked(*widget))) return;
+  const RefPtr<RootUI> keepAlive(&screen);  // the action may close the screen
+  switch (type) {
+    case TouchPhase::Began:
+      return widget->runAction(RootUI::touchBeginAction(0));
+    case TouchPhase::Cancelled:
+      return widget->runAction(RootUI::touchEndAction(0));
+    case TouchPhase::Ended:
+      widget->runAction(RootUI::touchEndAction(0));
+      return onRelease(*widget);
+    case TouchPhase::Moved:
+      return;
+  }
+}
+
+bool AwardRows::refusedByTutorial(const Widget& widget) {
+  return !GuideManager::getInstance()->isTouchFlag(widget.getName());
 }
 
 }  // namespace orvo

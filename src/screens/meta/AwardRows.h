@@ -35,6 +35,8 @@ class AwardRows {
   // Shows the award's picture in the node's "Icon" and its count in "num" (both at any depth);
   // answers the icon, or null when there is none.
   static Widget* showAward(Node* node, const UD_Material& award);
+  // The count "num" of a material icon built in code, at the icon's lower left.
+  static void addCountLabel(Node* icon, int count);
   // The button of a row, its "text" and the progress text "info", by TASK_STATE: "Get" to claim,
   // "Got" once claimed, and "Go" (with the progress shown) otherwise.
   static void showClaimButton(Node* button, Node* info, int state);
@@ -48,10 +50,20 @@ class AwardRows {
   // The view-only material panel of an award, on the screen.
   static void showMaterialInfo(RootUI& screen, const UD_Material& award);
 
-  // A handler for a row's own widgets: the click sound on press, then nothing while the
-  // screen animates or `blocked` holds; the press effect; the action on release.
+  // Whether a touch on the widget is to do nothing more.
+  using Blocked = std::function<bool(const Widget&)>;
+  enum class Click { Sound, Silent };
+  // A handler for a screen's own widgets (row buttons, list items): the click sound on press
+  // unless silent, then nothing while the screen animates or `blocked` holds; the press effect;
+  // the action on release.
   static Widget::TouchHandler rowHandler(RootUI& screen, std::function<void(Widget&)> onRelease,
-                                         std::function<bool()> blocked = nullptr);
+                                         Blocked blocked = nullptr, Click click = Click::Sound);
+  // What such a handler does with one touch.
+  static void onRowTouch(RootUI& screen, engine::Ref* sender, engine::TouchPhase type,
+                         const std::function<void(Widget&)>& onRelease, const Blocked& blocked = nullptr,
+                         Click click = Click::Sound);
+  // A gate for widgets that only the running tutorial's widget passes.
+  static bool refusedByTutorial(const Widget& widget);
 };
 
 }  // namespace orvo

@@ -1,15 +1,24 @@
 #include "screens/meta/MainUI.h"
 
+#include <utility>
+
+#include "core/data/GameData.h"
 #include "core/data/GameManager.h"
+#include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
+#include "framework/UITool.h"
 #include "screens/meta/AchievementUI.h"
+#include "screens/meta/BackpackUI.h"
 #include "screens/meta/FighterPackageUI.h"
 #include "screens/meta/GemPackageUI.h"
+#include "screens/meta/InstituteUI.h"
 #include "screens/meta/PayUI.h"
 #include "screens/meta/SevenSignUI.h"
+#include "screens/meta/ShopUI.h"
 #include "screens/meta/TaskUI.h"
 #include "screens/meta/VipRewardUI.h"
+#include "screens/meta/WishUI.h"
 
 namespace orvo {
 
@@ -17,6 +26,14 @@ namespace {
 
 // The screens of the "Menus" tabs, by the tab's tag.
 constexpr int kMenuTabScreens[] = {UI_ACHIEVEMENTS, UI_TASKS, UI_SIGN_IN};
+// The buildings that open a screen, each once its tutorial is unlocked.
+constexpr std::pair<const char*, int> kBuildings[] = {
+    {"Factory_0", UI_WISH}, {"Factory_2", UI_BOX_ROOM}, {"Factory_4", UI_SUPPLY_SHOP}};
+
+// Whether the tutorial that opens a building is still locked.
+bool isLocked(int tutorial) {
+  return UserDefaultDB::getInstance()->getGuide(tutorial).state == TUTORIAL_LOCKED;
+}
 
 }  // namespace
 
@@ -38,6 +55,10 @@ void MainUI::onTEnd(Widget* widget) {
   if (name == "MenuBtn" && widget->getTag() >= 0 &&
       widget->getTag() < static_cast<int>(std::size(kMenuTabScreens)))
     gotoUI(kMenuTabScreens[widget->getTag()]);
+  for (const auto& [building, id] : kBuildings) {
+    GuideManager* guide = GuideManager::getInstance();
+    if (name == building && (!guide->haveGuide() || guide->clickCallbackDefault(false))) gotoUI(id);
+  }
   if (name == "FighterPackageBtn") pushUI(FighterPackageUI::create(), forwarder());
   if (name == "GemPackageBtn") pushUI(GemPackageUI::create(), forwarder());
 }
@@ -47,8 +68,26 @@ void MainUI::updateUIData(int message, int argument) {
   RootUI::updateUIData(message, argument);
 }
 
+void MainUI::showUnlockTip(int level) {
+  const std::string text =
+      level > 0 ? UITool::fillPlaceholders(GameData::getInstance()->getMLText("UserUnlock"), level, "", 256)
+                : GameData::getInstance()->getMLText("InstituteLock");
+  SceneManager::getInstance()->showTipDialog(text, this);
+}
+
 void MainUI::gotoUI(int id) {
   switch (id) {
+    case UI_WISH:
+      if (isLocked(TUTORIAL_WISH)) return showUnlockTip(3);
+      return pushUI(WishUI::create(), forwarder());
+    case UI_SUPPLY_SHOP:
+      if (isLocked(TUTORIAL_SUPPLY)) return showUnlockTip(5);
+      return pushUI(ShopUI::create(ShopUI::TAB_SUPPLY), forwarder());
+    case UI_BACKPACK:
+      return pushUI(BackpackUI::create(), forwarder());
+    case UI_BOX_ROOM:
+      if (isLocked(TUTORIAL_BOX_ROOM)) return showUnlockTip(0);
+      return pushUI(InstituteUI::create(), forwarder());
     case UI_STORE:
     case UI_STORE_GEMS:
       return pushUI(PayUI::createOnPage(UI_STORE_GEMS), forwarder());

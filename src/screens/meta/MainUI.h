@@ -5,7 +5,8 @@
 namespace orvo {
 
 // The main menu. So far it leads to the map, the hangar, the store, the package offers, the VIP
-// reward, and through its tabs to the achievements, the tasks and the sign-in.
+// reward, the wish lottery, the supply shop, the box room and the backpack, and through its tabs
+// to the achievements, the tasks and the sign-in.
 class MainUI : public RootUI {
  public:
   static MainUI* create() { return engine::create<MainUI>(); }
@@ -23,6 +24,9 @@ class MainUI : public RootUI {
 
  private:
   void refreshBadges();
+  // The tip of a building whose tutorial is locked: the player level that opens it, or the box
+  // room's text for 0.
+  void showUnlockTip(int level);
 };
 
 }  // namespace orvo

@@ -32,6 +32,11 @@ const Currency* currencyOf(int type) {
 
 }  // namespace
 
+const char* MaterialInfoUI::currencyIcon(int currency) {
+  const Currency* shown = currencyOf(currency);
+  return shown ? shown->icon : nullptr;
+}
+
 bool MaterialInfoUI::onInit(int mode) {
   if (mode < INFO_HOLDING || mode > INFO_BUY) {
     logError("no material panel of mode %d", mode);
@@ -61,8 +66,8 @@ void MaterialInfoUI::initMaterialInfo(const UD_Material& material) {
   if (_mode == INFO_BUY) {
     Node* price = childNamed(panel, "price");
     UITool::adaptMultiLanguageString(childNamed(price, "num"), std::to_string(material.price), false);
-    if (const Currency* currency = currencyOf(material.priceType))
-      UITool::loadImageView(childNamed(price, "icon"), currency->icon, false, PictureSource::Frame);
+    if (const char* icon = currencyIcon(material.priceType))
+      UITool::loadImageView(childNamed(price, "icon"), icon, false, PictureSource::Frame);
   }
   auto* info = childNamed<ui::TextBase>(panel, "info");
   if (info) info->setTextAreaSize({800, 120});

@@ -29,6 +29,8 @@ class MaterialInfoUI : public RootUI {
   void onTEnd(Widget* widget) override;
 
   int getMode() const { return _mode; }
+  // The picture of a price in that CURRENCY_TYPE; null for another currency.
+  static const char* currencyIcon(int currency);
   const UD_Material& getMaterial() const { return _material; }
 
  private:

@@ -9,8 +9,8 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 #include "framework/UITool.h"
+#include "screens/meta/AwardRows.h"
 
 namespace orvo {
 
@@ -129,12 +129,7 @@ Node* WishGetUI::createMaterialBtn(const UD_Material& material, int i) {
   icon->setContentSize({158, 158});
   icon->setTag(i);
   icon->setName("Icon");
-  ui::Text* count = ui::Text::create(std::to_string(material.count), 48);
-  count->setAnchorPoint({0, 0.5f});
-  count->setScale(0.8f, 0.9f);
-  count->setPosition({15, 31});
-  count->setName("num");
-  icon->addChild(count);
+  AwardRows::addCountLabel(icon, material.count);
   return icon;
 }
 

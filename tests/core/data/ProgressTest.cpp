@@ -42,7 +42,7 @@ TEST_F(ProgressTest, TheLastTaskCountsTheOthersAndANewDayResetsThemAll) {
   db().getTask(0).state = TASK_CLAIMED;
   EXPECT_FALSE(db().haveCompleteTask());
   db().updateAchievementRecord(KIND_LEVEL_WON, 3);
-  db().updateAchievementRecord(KIND_WISH, 1);
+  db().updateAchievementRecord(KIND_GEM_WISH, 1);
   EXPECT_TRUE(db().haveCompleteTask());
   EXPECT_EQ(stored("task_5"), "5|93|-1|3|5");
   db().updateAchievementRecord(KIND_ENDLESS_RUN, 1);

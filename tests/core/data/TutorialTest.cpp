@@ -51,7 +51,7 @@ TEST_F(TutorialTest, AStepThatChangesTheSceneGoesOnUnderANewOverlay) {
   switchTo(SCENE_HANGAR);
   EXPECT_TRUE(guide().isGuiding(TUTORIAL_MAIN_MENU, 1));
   EXPECT_EQ(host::screenNames(), Names({"PlaneUI", "CommonUI", "GuideUI"}));
-  EXPECT_FALSE(scene().findByName("finger")->isVisible());  // it waits for a screen to show it
+  EXPECT_TRUE(scene().findByName("finger")->isVisible());  // shown by the hangar once it has appeared
   EXPECT_EQ(callbacks, 1);
 }
 

@@ -114,7 +114,7 @@ TEST_F(AchievementTest, SubRowsShowTheirProgressTheirNamesAndTheirButton) {
 }
 
 TEST_F(AchievementTest, ClaimingTheLastOfAGroupPaysTheMainAwardsInASecondDialog) {
-  db().updateAchievementRecord(KIND_WISH, 25);  // group 6: both of its two
+  db().updateAchievementRecord(KIND_GEM_WISH, 25);  // group 6: both of its two
   openAchievements();
   openGroup(6);
   tapOn(subButton(0));

@@ -44,7 +44,7 @@ TEST_F(TaskTest, RowsShowTheirTextProgressAndButton) {
     const char* button;
   };
   const Row rows[] = {{"Log in", "<hidden>", 100, "Claim"},    {"Win 3 battles", "1/3", 33, "Go"},
-                      {"Fly 0 endless runs", "0/0", 0, "Go"},  {"Make 1 wishes", "0/1", 0, "Go"},
+                      {"Fly 0 endless runs", "0/0", 0, "Go"},  {"Gem wishes: 1", "0/1", 0, "Go"},
                       {"Clear planet Cinder", "0/3", 0, "Go"}, {"Finish all tasks", "1/5", 20, "Go"}};
   for (int i = 0; i < 6; ++i) {
     const auto* info = descendantNamed<ui::TextBase>(panel(i), "info");

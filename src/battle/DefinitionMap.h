@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "engine/base/Value.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class TmxMap;
+}
+
+namespace orvo {
+
+// Reads of an entity's definition map: the "Obj" group holds the entity's properties and its
+// named points, the "Launchers" group its launcher objects. A property that is missing reads as
+// 0, false or empty. A point or key that the entity cannot do without is a data error: it is
+// logged once, naming the map's file and what is missing, and the caller leaves out that entity
+// or launcher while the battle goes on.
+namespace DefinitionMap {
+
+// The "Obj" group's properties; an empty map without a map or such a group.
+const engine::ValueMap& properties(const engine::TmxMap* map);
+const engine::Value& property(const engine::TmxMap* map, const std::string& key);
+// An object of the "Obj" group by name; an empty map when there is none.
+const engine::ValueMap& object(const engine::TmxMap* map, const std::string& name);
+// The objects of the "Launchers" group, in the map's order; empty without one.
+const engine::ValueVector& launchers(const engine::TmxMap* map);
+
+// The "x" and "y" of the named object of the "Obj" group; nothing (logged) when it lacks them.
+std::optional<engine::Vec2> requiredPoint(const engine::TmxMap* map, const std::string& name);
+// The same for an object at hand; `what` names it in the message.
+std::optional<engine::Vec2> requiredPoint(const engine::TmxMap* map, const engine::ValueMap& object,
+                                          const std::string& what);
+// True when the object has every key; otherwise logs the first one missing and answers false.
+bool hasKeys(const engine::TmxMap* map, const engine::ValueMap& object,
+             std::initializer_list<const char*> keys, const std::string& what);
+// Logs a problem with the map once (the same text is not logged again while it is in the log).
+void report(const engine::TmxMap* map, const std::string& problem);
+
+}  // namespace DefinitionMap
+
+}  // namespace orvo
