@@ -20,7 +20,14 @@ HAND_WRITTEN = ("scripts/", "shaders/")
 def generate():
     modules = (art, bodies, config, equipment, layouts, maps, models, texts, screens_campaign, screens_store,
                screens_rewards, screens_upgrades, screens_shops, screens_hangar, screens_battle)
-    return {name: content for module in modules for name, content in module.files()}
+    files, makers = {}, {}
+    for module in modules:
+        for name, content in module.files():
+            # Two modules writing one file would leave whichever came last.
+            if name in files:
+                raise SystemExit(f"{name} is made by both {makers[name]} and {module.__name__}")
+            files[name], makers[name] = content, module.__name__
+    return files
 
 
 def differences(files):
