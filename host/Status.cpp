@@ -111,6 +111,7 @@ void writeBoss(Writer& out, const GameModel* model) {
   out.Key("hp");
   out.Int64(boss->getHp());
   member(out, "phase", boss->getLauncherGrade() + 1);
+  member(out, "position", std::vector{boss->getPosition().x, boss->getPosition().y});
   out.EndObject();
 }
 
