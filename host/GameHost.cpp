@@ -126,7 +126,8 @@ void GameHost::step(int64_t frames) {
 }
 
 void GameHost::noteBattleState() {
-  const auto* battle = dynamic_cast<const orvo::GameScene*>(orvo::SceneManager::getInstance()->getRunningScene());
+  const auto* battle =
+      dynamic_cast<const orvo::GameScene*>(orvo::SceneManager::getInstance()->getRunningScene());
   if (battle != _battleScene) {
     _battleScene = battle;
     _battleStates.clear();

@@ -95,7 +95,8 @@ void Formation::onEmit() { createEnemy(placeOf(_formIndex)); }
 void Formation::createEnemy(const Vec2& point) {
   GameModel* model = sessionGameModel();
   if (!model) return;
-  const float scale = std::min(kLargestScale, std::fmaf(kScalePerGroup, static_cast<float>(_index), kFirstScale));
+  const float scale =
+      std::min(kLargestScale, std::fmaf(kScalePerGroup, static_cast<float>(_index), kFirstScale));
   EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(_enemyId, true, scale);
   if (!enemy) return;
   enemy->setPosition(point);

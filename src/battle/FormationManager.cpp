@@ -68,7 +68,8 @@ void FormationManager::onLoadGameFomations(int, int) {
   if (!_waveMap) {
     _waveMap = GameData::onLoadTmx(kWaveMapName, kWaveMapFormat);
     // A battle without its wave map has only empty groups: it is won once they are through.
-    if (!_waveMap) logAssetError(format(kWaveMapFormat, kWaveMapName), "file not found; every wave group is empty");
+    if (!_waveMap)
+      logAssetError(format(kWaveMapFormat, kWaveMapName), "file not found; every wave group is empty");
   }
   _state = FORMATIONS_LOADED;
 }
@@ -87,7 +88,8 @@ int FormationManager::drawTier() const {
   const GameManager* session = GameManager::getInstance();
   const int mode = session->getGameMode();
   // The planet, planets 7 to 9 taking the rows of 0 to 2 again.
-  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL) return session->getLevel() / kLevelsPerPlanet % kEnemyTiers;
+  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL)
+    return session->getLevel() / kLevelsPerPlanet % kEnemyTiers;
   // Anything up to the planet of the furthest campaign level open, anew for each group.
   return Random::getInstance().range(0, UserDefaultDB::getInstance()->getCurCommonLevel() / kLevelsPerPlanet);
 }

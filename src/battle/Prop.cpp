@@ -103,7 +103,8 @@ void Prop::initPropInfo(const Vec2& point) {
     const float dy = (2 * systemUnit() - 1) * kJumpDepth;
     Random& random = Random::getInstance();
     const auto height = static_cast<float>(random.range(200, 300));
-    Action* jump = act::sequence({act::jumpBy(kJumpSeconds, {dx, dy}, height, 1), act::call([this] { jumpCallback(); })});
+    Action* jump = act::sequence(
+        {act::jumpBy(kJumpSeconds, {dx, dy}, height, 1), act::call([this] { jumpCallback(); })});
     jump->setTag(TAG_SCRIPT_ACTION);
     runAction(jump);
     setRotation(static_cast<float>(random.range(0, 360)));

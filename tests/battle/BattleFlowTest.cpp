@@ -33,9 +33,15 @@ class BattleFlowTest : public testsupport::BattleTest {
   // A wave of one boss comes out of the waves, as the last group of a tenth level sends it.
   static EnemyPlane* sendBoss() {
     RefPtr<Formation> wave = engine::create<Formation>();
-    wave->initFormation({{"EnterInfo", Value("")}, {"PlayInfo", Value("")}, {"ExitInfo", Value("")},
-                         {"FormCount", Value(1)}, {"EnterInterval", Value(0.0)}, {"FormSpace", Value("{0,0}")},
-                         {"EnemyID", Value(1000)}, {"EmitDelay", Value(0.0)}, {"x", Value(540.0)},
+    wave->initFormation({{"EnterInfo", Value("")},
+                         {"PlayInfo", Value("")},
+                         {"ExitInfo", Value("")},
+                         {"FormCount", Value(1)},
+                         {"EnterInterval", Value(0.0)},
+                         {"FormSpace", Value("{0,0}")},
+                         {"EnemyID", Value(1000)},
+                         {"EmitDelay", Value(0.0)},
+                         {"x", Value(540.0)},
                          {"y", Value(1500.0)}},
                         0);
     wave->onStart();
@@ -65,8 +71,8 @@ class BattleFlowTest : public testsupport::BattleTest {
   }
   static const SkeletonAnimation* warning() {
     for (const auto& child : model().getChildren()) {
-      if (child->getLocalZOrder() == 11 && dynamic_cast<SkeletonAnimation*>(child.get())) return
-          static_cast<SkeletonAnimation*>(child.get());
+      if (child->getLocalZOrder() == 11 && dynamic_cast<SkeletonAnimation*>(child.get()))
+        return static_cast<SkeletonAnimation*>(child.get());
     }
     return nullptr;
   }
@@ -140,14 +146,14 @@ TEST_F(BattleFlowTest, AKillDropsCoinsAndAPowerUpByTheEnemysSizeClass) {
     bool sound;
   };
   const Case cases[] = {
-      {0, 50, 1, 0, 1, -1, 3.3f, true},      // rate 0: never
-      {1, 49, 40, 59, 2, 8, 5.0f, false},    // rate 40, roll 40; pick 59
-      {1, 50, 41, 0, 2, -1, 5.0f, true},     // roll 41: none
-      {2, 100, 1, 60, 4, 7, 2.5f, true},     // pick 60
-      {3, 1, 60, 79, 6, 7, 3.3f, false},     // pick 79
-      {7, 1, 60, 80, 6, 9, 3.3f, false},     // tier 1, size class 3; pick 80
-      {2, 1, 50, 100, 4, 9, 2.5f, false},    // pick 100
-      {1000, 1, 0, 0, 30, 8, 5.0f, true},    // a boss: three picks of 0, whatever the rolls
+      {0, 50, 1, 0, 1, -1, 3.3f, true},    // rate 0: never
+      {1, 49, 40, 59, 2, 8, 5.0f, false},  // rate 40, roll 40; pick 59
+      {1, 50, 41, 0, 2, -1, 5.0f, true},   // roll 41: none
+      {2, 100, 1, 60, 4, 7, 2.5f, true},   // pick 60
+      {3, 1, 60, 79, 6, 7, 3.3f, false},   // pick 79
+      {7, 1, 60, 80, 6, 9, 3.3f, false},   // tier 1, size class 3; pick 80
+      {2, 1, 50, 100, 4, 9, 2.5f, false},  // pick 100
+      {1000, 1, 0, 0, 30, 8, 5.0f, true},  // a boss: three picks of 0, whatever the rolls
   };
   for (const Case& c : cases) {
     clearProps();
@@ -207,8 +213,8 @@ TEST_F(BattleFlowTest, PickupsAreCollectedWithinTheHerosReachAndCoinsArePulledIn
     bool pulled;
     int collectedAfter;  // steps; 0: not within a second
   };
-  const Case cases[] = {{3, 500, true, 0}, {3, 90, true, 2}, {7, 500, false, 0}, {7, 90, false, 1},
-                        {9, 90, false, 1}};
+  const Case cases[] = {
+      {3, 500, true, 0}, {3, 90, true, 2}, {7, 500, false, 0}, {7, 90, false, 1}, {9, 90, false, 1}};
   for (const Case& c : cases) {
     clearProps();
     const Vec2 at = hero().getPosition() + Vec2(0, c.distance);
@@ -237,7 +243,8 @@ TEST_F(BattleFlowTest, PickupsAreCollectedWithinTheHerosReachAndCoinsArePulledIn
       EXPECT_EQ(collectedAfter, c.collectedAfter) << c.kind << " " << c.distance;
     }
     step();
-    EXPECT_EQ(GameManager::getInstance()->getScore() - score, c.kind == 3 && collectedAfter ? 5 : 0) << c.kind;
+    EXPECT_EQ(GameManager::getInstance()->getScore() - score, c.kind == 3 && collectedAfter ? 5 : 0)
+        << c.kind;
   }
   EXPECT_TRUE(hero().isShield()) << "the shield was picked up";
   EXPECT_EQ(hero().getHp(), hero().getHpAll()) << "a supply at full HP is still used up";

@@ -59,9 +59,9 @@ TEST_F(EnemyPlaneTest, AnEnemyFliesItsEnterPlayAndExitScriptsInTurn) {
     States states;
   };
   const Case cases[] = {
-      {"", "", "", {STATE_ACTIVE}},                                   // stays until destroyed
-      {"", "", "0", {STATE_FINISHED, kGone}},                         // done as soon as it has played
-      {"0*-1*0.5*0*1*10", "", "", {STATE_RESET, STATE_ACTIVE}},       // active once it has come in
+      {"", "", "", {STATE_ACTIVE}},                              // stays until destroyed
+      {"", "", "0", {STATE_FINISHED, kGone}},                    // done as soon as it has played
+      {"0*-1*0.5*0*1*10", "", "", {STATE_RESET, STATE_ACTIVE}},  // active once it has come in
       {"", "0*-1*0.5*0*1*10", "0", {STATE_ACTIVE, STATE_FINISHED, kGone}},
       {"", "", "0*-1*0.5*0*1*10", {STATE_ACTIVE, STATE_FINISHED, kGone}},
   };

@@ -36,7 +36,7 @@ TEST_F(PropTest, CoinsJumpOutThenFallAndTheOtherKindsDriftAtOnce) {
     float scale;
     bool coin;
   };
-  const Case cases[] = {{0, 10, 1, true}, {1, 50, 1, true},  {2, 100, 1, true},
+  const Case cases[] = {{0, 10, 1, true},   {1, 50, 1, true}, {2, 100, 1, true},
                         {3, 5, 0.3f, true}, {4, 0, 1, false}, {7, 0, 1, false}};
   for (const Case& c : cases) {
     Prop* prop = drop(c.kind, {540, 1200});

@@ -24,10 +24,10 @@ class WaveTest : public testsupport::BattleTest {
 
   // One wave object of the map, with these properties over a plain one.
   static ValueMap waveObject(const ValueMap& extra = {}) {
-    ValueMap object = {{"name", Value("wave")},         {"EnterInfo", Value("")},     {"PlayInfo", Value("")},
-                       {"ExitInfo", Value("")},         {"FormCount", Value(1)},      {"EnterInterval", Value(0.0)},
-                       {"FormSpace", Value("{0,0}")},   {"EnemyID", Value(0)},        {"EmitDelay", Value(0.0)},
-                       {"x", Value(540.0)},             {"y", Value(1500.0)}};
+    ValueMap object = {{"name", Value("wave")},       {"EnterInfo", Value("")}, {"PlayInfo", Value("")},
+                       {"ExitInfo", Value("")},       {"FormCount", Value(1)},  {"EnterInterval", Value(0.0)},
+                       {"FormSpace", Value("{0,0}")}, {"EnemyID", Value(0)},    {"EmitDelay", Value(0.0)},
+                       {"x", Value(540.0)},           {"y", Value(1500.0)}};
     for (const auto& [key, value] : extra) object[key] = value;
     return object;
   }
@@ -54,10 +54,10 @@ TEST_F(WaveTest, EachModeHasItsGroupsAndItsBossGroup) {
     int mode, level, groups, bossGroup, firstEnemy;
   };
   const Case cases[] = {
-      {MODE_CAMPAIGN, 18, 10, -1, 4},       // planet 1: tier 1; no boss
-      {MODE_CAMPAIGN, 19, 11, 10, 4},       // the tenth level ends with its boss
-      {MODE_CAMPAIGN, 75, 10, -1, 0},       // planet 7 takes tier 0 again
-      {MODE_ENDLESS, 24, 8, 7, 0},          // no campaign level open: tier 0
+      {MODE_CAMPAIGN, 18, 10, -1, 4},  // planet 1: tier 1; no boss
+      {MODE_CAMPAIGN, 19, 11, 10, 4},  // the tenth level ends with its boss
+      {MODE_CAMPAIGN, 75, 10, -1, 0},  // planet 7 takes tier 0 again
+      {MODE_ENDLESS, 24, 8, 7, 0},     // no campaign level open: tier 0
       {MODE_TUTORIAL, 9, 7, 6, 0},
   };
   for (const Case& c : cases) {
@@ -68,7 +68,8 @@ TEST_F(WaveTest, EachModeHasItsGroupsAndItsBossGroup) {
     int groups = 1, bossGroup = -1;
     const std::vector<int> first = groupEnemies();
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(*std::min_element(first.begin(), first.end()) / 4, c.firstEnemy / 4) << c.mode << " " << c.level;
+    EXPECT_EQ(*std::min_element(first.begin(), first.end()) / 4, c.firstEnemy / 4)
+        << c.mode << " " << c.level;
     do {
       const std::vector<int> ids = groupEnemies();
       if (std::any_of(ids.begin(), ids.end(), [](int id) { return id >= EnemyPlane::kFirstBossId; }))
@@ -112,9 +113,12 @@ TEST_F(WaveTest, AWaveWaitsItsDelayThenSendsOneEnemyAnIntervalAlongItsSpacing) {
   const Case cases[] = {{0.5f, {62, 91, 121, 151, 181}, 211}, {0, {62, 62, 62, 62, 62}, 62}};
   for (const Case& c : cases) {
     const size_t before = enemies();
-    const RefPtr<Formation> sent =
-        wave({{"FormCount", Value(5)}, {"EnterInterval", Value(c.interval)}, {"EmitDelay", Value(1.0)},
-              {"FormSpace", Value("{100,0}")}, {"EnemyID", Value(2)}, {"x", Value(200.0)}});
+    const RefPtr<Formation> sent = wave({{"FormCount", Value(5)},
+                                         {"EnterInterval", Value(c.interval)},
+                                         {"EmitDelay", Value(1.0)},
+                                         {"FormSpace", Value("{100,0}")},
+                                         {"EnemyID", Value(2)},
+                                         {"x", Value(200.0)}});
     std::vector<int> sentAt;
     int completeAt = -1;
     for (int step = 1; step <= 240 && completeAt < 0; ++step) {
