@@ -157,11 +157,7 @@ TEST_F(BattleFlowTest, AKillDropsCoinsAndAPowerUpByTheEnemysSizeClass) {
   };
   for (const Case& c : cases) {
     clearProps();
-    auto* enemy = GameFactory::getInstance()->produceEnemyByID(c.id, true, 1);
-    enemy->setPosition({300, 1400});
-    enemy->setGroup(GROUP_ENEMY);
-    model().addRootNode(enemy);
-    enemy->setState(STATE_DESTROYED);
+    sendEnemy(c.id, {300, 1400})->setState(STATE_DESTROYED);
     const bool boss = c.id >= EnemyPlane::kFirstBossId;
     // The draws in the order the kill makes them: the sound and drop rolls, the explosion's
     // turn, each coin's jump height and turn, and each power-up's pick and heading.
@@ -192,10 +188,7 @@ TEST_F(BattleFlowTest, AKillDropsCoinsAndAPowerUpByTheEnemysSizeClass) {
 TEST_F(BattleFlowTest, AnEnemyThatOnlyLeftGivesNothing) {
   holdWaves();
   clearProps();
-  auto* enemy = GameFactory::getInstance()->produceEnemyByID(1, true, 1);
-  enemy->setPosition({300, 1400});
-  enemy->setGroup(GROUP_ENEMY);
-  model().addRootNode(enemy);
+  EnemyPlane* enemy = sendEnemy(1, {300, 1400});
   const int kills = GameManager::getInstance()->getKilled();
   enemy->setState(STATE_FINISHED);
   step();
@@ -255,12 +248,9 @@ TEST_F(BattleFlowTest, TheHeroFallsIsRevivedWithABombFullHpAndAShieldAndThenFall
   clearProps();
   UserDefaultDB& db = *UserDefaultDB::getInstance();
   db.addGem(10 - db.getGem());
-  auto* enemy = GameFactory::getInstance()->produceEnemyByID(3, true, 1);
-  enemy->setPosition({300, 1400});
-  enemy->setGroup(GROUP_ENEMY);
+  EnemyPlane* enemy = sendEnemy(3, {300, 1400});
   enemy->setHpAll(100000000);
   enemy->setHp(100000000);
-  model().addRootNode(enemy);
   step();
   const Vec2 fell = hero().getPosition();
   hero().setHp(1);

@@ -24,16 +24,6 @@ class EnemyPlaneTest : public testsupport::BattleTest {
     hero().setHp(1000000);
   }
 
-  // An enemy of the pack sent as a wave sends it.
-  static EnemyPlane* send(int id, const Vec2& at, const std::string& enter = "", const std::string& play = "",
-                          const std::string& exit = "") {
-    EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(id, true, 1);
-    enemy->setPosition(at);
-    enemy->setGroup(GROUP_ENEMY);
-    enemy->initActions(enter, play, exit);
-    model().addRootNode(enemy);
-    return enemy;
-  }
   // The states the enemy goes through over that many frames, each change once; kGone once the
   // battle has given it back to its pool.
   States statesOf(EnemyPlane* enemy, int frames) {
@@ -66,13 +56,13 @@ TEST_F(EnemyPlaneTest, AnEnemyFliesItsEnterPlayAndExitScriptsInTurn) {
       {"", "", "0*-1*0.5*0*1*10", {STATE_ACTIVE, STATE_FINISHED, kGone}},
   };
   for (const Case& c : cases) {
-    EnemyPlane* enemy = send(0, {200, 1500}, c.enter, c.play, c.exit);
+    EnemyPlane* enemy = sendEnemy(0, {200, 1500}, c.enter, c.play, c.exit);
     EXPECT_EQ(statesOf(enemy, kSecond), c.states) << c.enter << " | " << c.play << " | " << c.exit;
   }
 }
 
 TEST_F(EnemyPlaneTest, AnEnemyFinishesWhenItLeavesTheScreenOnlyAfterItHasBeenOnIt) {
-  EnemyPlane* enemy = send(0, {540, 3000});
+  EnemyPlane* enemy = sendEnemy(0, {540, 3000});
   step(10);
   EXPECT_EQ(enemy->getState(), STATE_ACTIVE) << "still flying in from above";
   EXPECT_FALSE(enemy->getFirstInScene());
@@ -87,7 +77,7 @@ TEST_F(EnemyPlaneTest, AnEnemyFinishesWhenItLeavesTheScreenOnlyAfterItHasBeenOnI
 
 TEST_F(EnemyPlaneTest, AfterEachVolleyTheEnemyWaitsThenFiresItsNextSetWrappingToTheFirst) {
   // Enemy 2 has the sets 0_0 and 0_1, each a single volley, and waits 2 s after each.
-  EnemyPlane* enemy = send(2, {100, 1500});
+  EnemyPlane* enemy = sendEnemy(2, {100, 1500});
   std::vector<std::pair<int, int>> sets;  // (index, frame)
   for (int frame = 0; frame < 10 * kSecond; ++frame) {
     step();
@@ -122,7 +112,7 @@ TEST_F(EnemyPlaneTest, AttackAndHpComeFromTheFightCapacityBySizeClass) {
 }
 
 TEST_F(EnemyPlaneTest, ABossChangesPhaseOnceBelowHalfItsHpAndIsUntouchableMeanwhile) {
-  EnemyPlane* boss = send(1000, {540, 1500});
+  EnemyPlane* boss = sendEnemy(1000, {540, 1500});
   ASSERT_TRUE(boss->getIsBoss());
   ASSERT_NE(boss->getSpineAnimation(), nullptr);
   // "start1" plays once through (1.2 s) before "shoot1" starts the launchers.
