@@ -20,6 +20,7 @@
 #include "engine/files/FileUtils.h"
 #include "framework/SceneManager.h"
 #include "platform/jni/JavaString.h"
+#include "screens/campaign/GameUI.h"
 
 namespace host {
 
@@ -122,6 +123,10 @@ void writeBattle(Writer& out, const GameScene& battle) {
     member(out, "hero_bullets", liveCount(model->getHeroBullets()));
     member(out, "lasers", liveCount(model->getLasers()));
   }
+  out.Key("skill_cooldown");
+  const auto* hud = dynamic_cast<const GameUI*>(battle.get_GameUI());
+  hud ? out.Double(hud->getSkillCD()) : out.Null();
+  member(out, "revives", GameManager::getInstance()->getReviveNum());
   member(out, "hash", engine::format("%016llx", static_cast<unsigned long long>(battle.getStateHash())));
   out.EndObject();
 }

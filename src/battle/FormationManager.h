@@ -24,6 +24,8 @@ enum FORMATION_MANAGER_STATE : int {
 class FormationManager final : public Singleton<FormationManager> {
  public:
   static constexpr int kDefaultGroups = 10;
+  // How long a group without waves lasts.
+  static constexpr float kEmptyGroupSeconds = 5;
 
   FormationManager();
   ~FormationManager();
@@ -41,7 +43,7 @@ class FormationManager final : public Singleton<FormationManager> {
   void onUpdate(float dt);
   void onPause() { _state = FORMATIONS_PAUSED; }
   void onResume() { _state = FORMATIONS_RUNNING; }
-  bool canEmitNext() const { return _waves.empty(); }
+  bool canEmitNext() const { return _waves.empty() && _groupTimeLeft <= 0; }
   bool isEmitAll() const { return _groupCounter >= _groupCount; }
   bool isKillAll() const { return false; }
   bool isComplete() const { return true; }
@@ -64,6 +66,8 @@ class FormationManager final : public Singleton<FormationManager> {
   engine::RefPtr<engine::TmxMap> _waveMap;
   std::vector<engine::RefPtr<Formation>> _waves;
   int _state = FORMATIONS_IDLE;
+  // Of the group running, when it has no waves.
+  float _groupTimeLeft = 0;
 };
 
 }  // namespace orvo

@@ -51,29 +51,13 @@ class GameSceneTest : public testsupport::BattleTest {
   }
 
   static GameUI& hud() { return dynamic_cast<GameUI&>(*battle().get_GameUI()); }
+  // A new game's start-up registers the real screens again.
+  void restart() {
+    startOver(SCENE_BATTLE);
+    StubScreen::registerAll();
+    playUntilRunning();
+  }
   static int opened(int kind) { return StubScreen::opened()[kind]; }
-  static void withGems(int gems) {
-    UserDefaultDB& db = *UserDefaultDB::getInstance();
-    db.useGem(db.getGem());
-    db.addGem(gems);
-  }
-  static void killHero() {
-    hero().setHp(1);
-    hero().beHurt(10);
-  }
-  static EnemyPlane* arrivingBoss() {
-    auto* boss = static_cast<EnemyPlane*>(pools().reuse(CLASS_ENEMY));
-    boss->onInit(1000);
-    boss->setIsBoss(true);
-    boss->setGroup(GROUP_ENEMY);
-    boss->setPosition({540, 1500});
-    boss->setHpAll(1000);
-    boss->setHp(1000);
-    boss->setState(STATE_ACTIVE);
-    model().addRootNode(boss);
-    battle().initBossInfo(boss);
-    return boss;
-  }
 };
 
 TEST_F(GameSceneTest, AtMostOneStepIsMadePerCallAndWhatIsLeftCarriesOver) {
@@ -165,8 +149,7 @@ TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
        {GAME_PLAYING, GAME_REVIVE_OFFER}},
   };
   for (const Case& c : cases) {
-    startOver(SCENE_BATTLE);
-    playUntilRunning();
+    restart();
     c.act();
     EXPECT_EQ(statesOver(c.frames), c.states) << c.what;
   }
@@ -175,7 +158,13 @@ TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
 TEST_F(GameSceneTest, TheBattleStartsWhenTheHudsStartAnimationIsOver) {
   scenes().onReplaceScene(SCENE_BATTLE, TRANSITION_FADE);
   EXPECT_EQ(battle().getGameState(), GAME_CONSTRUCTED);
-  EXPECT_EQ(statesOver(5 * kSecond), (States{GAME_CONSTRUCTED, GAME_HERO_FLYING_IN, GAME_PLAYING}));
+  // Looked at in the frame it starts in.
+  States states{GAME_CONSTRUCTED};
+  for (int i = 0; i < 5 * kSecond && states.back() != GAME_PLAYING; ++i) {
+    step();
+    if (battle().getGameState() != states.back()) states.push_back(battle().getGameState());
+  }
+  EXPECT_EQ(states, (States{GAME_CONSTRUCTED, GAME_HERO_FLYING_IN, GAME_PLAYING}));
   EXPECT_EQ(model().getState(), MODEL_RUNNING);
   EXPECT_EQ(hero().getState(), STATE_ACTIVE);
   EXPECT_EQ(hero().getBloodBar(), hud().getBloodBar());
@@ -217,8 +206,7 @@ TEST_F(GameSceneTest, AHeroLostDuringTheBossWarningOrTheSkillStaysLost) {
   EXPECT_EQ(battle().getGameState(), GAME_DEFEAT);
   EXPECT_EQ(hero().getState(), STATE_DESTROYED);
 
-  startOver(SCENE_BATTLE);
-  playUntilRunning();
+  restart();
   withGems(0);
   battle().useSkill();
   // Its 3 s shield may run out while the overlay still plays.
@@ -229,8 +217,7 @@ TEST_F(GameSceneTest, AHeroLostDuringTheBossWarningOrTheSkillStaysLost) {
   EXPECT_EQ(battle().getGameState(), GAME_DEFEAT);
 
   // Destroyed in the step in which the boss asks for its change: the change keeps it down.
-  startOver(SCENE_BATTLE);
-  playUntilRunning();
+  restart();
   arrivingBoss();
   step(3 * kSecond + 5);
   killHero();

@@ -3,12 +3,14 @@
 #include <functional>
 #include <vector>
 
+#include "battle/EnemyPlane.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
 #include "battle/PoolManager.h"
 #include "battle/RootNode.h"
 #include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
 #include "engine/physics/PhysicsBody.h"
 #include "support/GameTest.h"
 
@@ -76,6 +78,30 @@ class BattleTest : public GameTest {
     node->setState(orvo::STATE_ACTIVE);
     model().addRootNode(node);
     return node;
+  }
+
+  static void withGems(int gems) {
+    orvo::UserDefaultDB& db = *orvo::UserDefaultDB::getInstance();
+    db.useGem(db.getGem());
+    db.addGem(gems);
+  }
+  static void killHero() {
+    hero().setHp(1);
+    hero().beHurt(10);
+  }
+  // A boss of `hp` of 1000 HP, listed, whose arrival has begun.
+  static orvo::EnemyPlane* arrivingBoss(int64_t hp = 1000) {
+    auto* boss = static_cast<orvo::EnemyPlane*>(pools().reuse(orvo::CLASS_ENEMY));
+    boss->onInit(1000);
+    boss->setIsBoss(true);
+    boss->setGroup(orvo::GROUP_ENEMY);
+    boss->setPosition({540, 1500});
+    boss->setHpAll(1000);
+    boss->setHp(hp);
+    boss->setState(orvo::STATE_ACTIVE);
+    model().addRootNode(boss);
+    battle().initBossInfo(boss);
+    return boss;
   }
 
   // Steps until the battle runs: the hero has flown in and the HUD's start animation is over.
