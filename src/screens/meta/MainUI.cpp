@@ -43,8 +43,7 @@ constexpr size_t kBadgeTabs = 3;
 // Common text of the building that has nothing to open yet.
 constexpr int kComingSoonText = 21;
 
-// The tag routes a tab's touch (onMenusTouch); the tabs' own tags, in "Menus" child order. The
-// backpack's tab is the only way to the boxes that rewards give.
+// A tab's tag names what its touch opens (onMenusTouch); only those of kTabs are built.
 enum MENU_TAB : int {
   TAB_ACHIEVEMENTS = 0,
   TAB_TASKS = 1,
@@ -58,6 +57,7 @@ struct Tab {
   const char* icon;  // a sprite frame
   const char* nameKey;
 };
+// In "Menus" child order. The backpack's tab is the only way to the boxes that rewards give.
 constexpr Tab kTabs[] = {{TAB_ACHIEVEMENTS, "commonUI(13).png", "Achieve"},
                          {TAB_TASKS, "commonUI(16).png", "Task"},
                          {TAB_SIGN_IN, "commonUI(34).png", "Daily"},
