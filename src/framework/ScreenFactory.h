@@ -14,7 +14,8 @@ enum SCREEN_KIND : int {
   SCREEN_EXIT,
   SCREEN_LEVEL_UP,  // the argument is the player level reached
   SCREEN_VIP_REWARD,
-  SCREEN_GUIDE,  // a GuideOverlay
+  SCREEN_GUIDE,          // a GuideOverlay
+  SCREEN_ENDLESS_ITEMS,  // the items to take into an endless run
 };
 
 // Makes screens by kind for the layers below the screens. Kinds: SCREEN_KIND here, and from 100
