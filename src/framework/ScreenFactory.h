@@ -26,7 +26,7 @@ class ScreenFactory {
   // Makes a set-up screen, or null when its set-up fails.
   using Maker = std::function<RootUI*(int argument)>;
 
-  // Replaces the kind's maker.
+  // Replaces the kind's maker; an empty one unregisters the kind.
   static void add(int kind, Maker maker) { Makers<Maker>::set(kind, std::move(maker)); }
   // For screens whose create() takes no argument.
   template <typename Screen>
@@ -35,6 +35,8 @@ class ScreenFactory {
   }
   // Null when the set-up fails, or (logged) when nothing makes that kind.
   static RootUI* create(int kind, int argument = 0);
+  // Whether something makes that kind.
+  static bool has(int kind);
 };
 
 }  // namespace orvo

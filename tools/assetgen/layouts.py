@@ -96,19 +96,6 @@ def resource_bar():
     return screen([up], center_layout={**MIDDLE, **FILL})  # the bar hugs the top of tall screens too
 
 
-def main_menu():
-    tabs = [{**button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120)), "tag": i}
-            for i, key in enumerate(("Achieve", "Task", "Daily"))]
-    packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
-                button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
-    buildings = [button("Factory_0", "Wish", (250, 1500)), button("Factory_4", "Supply", (830, 1500)),
-                 button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300)),
-                 button("Factory_2", "BoxRoom", (250, 1100))]
-    return screen(buildings,
-                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
-                   *packages])
-
-
 def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
             for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
@@ -124,7 +111,6 @@ def screens():
         "StartUI": start_screen(),
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
-        "MainUI": main_menu(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
         "TipUI": dialog(info(), confirm()),

@@ -80,9 +80,9 @@ TEST_F(FirstTutorialTest, TheTutorialBattleLeadsThroughItsStepsToTheMainMenu) {
   ASSERT_NE(onHud<DialogUI>(), nullptr);
   ASSERT_TRUE(guide().isGuideShow(0, 3));
   press("ConfirmBtn");
-  step(kSwitchFrames);
+  step(kSwitchFrames + kSettleFrames);
   EXPECT_EQ(scenes().getSceneID(), SCENE_MAIN);
-  EXPECT_FALSE(guide().haveGuide());
+  EXPECT_TRUE(guide().isGuideShow(TUTORIAL_MAIN_MENU, 0)) << "the main menu's own tutorial follows";
   EXPECT_EQ(flushed("guide_0"), "0|3");
   EXPECT_EQ(flushed("guide_1"), "1|1");
   EXPECT_EQ(db().getUser().gold - gold, 1000) << "the starter gold";
