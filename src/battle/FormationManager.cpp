@@ -1,9 +1,50 @@
 #include "battle/FormationManager.h"
 
 #include "battle/Formation.h"
+#include "core/data/GameData.h"
 #include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 
 namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kWaveMapName = "Formations";
+constexpr const char* kWaveMapFormat = "data/%s.tmx";
+constexpr int kGroupKinds = 11;
+constexpr int kBossGroupKinds = 4;
+constexpr int kLevelsPerPlanet = 10;
+
+// Groups per battle and the group number of the boss, by mode.
+struct GroupPlan {
+  int count, bossIndex;
+};
+
+GroupPlan groupPlan(int mode, int level) {
+  switch (mode) {
+    case MODE_CAMPAIGN:
+      // The tenth level of a planet ends with its boss; the others have none.
+      return (level + 1) % kLevelsPerPlanet == 0 ? GroupPlan{11, 10} : GroupPlan{10, 10};
+    case MODE_TUTORIAL:
+      return {7, 6};
+    default:
+      return {8, 7};
+  }
+}
+
+// Made once: a group is drawn in a battle step.
+const std::string& groupName(bool boss, int kind) {
+  static const std::vector<std::string> groups = formatEach("formGroup%d", kGroupKinds);
+  static const std::vector<std::string> bossGroups = formatEach("BossFormGroup%d", kBossGroupKinds);
+  return (boss ? bossGroups : groups)[static_cast<size_t>(kind)];
+}
+
+}  // namespace
 
 FormationManager::FormationManager() = default;
 
@@ -14,21 +55,22 @@ void FormationManager::reset() {
   _state = FORMATIONS_IDLE;
   _groupCount = _bossIndex = kDefaultGroups;
   _waveMap = nullptr;
-  _groupTimeLeft = 0;
   releaseWaves();
 }
 
 void FormationManager::resetFormationInfo() {
   _groupCounter = 0;
-  _groupTimeLeft = 0;
   releaseWaves();
   _waveMap = nullptr;
 }
 
-// The wave map is read with the waves; until then every group is an empty one that lasts as long
-// as a group of waves takes to fly past, and a battle without enemies is won after its last.
 void FormationManager::onLoadGameFomations(int, int) {
-  resetFormationInfo();
+  if (!_waveMap) {
+    _waveMap = GameData::onLoadTmx(kWaveMapName, kWaveMapFormat);
+    // A battle without its wave map has only empty groups: it is won once they are through.
+    if (!_waveMap)
+      logAssetError(format(kWaveMapFormat, kWaveMapName), "file not found; every wave group is empty");
+  }
   _state = FORMATIONS_LOADED;
 }
 
@@ -36,40 +78,62 @@ void FormationManager::startEmitFormation() {
   _groupCounter = 0;
   _state = FORMATIONS_STARTING;
   const GameManager* session = GameManager::getInstance();
-  switch (session->getGameMode()) {
-    case MODE_CAMPAIGN: {
-      const bool bossLevel = (session->getLevel() + 1) % 10 == 0;
-      _groupCount = bossLevel ? kDefaultGroups + 1 : kDefaultGroups;
-      _bossIndex = kDefaultGroups;
-      break;
-    }
-    case MODE_TUTORIAL:
-      _groupCount = 7;
-      _bossIndex = 6;
-      break;
-    default:
-      _groupCount = 8;
-      _bossIndex = 7;
-      break;
-  }
+  const GroupPlan plan = groupPlan(session->getGameMode(), session->getLevel());
+  _groupCount = plan.count;
+  _bossIndex = plan.bossIndex;
   emitNextFormation();
+}
+
+int FormationManager::drawTier() const {
+  const GameManager* session = GameManager::getInstance();
+  const int mode = session->getGameMode();
+  // The planet, planets 7 to 9 taking the rows of 0 to 2 again.
+  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL)
+    return session->getLevel() / kLevelsPerPlanet % kEnemyTiers;
+  // Anything up to the planet of the furthest campaign level open, anew for each group.
+  return Random::getInstance().range(0, UserDefaultDB::getInstance()->getCurCommonLevel() / kLevelsPerPlanet);
 }
 
 void FormationManager::emitNextFormation() {
   _state = FORMATIONS_RUNNING;
-  _groupTimeLeft = kEmptyGroupSeconds;
+  Random& random = Random::getInstance();
+  const bool boss = _groupCounter == _bossIndex;
+  const std::string& name = groupName(boss, random.range(0, (boss ? kBossGroupKinds : kGroupKinds) - 1));
+  const int tier = drawTier();
+  const TmxObjectGroup* group = _waveMap ? _waveMap->getObjectGroup(name) : nullptr;
+  // A group that the map lacks has no waves: the battle asks for the next at once.
+  if (!group) return;
+  for (const Value& object : group->objects) {
+    RefPtr<Formation> wave = engine::create<Formation>();
+    if (!wave) continue;
+    wave->setIndex(_groupCounter);
+    if (!wave->initFormation(object.asValueMap(), tier, _waveMap.get())) continue;
+    _waves.push_back(wave);
+    wave->onStart();
+  }
 }
 
 bool FormationManager::loadNextFormationGroup() {
   if (_state == FORMATIONS_BETWEEN_GROUPS) return false;
   _state = FORMATIONS_BETWEEN_GROUPS;
-  if (++_groupCounter >= _groupCount) return false;
+  ++_groupCounter;
+  if (_groupCounter >= _groupCount) return false;
   emitNextFormation();
   return true;
 }
 
 void FormationManager::onUpdate(float dt) {
-  if (_state == FORMATIONS_RUNNING && _groupTimeLeft > 0) _groupTimeLeft -= dt;
+  if (_state != FORMATIONS_RUNNING) return;
+  // A wave may announce a boss, which pauses the waves: the others still make this step.
+  for (size_t i = 0; i < _waves.size();) {
+    const RefPtr<Formation> wave = _waves[i];
+    if (wave->isComplete()) {
+      _waves.erase(_waves.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    wave->onUpdate(dt);
+    ++i;
+  }
 }
 
 void FormationManager::releaseWaves() {

@@ -9,6 +9,7 @@
 #include "engine/app/Director.h"
 #include "screens/campaign/GameUI.h"
 #include "support/BattleTest.h"
+#include "support/StubScreen.h"
 
 namespace {
 
@@ -16,29 +17,7 @@ using namespace orvo;
 using namespace engine;
 using testsupport::ScriptedEntity;
 using States = std::vector<int>;
-
-// Stands in for the battle's screens that are not built yet, and counts what is opened.
-class StubScreen : public RootUI {
- public:
-  static std::map<int, int>& opened() {
-    static std::map<int, int> counts;
-    return counts;
-  }
-  static void registerAll() {
-    for (int kind = SCREEN_REVIVE; kind <= SCREEN_ENDLESS_RESULT; ++kind) {
-      ScreenFactory::add(kind, [kind](int argument) -> RootUI* {
-        ++opened()[kind];
-        lastArgument() = argument;
-        return engine::create<StubScreen>();
-      });
-    }
-  }
-  static int& lastArgument() {
-    static int argument = 0;
-    return argument;
-  }
-  bool initUI(const std::string&) override { return RootUI::initUI("ui/TipUI.csb"); }
-};
+using testsupport::StubScreen;
 
 class GameSceneTest : public testsupport::BattleTest {
  protected:

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
+#include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
@@ -109,6 +111,19 @@ class BattleTest : public GameTest {
     for (int i = 0; i < 600 && battle().getGameState() != orvo::GAME_PLAYING; ++i) step();
     ASSERT_EQ(battle().getGameState(), orvo::GAME_PLAYING);
   }
+  // An enemy of the pack, sent into the battle as a wave sends it.
+  static orvo::EnemyPlane* sendEnemy(int id, const engine::Vec2& at, const std::string& enter = "",
+                                     const std::string& play = "", const std::string& exit = "") {
+    orvo::EnemyPlane* enemy = orvo::GameFactory::getInstance()->produceEnemyByID(id, true, 1);
+    enemy->setPosition(at);
+    enemy->setGroup(orvo::GROUP_ENEMY);
+    enemy->initActions(enter, play, exit);
+    model().addRootNode(enemy);
+    return enemy;
+  }
+  // Holds the waves where they are, so that no enemy comes: the battle goes on with what a test
+  // puts in it.
+  static void holdWaves() { orvo::FormationManager::getInstance()->onPause(); }
   // Steps that many frames and answers the game states they went through, each change once,
   // starting with the state before the first frame.
   std::vector<int> statesOver(int frames) {

@@ -1,5 +1,7 @@
 #include "screens/campaign/LevelInfoUI.h"
 
+#include "battle/EnemyPlane.h"
+#include "battle/GameFactory.h"
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
@@ -55,7 +57,10 @@ void LevelInfoUI::initLevelInfo(int mode, int id) {
   }
 }
 
-Node* LevelInfoUI::producePreview(int) { return nullptr; }
+Node* LevelInfoUI::producePreview(int enemyId) {
+  // A pooled enemy: it goes back to its pool when the popup leaves the stage.
+  return GameFactory::getInstance()->produceEnemyByID(enemyId, false, 1.0f);
+}
 
 Node* LevelInfoUI::createMaterialBtn(const UD_Material& material, const UD_Level& record, int index) {
   Node* root = RootUI::onLoadUI("prefabs/MaterialIconNode.csb");

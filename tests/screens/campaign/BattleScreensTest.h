@@ -13,13 +13,18 @@ class BattleScreensTest : public BattleTest {
  protected:
   static constexpr int kSecond = 60;
 
-  BattleScreensTest() { playUntilRunning(); }
+  // No enemy comes: what the screens count is what a test makes of the battle.
+  BattleScreensTest() {
+    playUntilRunning();
+    holdWaves();
+  }
 
   // Leaves the battle running for a new one of that mode and level.
   void playAnew(int mode, int level) {
     session().setGameInfo(mode, level);
     switchTo(orvo::SCENE_BATTLE);
     playUntilRunning();
+    holdWaves();
   }
 
   static orvo::GameManager& session() { return *orvo::GameManager::getInstance(); }

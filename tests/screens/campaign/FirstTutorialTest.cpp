@@ -12,7 +12,8 @@ using namespace engine;
 
 // The first start's tutorial battle through the HUD, the item tip, the skill overlay and the
 // reward dialog. The test plays the part of the tutorial battle's model: it starts tutorial 0 with
-// the battle, reports the first drag of the plane, and pauses for the item tip five seconds later.
+// the battle, reports the first drag of the plane, pauses for the item tip five seconds later, and
+// clears the last wave; no enemy comes meanwhile.
 struct FirstTutorialTest : testsupport::BattleScreensTest {
   FirstTutorialTest() {
     options.fresh = true;
@@ -21,6 +22,7 @@ struct FirstTutorialTest : testsupport::BattleScreensTest {
     press("StartBtn");
     step(kSwitchFrames);
     playUntilRunning();
+    holdWaves();
   }
   static GuideManager& guide() { return *GuideManager::getInstance(); }
   static const Node* shownDialog() {
@@ -74,8 +76,10 @@ TEST_F(FirstTutorialTest, TheTutorialBattleLeadsThroughItsStepsToTheMainMenu) {
   EXPECT_EQ(battle().getGameState(), GAME_PLAYING) << "the skill has been applied";
   EXPECT_TRUE(guide().isGuiding(0, 3));
 
-  // Step 3: the battle is won; the reward dialog comes in place of the victory screen.
-  ASSERT_TRUE(playUntil(GAME_REWARD_DIALOG, 40 * kSecond));
+  // Step 3: the last wave is cleared, the battle is won; the reward dialog comes in place of the
+  // victory screen.
+  model().gotoSuc();
+  ASSERT_TRUE(playUntil(GAME_REWARD_DIALOG, 10 * kSecond));
   step(kSettleFrames);
   ASSERT_NE(onHud<DialogUI>(), nullptr);
   ASSERT_TRUE(guide().isGuideShow(0, 3));
