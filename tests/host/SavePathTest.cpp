@@ -9,20 +9,17 @@
 // commit's while the one under way had not begun to write, either of the two while it was writing,
 // and the new one once it had returned. After a failed commit the victim may also go on, on a sound
 // disk again, until its next commit returns: that one must hold everything, the failed changes too.
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <sstream>
 
-#include "core/app/IapManager.h"
-#include "core/data/Constants.h"
 #include "engine/app/Shutdown.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -80,7 +77,8 @@ void writeLine(int pipe, const std::string& line) {
 std::string contentOf(const std::string& path) { return FileUtils::readFullPath(path).value_or("<missing>"); }
 
 // Failing disks, by the answer to each file step.
-[[maybe_unused]] int fullDisk(Step step) { return step == Step::Write ? SQLITE_FULL : SQLITE_OK; }
+using Disk = int (*)(Step);
+int fullDisk(Step step) { return step == Step::Write ? SQLITE_FULL : SQLITE_OK; }
 int brokenDisk(Step step) {
   switch (step) {
     case Step::Create:
@@ -105,7 +103,9 @@ const char* nameOf(Step step) {
 
 enum class Fault { Kill, FailThenStop, FailThenGoOn };
 const char* nameOf(Fault fault) {
-  return fault == Fault::Kill ? "killed" : fault == Fault::FailThenStop ? "failed, then killed" : "failed, then on";
+  return fault == Fault::Kill           ? "killed"
+         : fault == Fault::FailThenStop ? "failed, then killed"
+                                        : "failed, then on";
 }
 
 // What the store holds, read by a fresh process on that data folder: its entries, then the errors
@@ -153,11 +153,12 @@ std::string differences(const std::string& expected, const std::string& actual) 
 // The session and its victims: one process plays it, and forks the victims at each commit.
 class Session {
  public:
-  Session(const std::string& dataFolder, std::string scratch, std::vector<Fault> faults, int toTester,
-          int fromTester)
+  Session(const std::string& dataFolder, std::string scratch, std::vector<Fault> faults, Disk disk,
+          int toTester, int fromTester)
       : _file(dataFolder + "/" + KeyValueStore::kFileName),
         _scratch(std::move(scratch)),
         _faults(std::move(faults)),
+        _disk(disk),
         _toTester(toTester),
         _fromTester(fromTester),
         _after(_scratch + "/commit-0") {}
@@ -278,12 +279,13 @@ class Session {
     const bool counted = !_retrying && (_fault == Fault::Kill ? step != Step::StatementDone || ends(text)
                                                               : FaultyDisk::isFileStep(step));
     if (counted && _count++ == _target) {
-      _where = "commit " + std::to_string(_attempt) + " " + nameOf(_fault) + " at step " + std::to_string(_target) +
-               " (" + nameOf(step) + " " + text + ")";
-      if (_fault == Fault::Kill) stop(check(step == Step::StatementDone ? "after" : _committing ? "either" : "before"));
+      _where = "commit " + std::to_string(_attempt) + " " + nameOf(_fault) + " at step " +
+               std::to_string(_target) + " (" + nameOf(step) + " " + text + ")";
+      if (_fault == Fault::Kill)
+        stop(check(step == Step::StatementDone ? "after" : _committing ? "either" : "before"));
       _hit = _failing = true;
     }
-    const int answer = _failing && FaultyDisk::isFileStep(step) ? brokenDisk(step) : SQLITE_OK;
+    const int answer = _failing && FaultyDisk::isFileStep(step) ? _disk(step) : SQLITE_OK;
     if (step == Step::Statement && startsWith(text, "COMMIT")) _committing = true;
     if (step == Step::StatementDone) {
       // A commit that failed is rolled back: only then is it known whether it did.
@@ -333,6 +335,8 @@ class Session {
   const std::string _file;
   const std::string _scratch;
   const std::vector<Fault> _faults;
+  // How the disk answers once it fails.
+  const Disk _disk;
   const int _toTester, _fromTester;
   // The game's store, once it has one: its last commit runs while it is being destroyed.
   KeyValueStore* _store = nullptr;
@@ -361,6 +365,34 @@ struct SavePathTest : testsupport::GameTest {
     return readJsonFile(out);
   }
 
+  // The session played by the program as a user who may not write to the data folder (root may
+  // write anywhere, so it then plays nobody): its exit status, and its status at the end.
+  std::pair<int, Value> playUnprivileged(const std::string& dataFolder) {
+    const std::string out = folder / "status.json";
+    const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" + dataFolder +
+                                "' --frame 1080x1920 --clock 1781524800 --seed 1 --script '" + kSession +
+                                "' --status";
+    const pid_t program = fork();
+    if (program == 0) {
+      const int status = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (status < 0 || dup2(status, STDOUT_FILENO) < 0) _exit(126);
+      constexpr uid_t kNobody = 65534;
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(126);
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(program, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readJsonFile(out)};
+  }
+
+  Value statusNow() const {
+    const std::string out = folder / "status.json";
+    std::ofstream(out) << host::statusJson(*game);
+    return readJsonFile(out);
+  }
+
   Value startOnACopy() {
     const std::string copy = folder / "copy";
     fs::remove_all(copy);
@@ -368,7 +400,7 @@ struct SavePathTest : testsupport::GameTest {
     return startOn(copy);
   }
 
-  void sweep(const std::vector<Fault>& faults) {
+  void sweep(const std::vector<Fault>& faults, Disk disk = brokenDisk) {
     const std::string scratch = folder / "expected";
     fs::create_directories(scratch);
     std::ofstream(scratch + "/commit-0");  // a first start: nothing is stored
@@ -379,7 +411,7 @@ struct SavePathTest : testsupport::GameTest {
     if (session == 0) {
       close(toTester[0]);
       close(fromTester[1]);
-      Session(options.data, scratch, faults, toTester[1], fromTester[0]).play(options);
+      Session(options.data, scratch, faults, disk, toTester[1], fromTester[0]).play(options);
     }
     close(toTester[1]);
     close(fromTester[0]);
@@ -442,9 +474,82 @@ TEST_F(SavePathTest, AKillAtAnyStepOfAnyCommitLeavesOneWholeState) {
   for (const char* kind : {"before", "either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
 }
 
-TEST_F(SavePathTest, ADiskThatFailsAtAnyStepOfAnyCommitLeavesOneWholeStateAndTheNextCommitSavesAll) {
+TEST_F(SavePathTest, ABrokenDiskAtAnyStepOfAnyCommitLeavesOneWholeStateAndTheNextCommitSavesAll) {
   sweep({Fault::FailThenStop, Fault::FailThenGoOn});
   for (const char* kind : {"either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
+}
+
+TEST_F(SavePathTest, ADiskThatFillsUpAtAnyStepOfAnyCommitLeavesOneWholeStateAndTheNextCommitSavesAll) {
+  sweep({Fault::FailThenStop, Fault::FailThenGoOn}, fullDisk);
+  for (const char* kind : {"either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
+}
+
+// The disk fills up once the first commit has returned, and has room again after the session.
+TEST_F(SavePathTest, OnAFullDiskTheGameGoesOnInMemoryLogsOnceAndTheFirstCommitWithRoomSavesAll) {
+  enum { Room, Full, RoomAgain } disk = Room;
+  FaultyDisk faulty([&](Step step, const char* text) {
+    if (disk == Room && step == Step::StatementDone && startsWith(text, "COMMIT")) disk = Full;
+    return disk == Full && step == Step::Write ? SQLITE_FULL : SQLITE_OK;
+  });
+  launch();
+  const host::Script script(kSession);
+  script.play(*game, script.getLastFrame() + 60);
+  ASSERT_NE(disk, Room) << "nothing was committed";
+
+  Value status = statusNow();
+  EXPECT_EQ(status["player"]["gems"].asInt(), 85) << "the gem pack is the player's in memory";
+  EXPECT_TRUE(status["saving"]["failing"].asBool());
+  EXPECT_GT(status["saving"]["pending"].asInt(), 0);
+  EXPECT_EQ(status["saving"]["failures"].getDescription(), R"(["database or disk is full"])");
+  ASSERT_EQ(status["errors"].asValueVector().size(), 1u) << status["errors"].getDescription();
+  EXPECT_TRUE(tookError("store.db cannot be written (database or disk is full)"));
+  EXPECT_NE(gemsIn(readBack(options.data)), 85);
+
+  disk = RoomAgain;
+  EXPECT_TRUE(orvo::UserDefaultDB::commit("room again"));
+  status = statusNow();
+  EXPECT_FALSE(status["saving"]["failing"].asBool());
+  EXPECT_EQ(status["saving"]["pending"].asInt(), 0);
+  EXPECT_EQ(readBack(options.data), describe(KeyValueStore::getInstance().getValues()));
+  EXPECT_EQ(gemsIn(readBack(options.data)), 85);
+}
+
+// A data folder that cannot be written, with a saved game in it or on a first start.
+TEST_F(SavePathTest, OnAReadOnlyDataFolderTheGameGoesOnInMemoryLogsOnceAndLeavesTheFileAlone) {
+  struct Case {
+    const char* name;
+    bool saved;
+    const char* error;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"a saved game", true, "store.db cannot be written", "attempt to write a readonly database"},
+      {"a first start", false, "store.db cannot be opened", "unable to open database file"},
+  };
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = folder / c.name;
+    fs::create_directories(data);
+    const std::string file = data + "/" + KeyValueStore::kFileName;
+    if (c.saved) startOn(data);
+    const std::string before = contentOf(file);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    if (c.saved) fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+
+    const auto [exit, status] = playUnprivileged(data);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(exit, host::kExitNotSaved);
+    EXPECT_EQ(status["player"]["gems"].asInt(), 85) << "the gem pack is the player's in memory";
+    EXPECT_TRUE(status["saving"]["failing"].asBool());
+    EXPECT_EQ(status["saving"]["failures"].getDescription(), std::string("[\"") + c.failure + "\"]");
+    const ValueVector& errors = status["errors"].asValueVector();
+    ASSERT_EQ(errors.size(), 1u) << status["errors"].getDescription();
+    EXPECT_NE(errors[0].asString().find(c.error), std::string::npos) << errors[0].asString();
+    EXPECT_EQ(contentOf(file), before);
+    EXPECT_FALSE(fs::exists(file + "-journal"));
+  }
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ int syncFile(sqlite3_file* file, int flags) {
   if (int code = ask(FaultyDisk::Step::Sync, pathOf(file))) return code;
   return real(file)->pMethods->xSync(real(file), flags);
 }
-int fileSize(sqlite3_file* file, sqlite3_int64* size) { return real(file)->pMethods->xFileSize(real(file), size); }
+int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return real(file)->pMethods->xFileSize(real(file), size);
+}
 int lockFile(sqlite3_file* file, int level) { return real(file)->pMethods->xLock(real(file), level); }
 int unlockFile(sqlite3_file* file, int level) { return real(file)->pMethods->xUnlock(real(file), level); }
 int checkReservedLock(sqlite3_file* file, int* out) {
@@ -56,10 +58,25 @@ int deviceCharacteristics(sqlite3_file* file) {
 }
 
 // Version 1: no shared memory (so no WAL) and no memory mapping, neither of which the store uses.
-const sqlite3_io_methods fileMethods = {
-    1,        closeFile, readFile,   writeFile,         truncateFile, syncFile,   fileSize,
-    lockFile, unlockFile, checkReservedLock, fileControl, sectorSize, deviceCharacteristics,
-    nullptr,  nullptr,   nullptr,    nullptr,           nullptr,      nullptr};
+const sqlite3_io_methods fileMethods = {1,
+                                        closeFile,
+                                        readFile,
+                                        writeFile,
+                                        truncateFile,
+                                        syncFile,
+                                        fileSize,
+                                        lockFile,
+                                        unlockFile,
+                                        checkReservedLock,
+                                        fileControl,
+                                        sectorSize,
+                                        deviceCharacteristics,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
 
 int openFile(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int* outFlags) {
   auto* ours = reinterpret_cast<File*>(file);
@@ -87,13 +104,17 @@ sqlite3_vfs faultyDisk = {
     nullptr,
     openFile,
     deleteFile,
-    [](sqlite3_vfs*, const char* path, int flags, int* out) { return realDisk->xAccess(realDisk, path, flags, out); },
+    [](sqlite3_vfs*, const char* path, int flags, int* out) {
+      return realDisk->xAccess(realDisk, path, flags, out);
+    },
     [](sqlite3_vfs*, const char* path, int size, char* out) {
       return realDisk->xFullPathname(realDisk, path, size, out);
     },
     [](sqlite3_vfs*, const char* path) { return realDisk->xDlOpen(realDisk, path); },
     [](sqlite3_vfs*, int size, char* out) { realDisk->xDlError(realDisk, size, out); },
-    [](sqlite3_vfs*, void* library, const char* symbol) { return realDisk->xDlSym(realDisk, library, symbol); },
+    [](sqlite3_vfs*, void* library, const char* symbol) {
+      return realDisk->xDlSym(realDisk, library, symbol);
+    },
     [](sqlite3_vfs*, void* library) { realDisk->xDlClose(realDisk, library); },
     [](sqlite3_vfs*, int size, char* out) { return realDisk->xRandomness(realDisk, size, out); },
     [](sqlite3_vfs*, int microseconds) { return realDisk->xSleep(realDisk, microseconds); },

@@ -21,7 +21,8 @@ bool UserDefaultDB::commit(const char* reason) {
   if (durable) {
     engine::log("saved state committed: %s", reason);
   } else {
-    engine::log("saved state not committed: %s; %d changes wait in memory", reason, store().getPendingCount());
+    engine::log("saved state not committed: %s; %d changes wait in memory", reason,
+                store().getPendingCount());
   }
   return durable;
 }
