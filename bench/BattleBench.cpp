@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "battle/FormationManager.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/PoolManager.h"
@@ -39,6 +40,8 @@ class Crowd {
     _game.openBattleWhenLoaded({MODE_CAMPAIGN, 0});
     for (int i = 0; i < kWarmUpFrames && !(battle() && battle()->getGameState() == GAME_PLAYING); ++i)
       _game.step();
+    // The crowd is the battle: no wave joins it.
+    FormationManager::getInstance()->onPause();
     for (int i = 0; i < kEnemies; ++i) {
       RootNode* enemy = PoolManager::getInstance()->reuse(CLASS_ENEMY);
       enemy->onInit(i % 4);

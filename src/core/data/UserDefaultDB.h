@@ -232,6 +232,9 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   void updateSevenSign() {}
   // Unlocks the tutorials of that (0-based) player level.
   void unlockGuide(int level);
+  // The 0-based player level that unlocks the tutorial (endless mode, supply shop, wish); -1
+  // for one that no level unlocks.
+  static int guideUnlockLevel(int tutorial);
   void unlockInstitute();
   bool isNeedGuide(int i) { return getGuide(i).state == TUTORIAL_DUE; }
 

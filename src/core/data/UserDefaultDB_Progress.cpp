@@ -178,10 +178,24 @@ bool UserDefaultDB::openGuide(int i, const char* tipKey) {
   return true;
 }
 
+int UserDefaultDB::guideUnlockLevel(int tutorial) {
+  switch (tutorial) {
+    case TUTORIAL_ENDLESS:
+      return 9;
+    case TUTORIAL_SUPPLY:
+      return 4;
+    case TUTORIAL_WISH:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
 void UserDefaultDB::unlockGuide(int level) {
-  if (level >= 9) openGuide(TUTORIAL_ENDLESS, nullptr);
-  if (level >= 4) openGuide(TUTORIAL_SUPPLY, "SupplyUnlock");
-  if (level >= 2) openGuide(TUTORIAL_WISH, "TempleUnlock");
+  const auto reached = [level](int tutorial) { return level >= guideUnlockLevel(tutorial); };
+  if (reached(TUTORIAL_ENDLESS)) openGuide(TUTORIAL_ENDLESS, nullptr);
+  if (reached(TUTORIAL_SUPPLY)) openGuide(TUTORIAL_SUPPLY, "SupplyUnlock");
+  if (reached(TUTORIAL_WISH)) openGuide(TUTORIAL_WISH, "TempleUnlock");
 }
 
 void UserDefaultDB::unlockInstitute() {

@@ -549,7 +549,7 @@ TEST_F(HangarTest, TheMenuTutorialGoesThroughTheHangar) {
   press("exitBtn");
   step(kSwitchFrames);
   EXPECT_EQ(scenes().getSceneID(), SCENE_MAIN);
-  EXPECT_TRUE(guide.isGuiding(TUTORIAL_MAIN_MENU, 9));
+  EXPECT_TRUE(guide.isGuideShow(TUTORIAL_MAIN_MENU, 9));
 }
 
 }  // namespace
