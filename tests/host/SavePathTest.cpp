@@ -354,7 +354,11 @@ class Session {
 };
 
 struct SavePathTest : testsupport::GameTest {
-  ~SavePathTest() override { shutdown(); }
+  // The game first, while the engine still knows its data folder.
+  ~SavePathTest() override {
+    game.reset();
+    shutdown();
+  }
 
   // The program, started afresh on that data folder: its status after the start-up load.
   Value startOn(const std::string& dataFolder) {
