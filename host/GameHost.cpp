@@ -84,6 +84,8 @@ void setUpEngine(const HostOptions& options) {
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
     : _java(std::make_shared<java::DesktopJavaPart>(options.answers)), _checkTaps(options.checkTaps) {
+  // Before the game starts: a trace that cannot be written ends the run untouched.
+  if (!options.hashTrace.empty()) _hashTrace.emplace(options.hashTrace);
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -132,6 +134,7 @@ void GameHost::noteBattleState() {
     _battleScene = battle;
     _battleStates.clear();
   }
+  if (_hashTrace) _hashTrace->note(battle);
   if (battle && (_battleStates.empty() || _battleStates.back() != battle->getGameState()))
     _battleStates.push_back(battle->getGameState());
 }

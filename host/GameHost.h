@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "host/HashTrace.h"
 #include "host/HostOptions.h"
 #include "host/Screen.h"
 
@@ -75,6 +76,7 @@ class GameHost {
   std::optional<BattleOrder> _battle;
   const void* _battleScene = nullptr;
   std::vector<int> _battleStates;
+  std::optional<HashTrace> _hashTrace;
 };
 
 }  // namespace host

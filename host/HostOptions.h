@@ -57,6 +57,8 @@ struct HostOptions {
   bool window = false;
   bool checkTaps = false;
   std::optional<BattleOrder> battle;
+  // Where to write the battle state hash every 60 battle steps, if anywhere.
+  std::string hashTrace;
   bool help = false;
 };
 
