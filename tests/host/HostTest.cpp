@@ -161,6 +161,7 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"--snapshot 5", "", 2, "--snapshot needs a value"},
       {"--snapshot 5 /no/where/a.png", "", 2, "the snapshot \"/no/where/a.png\" cannot be written"},
       {"", "5 snap", 4, "line 1: expected a file name"},
+      {"--hash-trace /no/where/trace", "", 2, "the hash trace \"/no/where/trace\" cannot be written"},
   };
   for (const Case& c : cases) {
     const std::string played =
