@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/GameBackgroud.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
@@ -121,6 +122,14 @@ void writeBattle(Writer& out, const GameScene& battle) {
     member(out, "enemies", liveCount(model->getEnemies()));
     member(out, "hero_bullets", liveCount(model->getHeroBullets()));
     member(out, "lasers", liveCount(model->getLasers()));
+  }
+  if (const GameBackgroud* backdrop = battle.getGameBG()) {
+    out.Key("backdrop");
+    out.StartObject();
+    member(out, "map", backdrop->getID());
+    member(out, "speed", backdrop->getV());
+    member(out, "decorations", static_cast<int>(backdrop->getActiveSprites().size()));
+    out.EndObject();
   }
   member(out, "hash", engine::format("%016llx", static_cast<unsigned long long>(battle.getStateHash())));
   out.EndObject();
