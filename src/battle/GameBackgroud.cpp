@@ -60,7 +60,8 @@ void GameBackgroud::initBG(int n) {
     if (!picture) break;  // logged by the texture cache
     picture->setScale(kMapScale);
     picture->setAnchorPoint({0.5f, 0});
-    picture->setPosition({visible.width / 2, static_cast<float>(i) * picture->getContentSize().height * kMapScale});
+    picture->setPosition(
+        {visible.width / 2, static_cast<float>(i) * picture->getContentSize().height * kMapScale});
     addChild(picture);
     _maps[i] = picture;
   }

@@ -48,7 +48,13 @@ class GameBackgroud : public engine::Layer, public OrvoRef {
 
  private:
   // The decorations' pictures in one row: the far and the near piece, four stones, two side pieces.
-  enum PICTURE : int { PICTURE_FAR, PICTURE_NEAR, PICTURE_STONE, PICTURE_SIDE = PICTURE_STONE + 4, PICTURES = PICTURE_SIDE + 2 };
+  enum PICTURE : int {
+    PICTURE_FAR,
+    PICTURE_NEAR,
+    PICTURE_STONE,
+    PICTURE_SIDE = PICTURE_STONE + 4,
+    PICTURES = PICTURE_SIDE + 2
+  };
 
   // The picture height of the map pictures as shown.
   float mapHeight() const;

@@ -80,10 +80,11 @@ void ShowGameModel::changePlane(int plane) {
 
   _hero = incoming;
   incoming->setPosition(entry);
-  incoming->runAction(act::sequence({act::moveTo(kSlideSeconds, fit(kShownX, kShownY)), act::call([this, incoming] {
-                                       startShowing(incoming);
-                                       _changing = false;
-                                     })}));
+  incoming->runAction(
+      act::sequence({act::moveTo(kSlideSeconds, fit(kShownX, kShownY)), act::call([this, incoming] {
+                       startShowing(incoming);
+                       _changing = false;
+                     })}));
   addChild(incoming, kPlaneZ);
   initPlaneAll(plane);
 }
