@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "battle/Bullet.h"
 #include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
 #include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
@@ -50,6 +51,8 @@ class Crowd {
     _game.openBattleWhenLoaded({MODE_CAMPAIGN, 0});
     for (int i = 0; i < kWarmUpFrames && !(battle() && battle()->getGameState() == GAME_PLAYING); ++i)
       _game.step();
+    // The crowd is the battle: no wave joins it.
+    FormationManager::getInstance()->onPause();
     HeroPlane* hero = model().getHeroPlane();
     hero->setHpAll(kLongHp);
     hero->setHp(kLongHp);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "battle/GameScene.h"
 #include "core/app/GameApplication.h"
 #include "core/app/ManagerRegistry.h"
 #include "core/data/GameManager.h"
@@ -116,11 +117,23 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    noteBattleState();
     if (_battle && startUpLoadIsOver()) openBattle(*std::exchange(_battle, std::nullopt));
     if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
+}
+
+void GameHost::noteBattleState() {
+  const auto* battle =
+      dynamic_cast<const orvo::GameScene*>(orvo::SceneManager::getInstance()->getRunningScene());
+  if (battle != _battleScene) {
+    _battleScene = battle;
+    _battleStates.clear();
+  }
+  if (battle && (_battleStates.empty() || _battleStates.back() != battle->getGameState()))
+    _battleStates.push_back(battle->getGameState());
 }
 
 void GameHost::touch(TouchPhase phase, const Vec2& point) { Director::getInstance().postTouch(phase, point); }

@@ -57,8 +57,13 @@ class GameHost {
   bool checksTaps() const { return _checkTaps; }
   // The snapshot files written so far.
   std::vector<std::string> getSnapshots() const;
+  // The game states of the battle scene now running, as they were at the ends of its frames,
+  // each change once; empty outside a battle.
+  const std::vector<int>& getBattleStates() const { return _battleStates; }
 
  private:
+  void noteBattleState();
+
   std::shared_ptr<java::DesktopJavaPart> _java;
   int64_t _frameCount = 0;
   bool _paused = false;
@@ -68,6 +73,8 @@ class GameHost {
   bool _checkTaps;
   std::unique_ptr<Screen> _screen;
   std::optional<BattleOrder> _battle;
+  const void* _battleScene = nullptr;
+  std::vector<int> _battleStates;
 };
 
 }  // namespace host

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
 #include "battle/GameBackgroud.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
@@ -21,6 +23,7 @@
 #include "engine/files/FileUtils.h"
 #include "framework/SceneManager.h"
 #include "platform/jni/JavaString.h"
+#include "screens/campaign/GameUI.h"
 
 namespace host {
 
@@ -96,9 +99,37 @@ int liveCount(const GameModel::Entities& list) {
       std::count_if(list.begin(), list.end(), [](const EntityHandle& entity) { return entity.get(); }));
 }
 
-// Where the battle stands; the hash as 16 hex digits, since JSON readers keep 53 bits of a number.
-void writeBattle(Writer& out, const GameScene& battle) {
+// The boss on stage, or null.
+void writeBoss(Writer& out, const GameModel* model) {
+  const EnemyPlane* boss = model ? model->getBoss() : nullptr;
+  if (!boss) {
+    out.Null();
+    return;
+  }
   out.StartObject();
+  member(out, "id", boss->getID());
+  member(out, "state", boss->getState());
+  out.Key("hp");
+  out.Int64(boss->getHp());
+  member(out, "phase", boss->getLauncherGrade() + 1);
+  member(out, "position", std::vector{boss->getPosition().x, boss->getPosition().y});
+  out.EndObject();
+}
+
+// The wave groups: the current one's number, how many the battle has, the scheduler's state.
+void writeWaves(Writer& out) {
+  const FormationManager& waves = *FormationManager::getInstance();
+  out.StartObject();
+  member(out, "group", waves.getGroupCounter());
+  member(out, "groups", waves.getGroupCount());
+  member(out, "state", waves.getState());
+  out.EndObject();
+}
+
+// Where the battle stands; the hash as 16 hex digits, since JSON readers keep 53 bits of a number.
+void writeBattle(Writer& out, const GameScene& battle, const std::vector<int>& states) {
+  out.StartObject();
+  member(out, "game_states", states);
   const GameModel* model = battle.get_GameModel();
   const HeroPlane* hero = model ? model->getHeroPlane() : nullptr;
   out.Key("hero_hp");
@@ -123,6 +154,17 @@ void writeBattle(Writer& out, const GameScene& battle) {
     member(out, "hero_bullets", liveCount(model->getHeroBullets()));
     member(out, "lasers", liveCount(model->getLasers()));
   }
+  const GameManager& session = *GameManager::getInstance();
+  member(out, "emitted", session.getEmitted());
+  member(out, "killed", session.getKilled());
+  out.Key("waves");
+  writeWaves(out);
+  out.Key("boss");
+  writeBoss(out, model);
+  out.Key("skill_cooldown");
+  const auto* hud = dynamic_cast<const GameUI*>(battle.get_GameUI());
+  hud ? out.Double(hud->getSkillCD()) : out.Null();
+  member(out, "revives", GameManager::getInstance()->getReviveNum());
   if (const GameBackgroud* backdrop = battle.getGameBG()) {
     out.Key("backdrop");
     out.StartObject();
@@ -204,7 +246,7 @@ std::string statusJson(const GameHost& game) {
   battle ? out.Int(battle->getGameState()) : out.Null();
   out.Key("battle");
   if (battle) {
-    writeBattle(out, *battle);
+    writeBattle(out, *battle, game.getBattleStates());
   } else {
     out.Null();
   }

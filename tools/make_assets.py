@@ -10,16 +10,24 @@ import sys
 sys.dont_write_bytecode = True
 
 from assetgen import art, bodies, config, equipment, formats, layouts, maps, models, texts  # noqa: E402
-from assetgen import screens_campaign, screens_rewards, screens_shops, screens_store, screens_upgrades  # noqa: E402
+from assetgen import (screens_battle, screens_campaign, screens_hangar, screens_hub, screens_rewards,  # noqa: E402
+                      screens_shops, screens_store, screens_upgrades)
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    modules = (art, bodies, config, equipment, layouts, maps, models, texts,
-               screens_campaign, screens_store, screens_rewards, screens_upgrades, screens_shops)
-    return {name: content for module in modules for name, content in module.files()}
+    modules = (art, bodies, config, equipment, layouts, maps, models, texts, screens_campaign, screens_store,
+               screens_rewards, screens_upgrades, screens_shops, screens_hangar, screens_battle, screens_hub)
+    files, makers = {}, {}
+    for module in modules:
+        for name, content in module.files():
+            # Two modules writing one file would leave whichever came last.
+            if name in files:
+                raise SystemExit(f"{name} is made by both {makers[name]} and {module.__name__}")
+            files[name], makers[name] = content, module.__name__
+    return files
 
 
 def differences(files):

@@ -13,8 +13,9 @@ void ImageView::loadTexture(const std::string& name, PictureSource source) {
 }
 
 void ImageView::draw(Renderer& renderer, const AffineTransform& transform) {
-  if (_picture)
-    drawPicture(renderer, *this, _picture, transform, {Vec2(), getContentSize()}, getDisplayedColor());
+  const Color4B grey{150, 150, 150, 255};
+  const Color4B tint = isBright() ? getDisplayedColor() : tinted(getDisplayedColor(), grey);
+  if (_picture) drawPicture(renderer, *this, _picture, transform, {Vec2(), getContentSize()}, tint);
 }
 
 }  // namespace engine::ui

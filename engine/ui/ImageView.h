@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-// A picture stretched over the widget.
+// A picture stretched over the widget; dimmed, it shows in grey.
 class ImageView : public Widget {
  public:
   static ImageView* create() { return engine::create<ImageView>(); }

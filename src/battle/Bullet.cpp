@@ -35,23 +35,17 @@ void Bullet::onEnter() {
 
 void Bullet::startEnter() {
   if (getEnterInfo().empty()) return enterCallback();
-  runPhase(getEnterInfo(), [this] { enterCallback(); });
+  runScript(getEnterInfo(), [this] { enterCallback(); });
 }
 
 void Bullet::startPlay() {
   if (getPlayInfo().empty()) return playCallback();
-  runPhase(getPlayInfo(), [this] { playCallback(); });
+  runScript(getPlayInfo(), [this] { playCallback(); });
 }
 
 void Bullet::startExit() {
   if (getExitInfo().empty()) return exitCallback();
-  runPhase(getExitInfo(), [this] { exitCallback(); });
-}
-
-void Bullet::runPhase(const std::string& info, std::function<void()> end) {
-  Action* phase = GameFactory::getInstance()->produceActionByString(info, act::call(std::move(end)), this);
-  phase->setTag(TAG_SCRIPT_ACTION);
-  runAction(phase);
+  runScript(getExitInfo(), [this] { exitCallback(); });
 }
 
 void Bullet::enterCallback() { startPlay(); }

@@ -66,9 +66,6 @@ class Bullet : public RootNode {
   bool wearSparePicture();
 
  private:
-  // Runs one scripted phase (tag 1002) that ends in the call.
-  void runPhase(const std::string& info, std::function<void()> end);
-
   engine::RefPtr<engine::TmxMap> _kitMap;
   engine::RefPtr<engine::Sprite> _sparePicture;
   engine::RefPtr<engine::Node> _spareParticles;

@@ -3,6 +3,10 @@
 #include "battle/RootNode.h"
 #include "engine/base/Value.h"
 
+namespace engine {
+class TmxMap;
+}
+
 namespace orvo {
 
 // One wave: after its emit delay it sends its enemies one by one, or all at once, from its
@@ -58,17 +62,26 @@ class Formation : public RootNode {
   virtual float getEnterInterval() const { return _enterInterval; }
   virtual void setEnterInterval(float v) { _enterInterval = v; }
 
-  // From one object of the wave map, with the tier applied to the enemy id.
-  void initFormation(const engine::ValueMap& properties, int tier);
+  // From one object of the wave map, with the tier applied to the enemy id: an ordinary enemy
+  // of a tier past the last of the enemy maps takes the last. False (logged) when the object
+  // lacks a property; `map` names the file.
+  bool initFormation(const engine::ValueMap& properties, int tier, const engine::TmxMap* map = nullptr);
+  // Waits for the emit delay, then sends.
   void onStart();
+  // One enemy of the wave at the point, counted as emitted; nothing without a battle model.
   void createEnemy(const engine::Vec2& point);
+  // One step of the interval sending: the next enemy, or complete when all are out.
   void emitLogic();
+  // An enemy at the current index, which stays where it is. Not used by the battle.
   void onEmit();
   bool isComplete() const { return getState() == STATE_COMPLETE; }
   void splitEnemyInfo(const std::string&) {}
   void delayStart(float) {}
 
  private:
+  // The start position plus the spacing times the enemy's index.
+  engine::Vec2 placeOf(int index) const;
+
   float _intervalTimer = 0;
   float _delayTimer = 0;
   float _spaceX = 0;

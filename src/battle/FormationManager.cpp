@@ -1,8 +1,50 @@
 #include "battle/FormationManager.h"
 
 #include "battle/Formation.h"
+#include "core/data/GameData.h"
+#include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 
 namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kWaveMapName = "Formations";
+constexpr const char* kWaveMapFormat = "data/%s.tmx";
+constexpr int kGroupKinds = 11;
+constexpr int kBossGroupKinds = 4;
+constexpr int kLevelsPerPlanet = 10;
+
+// Groups per battle and the group number of the boss, by mode.
+struct GroupPlan {
+  int count, bossIndex;
+};
+
+GroupPlan groupPlan(int mode, int level) {
+  switch (mode) {
+    case MODE_CAMPAIGN:
+      // The tenth level of a planet ends with its boss; the others have none.
+      return (level + 1) % kLevelsPerPlanet == 0 ? GroupPlan{11, 10} : GroupPlan{10, 10};
+    case MODE_TUTORIAL:
+      return {7, 6};
+    default:
+      return {8, 7};
+  }
+}
+
+// Made once: a group is drawn in a battle step.
+const std::string& groupName(bool boss, int kind) {
+  static const std::vector<std::string> groups = formatEach("formGroup%d", kGroupKinds);
+  static const std::vector<std::string> bossGroups = formatEach("BossFormGroup%d", kBossGroupKinds);
+  return (boss ? bossGroups : groups)[static_cast<size_t>(kind)];
+}
+
+}  // namespace
 
 FormationManager::FormationManager() = default;
 
@@ -22,15 +64,77 @@ void FormationManager::resetFormationInfo() {
   _waveMap = nullptr;
 }
 
-// The wave map is read with the waves; until then every group is empty and one always follows,
-// so that a battle runs on without enemies.
 void FormationManager::onLoadGameFomations(int, int) {
-  resetFormationInfo();
+  if (!_waveMap) {
+    _waveMap = GameData::onLoadTmx(kWaveMapName, kWaveMapFormat);
+    // A battle without its wave map has only empty groups: it is won once they are through.
+    if (!_waveMap)
+      logAssetError(format(kWaveMapFormat, kWaveMapName), "file not found; every wave group is empty");
+  }
   _state = FORMATIONS_LOADED;
 }
-void FormationManager::startEmitFormation() { _state = FORMATIONS_RUNNING; }
-bool FormationManager::loadNextFormationGroup() { return true; }
-void FormationManager::onUpdate(float) {}
+
+void FormationManager::startEmitFormation() {
+  _groupCounter = 0;
+  _state = FORMATIONS_STARTING;
+  const GameManager* session = GameManager::getInstance();
+  const GroupPlan plan = groupPlan(session->getGameMode(), session->getLevel());
+  _groupCount = plan.count;
+  _bossIndex = plan.bossIndex;
+  emitNextFormation();
+}
+
+int FormationManager::drawTier() const {
+  const GameManager* session = GameManager::getInstance();
+  const int mode = session->getGameMode();
+  // The planet, planets 7 to 9 taking the rows of 0 to 2 again.
+  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL)
+    return session->getLevel() / kLevelsPerPlanet % kEnemyTiers;
+  // Anything up to the planet of the furthest campaign level open, anew for each group.
+  return Random::getInstance().range(0, UserDefaultDB::getInstance()->getCurCommonLevel() / kLevelsPerPlanet);
+}
+
+void FormationManager::emitNextFormation() {
+  _state = FORMATIONS_RUNNING;
+  Random& random = Random::getInstance();
+  const bool boss = _groupCounter == _bossIndex;
+  const std::string& name = groupName(boss, random.range(0, (boss ? kBossGroupKinds : kGroupKinds) - 1));
+  const int tier = drawTier();
+  const TmxObjectGroup* group = _waveMap ? _waveMap->getObjectGroup(name) : nullptr;
+  // A group that the map lacks has no waves: the battle asks for the next at once.
+  if (!group) return;
+  for (const Value& object : group->objects) {
+    RefPtr<Formation> wave = engine::create<Formation>();
+    if (!wave) continue;
+    wave->setIndex(_groupCounter);
+    if (!wave->initFormation(object.asValueMap(), tier, _waveMap.get())) continue;
+    _waves.push_back(wave);
+    wave->onStart();
+  }
+}
+
+bool FormationManager::loadNextFormationGroup() {
+  if (_state == FORMATIONS_BETWEEN_GROUPS) return false;
+  _state = FORMATIONS_BETWEEN_GROUPS;
+  ++_groupCounter;
+  if (_groupCounter >= _groupCount) return false;
+  emitNextFormation();
+  return true;
+}
+
+void FormationManager::onUpdate(float dt) {
+  if (_state != FORMATIONS_RUNNING) return;
+  // A wave may announce a boss, which pauses the waves: the others still make this step.
+  for (size_t i = 0; i < _waves.size();) {
+    const RefPtr<Formation> wave = _waves[i];
+    if (wave->isComplete()) {
+      _waves.erase(_waves.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    wave->onUpdate(dt);
+    ++i;
+  }
+}
 
 void FormationManager::releaseWaves() {
   for (const auto& wave : _waves) wave->onRelease();

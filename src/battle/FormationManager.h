@@ -19,21 +19,34 @@ enum FORMATION_MANAGER_STATE : int {
   FORMATIONS_PAUSED = 5,
 };
 
-// The wave scheduler: loads the wave map, decides how many groups a battle has and where its
-// boss comes, and runs one group of waves at a time.
+// The wave scheduler: loads the wave map ("data/Formations.tmx"), decides how many groups a
+// battle has and where its boss comes, and runs one group of waves at a time: each group is one
+// of the map's object groups "formGroup0" to "formGroup10", or "BossFormGroup0" to
+// "BossFormGroup3" for the boss, drawn at random, and each of its objects is a wave.
 class FormationManager final : public Singleton<FormationManager> {
  public:
   static constexpr int kDefaultGroups = 10;
+  // The enemy maps hold this many tiers of four enemies each; the boss maps one boss per tier
+  // up to the endless mode's last.
+  static constexpr int kEnemyTiers = 7;
+  static constexpr int kLastEnemyTier = kEnemyTiers - 1;
 
   FormationManager();
   ~FormationManager();
 
   virtual int getState() const { return _state; }
   virtual void setState(int state) { _state = state; }
-  // The groups loaded so far.
+  // The number of the current group, from 0.
   int getGroupCounter() const { return _groupCounter; }
+  // Groups in this battle, and the group number of the boss group (never reached without one).
+  int getGroupCount() const { return _groupCount; }
+  int getBossIndex() const { return _bossIndex; }
+  // The waves of the current group still sending, in their order.
+  const std::vector<engine::RefPtr<Formation>>& getWaves() const { return _waves; }
 
+  // Loads the wave map unless it is loaded; the arguments are not used.
   void onLoadGameFomations(int mode, int level);
+  // Group 0 of a battle of the session's mode and level.
   void startEmitFormation();
   void emitNextFormation();
   // False when no group is left.
@@ -57,6 +70,8 @@ class FormationManager final : public Singleton<FormationManager> {
 
  private:
   void releaseWaves();
+  // The difficulty row of the enemy maps for the session's mode; a draw outside the campaign.
+  int drawTier() const;
 
   int _groupCounter = 0;
   int _groupCount = kDefaultGroups;

@@ -178,8 +178,8 @@ MissileLauncher* GameFactory::produceMissileLauncherID(int id) {
 EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
   auto* enemy = fromPool<EnemyPlane>(CLASS_ENEMY);
   if (!enemy) return nullptr;
+  // The waves count the enemies they send; the level popup's preview is not one of them.
   enemy->onInit(id);
-  GameManager::getInstance()->recordEmitEnemy(1);
   const bool boss = id >= EnemyPlane::kFirstBossId;
   const std::string name = boss ? format("boss(%d)", id - EnemyPlane::kFirstBossId) : format("enemy(%d)", id);
   enemy->setScale(boss ? kBossScale : 1.0f);

@@ -39,7 +39,8 @@ class GameFactory final : public Singleton<GameFactory> {
   Wingman* produceWingmanID(int id, const std::string& side);
   Armor* produceArmorByID(int id);
   MissileLauncher* produceMissileLauncherID(int id);
-  // Ids from 1000 are bosses. The flag is not used.
+  // Ids from 1000 are bosses. The flag is not used. Not counted as emitted: the wave that sends
+  // it counts it.
   EnemyPlane* produceEnemyByID(int id, bool flag, float scale);
   // side: ENTITY_GROUP.
   Bullet* produceBulletByID(int id, int side);

@@ -4,15 +4,16 @@
 
 namespace orvo {
 
-// A pickup: coins that jump out of a destroyed enemy and fall, and power-ups that drift and
-// bounce off the screen's edges. Collecting one (state 7) destroys it and hands it to the
-// battle model for its effect. Pooled; on the enemy side.
+// A pickup: coins (kinds 0 to 3) that jump out of a destroyed enemy and fall off the bottom of
+// the screen, and the other kinds, which drift and bounce off the screen's edges. Collecting one
+// (state 7) destroys it and hands it to the battle model for its effect. Pooled; on the enemy
+// side.
 class Prop : public RootNode {
  public:
   Prop();
 
   using RootNode::setPosition;
-  // Every kind but the coins 0 to 2 turns back at the screen's edges.
+  // Every kind but the coins turns back at the screen's edges.
   void setPosition(float x, float y) override;
   bool getIsTrack() const override { return _isTrack; }
   void setIsTrack(bool track) override { _isTrack = track; }
@@ -29,8 +30,10 @@ class Prop : public RootNode {
   void setState(int32_t state) override;
   virtual void changeNormalAnimation();
 
-  // Starts the pickup's life at the point.
+  // Starts the pickup's life at the point, or where the screen is nearest to it: a coin jumps
+  // out, then falls; another kind drifts off at once.
   void initPropInfo(const engine::Vec2& point);
+  // The end of the jump: the prop moves by itself.
   void jumpCallback();
   void playAnimation();
   void playUseAnimation();
@@ -39,6 +42,8 @@ class Prop : public RootNode {
   bool speedDownCallback(float, float) { return true; }
 
  private:
+  bool bounces() const;
+
   int32_t _score = 0;
   bool _isTrack = false;
 };

@@ -48,6 +48,7 @@ class RootNode : public engine::Node, public OrvoRef {
   bool init() override { return Node::init(); }
   void setPosition(const engine::Vec2& position) override { setPosition(position.x, position.y); }
   virtual void setPosition(float x, float y);
+  void onEnter() override;
   // Leaving the stage for any reason gives a pooled entity back to its pool.
   void onExit() override;
   // The node's own actions and timers, its motion streak and its particle follower.
@@ -203,6 +204,8 @@ class RootNode : public engine::Node, public OrvoRef {
   // 0 or less pauses until resumeAction.
   virtual void pauseAction(float seconds);
   virtual void resumeAction(float ignored);
+  // What is left of a timed pause of the actions; 0 when they are not paused that way.
+  float getPauseActionTime() const { return _pauseActionTime; }
 
   // Entities this one answers for: resetting it destroys them.
   virtual void addRefrenceRootNode(RootNode* node);
@@ -226,6 +229,9 @@ class RootNode : public engine::Node, public OrvoRef {
   float headingTo(const RootNode* target) const;
   // Hides the model fields and lets go of the streak (it is removed from the layer).
   void forgetModels();
+  // Runs a motion script ("delay*path*duration*ease*repeat[*sixth]", tag 1002) that ends in
+  // the call.
+  void runScript(const std::string& info, std::function<void()> end);
 
  private:
   std::vector<EntityHandle> _refrenceRootNodes;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "battle/EaseType.h"
 #include "battle/GameFactory.h"
@@ -45,6 +46,12 @@ void RootNode::setPosition(float x, float y) {
     }
   }
   Node::setPosition(Vec2(x, y));
+}
+
+void RootNode::onEnter() {
+  Node::onEnter();
+  // Entering the stage runs the node again, whatever paused it in an earlier life.
+  _nodePaused = false;
 }
 
 void RootNode::pause() {
@@ -135,6 +142,12 @@ void RootNode::initEmitAction(const ShootInfo& info) {
   Action* emission = act::sequence({motion, act::call([this] { emitActionCallback(); })});
   emission->setTag(TAG_EMIT_ACTION);
   runAction(emission);
+}
+
+void RootNode::runScript(const std::string& info, std::function<void()> end) {
+  Action* script = GameFactory::getInstance()->produceActionByString(info, act::call(std::move(end)), this);
+  script->setTag(TAG_SCRIPT_ACTION);
+  runAction(script);
 }
 
 bool RootNode::isEmitAction() const { return actions().findByTag(TAG_EMIT_ACTION) != nullptr; }

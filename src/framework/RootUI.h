@@ -135,8 +135,7 @@ class RootUI : public engine::ui::Widget {
   void dispatchTouch(Widget& widget, engine::TouchPhase type);
 
   PressEffect _pressEffect;
-  // Each animation with an end action adds one, appearing and closing take theirs back;
-  // at 0 the gate is open in any state.
+  // Each animation with an end action adds one, appearing and closing take theirs back.
   int _aniCount = -1;
   std::string _layoutPath;
   UICallback _callback;

@@ -28,7 +28,7 @@ void RootUI::onTouch(Ref* sender, TouchPhase type) {
   if (!widget) return;
   const RefPtr<RootUI> keepAlive(this);  // a handler may close the screen at once
   if (type == TouchPhase::Began) SoundManager::getInstance()->playSound(SOUND_BUTTON, false);
-  if (GuideManager::getInstance()->isTouchFlag(widget->getName()) && !isUIAni()) dispatchTouch(*widget, type);
+  if (GuideManager::getInstance()->isTouchFlag(widget->getName()) && isShown()) dispatchTouch(*widget, type);
 
   if (_pressEffect == PressEffect::Off || type == TouchPhase::Moved) return;
   if (UITool::isContainsString(widget->getName(), "Panel")) return;

@@ -4,8 +4,13 @@
 
 namespace orvo {
 
+bool ScreenFactory::has(int kind) {
+  const Maker* maker = Makers<Maker>::find(kind);
+  return maker && *maker;
+}
+
 RootUI* ScreenFactory::create(int kind, int argument) {
-  if (const Maker* maker = Makers<Maker>::find(kind)) return (*maker)(argument);
+  if (has(kind)) return (*Makers<Maker>::find(kind))(argument);
   engine::logError("no screen of kind %d is registered", kind);
   return nullptr;
 }

@@ -14,7 +14,8 @@ enum SCREEN_KIND : int {
   SCREEN_EXIT,
   SCREEN_LEVEL_UP,  // the argument is the player level reached
   SCREEN_VIP_REWARD,
-  SCREEN_GUIDE,  // a GuideOverlay
+  SCREEN_GUIDE,          // a GuideOverlay
+  SCREEN_ENDLESS_ITEMS,  // the items to take into an endless run
 };
 
 // Makes screens by kind for the layers below the screens. Kinds: SCREEN_KIND here, and from 100
@@ -25,7 +26,7 @@ class ScreenFactory {
   // Makes a set-up screen, or null when its set-up fails.
   using Maker = std::function<RootUI*(int argument)>;
 
-  // Replaces the kind's maker.
+  // Replaces the kind's maker; an empty one unregisters the kind.
   static void add(int kind, Maker maker) { Makers<Maker>::set(kind, std::move(maker)); }
   // For screens whose create() takes no argument.
   template <typename Screen>
@@ -34,6 +35,8 @@ class ScreenFactory {
   }
   // Null when the set-up fails, or (logged) when nothing makes that kind.
   static RootUI* create(int kind, int argument = 0);
+  // Whether something makes that kind.
+  static bool has(int kind);
 };
 
 }  // namespace orvo

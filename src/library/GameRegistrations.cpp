@@ -25,9 +25,15 @@
 #include "framework/SceneManager.h"
 #include "framework/ScreenFactory.h"
 #include "framework/scenes/LoadScene.h"
+#include "screens/campaign/FailUI.h"
 #include "screens/campaign/GameUI.h"
 #include "screens/campaign/GuideUI.h"
 #include "screens/campaign/MapScene.h"
+#include "screens/campaign/PauseUI.h"
+#include "screens/campaign/PlotUI.h"
+#include "screens/campaign/ReviveUI.h"
+#include "screens/campaign/SkillUI.h"
+#include "screens/campaign/SucUI.h"
 #include "screens/meta/ExitUI.h"
 #include "screens/meta/MainScene.h"
 #include "screens/meta/PayUI.h"
@@ -88,6 +94,12 @@ void registerScreens() {
   ScreenFactory::add<VipRewardUI>(SCREEN_VIP_REWARD);
   ScreenFactory::add<GuideUI>(SCREEN_GUIDE);
   ScreenFactory::add<GameUI>(SCREEN_BATTLE_HUD);
+  ScreenFactory::add<ReviveUI>(SCREEN_REVIVE);
+  ScreenFactory::add<FailUI>(SCREEN_DEFEAT);
+  ScreenFactory::add<SucUI>(SCREEN_VICTORY);
+  ScreenFactory::add(SCREEN_SKILL, [](int skill) -> RootUI* { return SkillUI::create(skill); });
+  ScreenFactory::add<PauseUI>(SCREEN_PAUSE);
+  ScreenFactory::add<PlotUI>(SCREEN_STORY);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class ContactTest : public testsupport::BattleTest {
  protected:
   ContactTest() {
     playUntilRunning();
+    holdWaves();
     hero().setState(STATE_HELD);  // it takes hits and fires nothing
     hero().setHpAll(100000);
     hero().setHp(100000);

@@ -14,7 +14,10 @@ using testsupport::ScriptedEntity;
 
 class GameModelTest : public testsupport::BattleTest {
  protected:
-  GameModelTest() { playUntilRunning(); }
+  GameModelTest() {
+    playUntilRunning();
+    holdWaves();
+  }
 
   static std::vector<RootNode*> listed(const GameModel::Entities& list) {
     std::vector<RootNode*> nodes;

@@ -9,6 +9,7 @@
 #include "engine/app/Director.h"
 #include "screens/campaign/GameUI.h"
 #include "support/BattleTest.h"
+#include "support/StubScreen.h"
 
 namespace {
 
@@ -16,29 +17,7 @@ using namespace orvo;
 using namespace engine;
 using testsupport::ScriptedEntity;
 using States = std::vector<int>;
-
-// Stands in for the battle's screens that are not built yet, and counts what is opened.
-class StubScreen : public RootUI {
- public:
-  static std::map<int, int>& opened() {
-    static std::map<int, int> counts;
-    return counts;
-  }
-  static void registerAll() {
-    for (int kind = SCREEN_REVIVE; kind <= SCREEN_ENDLESS_RESULT; ++kind) {
-      ScreenFactory::add(kind, [kind](int argument) -> RootUI* {
-        ++opened()[kind];
-        lastArgument() = argument;
-        return engine::create<StubScreen>();
-      });
-    }
-  }
-  static int& lastArgument() {
-    static int argument = 0;
-    return argument;
-  }
-  bool initUI(const std::string&) override { return RootUI::initUI("ui/TipUI.csb"); }
-};
+using testsupport::StubScreen;
 
 class GameSceneTest : public testsupport::BattleTest {
  protected:
@@ -51,29 +30,13 @@ class GameSceneTest : public testsupport::BattleTest {
   }
 
   static GameUI& hud() { return dynamic_cast<GameUI&>(*battle().get_GameUI()); }
+  // A new game's start-up registers the real screens again.
+  void restart() {
+    startOver(SCENE_BATTLE);
+    StubScreen::registerAll();
+    playUntilRunning();
+  }
   static int opened(int kind) { return StubScreen::opened()[kind]; }
-  static void withGems(int gems) {
-    UserDefaultDB& db = *UserDefaultDB::getInstance();
-    db.useGem(db.getGem());
-    db.addGem(gems);
-  }
-  static void killHero() {
-    hero().setHp(1);
-    hero().beHurt(10);
-  }
-  static EnemyPlane* arrivingBoss() {
-    auto* boss = static_cast<EnemyPlane*>(pools().reuse(CLASS_ENEMY));
-    boss->onInit(1000);
-    boss->setIsBoss(true);
-    boss->setGroup(GROUP_ENEMY);
-    boss->setPosition({540, 1500});
-    boss->setHpAll(1000);
-    boss->setHp(1000);
-    boss->setState(STATE_ACTIVE);
-    model().addRootNode(boss);
-    battle().initBossInfo(boss);
-    return boss;
-  }
 };
 
 TEST_F(GameSceneTest, AtMostOneStepIsMadePerCallAndWhatIsLeftCarriesOver) {
@@ -165,8 +128,7 @@ TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
        {GAME_PLAYING, GAME_REVIVE_OFFER}},
   };
   for (const Case& c : cases) {
-    startOver(SCENE_BATTLE);
-    playUntilRunning();
+    restart();
     c.act();
     EXPECT_EQ(statesOver(c.frames), c.states) << c.what;
   }
@@ -175,7 +137,13 @@ TEST_F(GameSceneTest, TheGameStatesFollowTheBattle) {
 TEST_F(GameSceneTest, TheBattleStartsWhenTheHudsStartAnimationIsOver) {
   scenes().onReplaceScene(SCENE_BATTLE, TRANSITION_FADE);
   EXPECT_EQ(battle().getGameState(), GAME_CONSTRUCTED);
-  EXPECT_EQ(statesOver(5 * kSecond), (States{GAME_CONSTRUCTED, GAME_HERO_FLYING_IN, GAME_PLAYING}));
+  // Looked at in the frame it starts in.
+  States states{GAME_CONSTRUCTED};
+  for (int i = 0; i < 5 * kSecond && states.back() != GAME_PLAYING; ++i) {
+    step();
+    if (battle().getGameState() != states.back()) states.push_back(battle().getGameState());
+  }
+  EXPECT_EQ(states, (States{GAME_CONSTRUCTED, GAME_HERO_FLYING_IN, GAME_PLAYING}));
   EXPECT_EQ(model().getState(), MODEL_RUNNING);
   EXPECT_EQ(hero().getState(), STATE_ACTIVE);
   EXPECT_EQ(hero().getBloodBar(), hud().getBloodBar());
@@ -217,8 +185,7 @@ TEST_F(GameSceneTest, AHeroLostDuringTheBossWarningOrTheSkillStaysLost) {
   EXPECT_EQ(battle().getGameState(), GAME_DEFEAT);
   EXPECT_EQ(hero().getState(), STATE_DESTROYED);
 
-  startOver(SCENE_BATTLE);
-  playUntilRunning();
+  restart();
   withGems(0);
   battle().useSkill();
   // Its 3 s shield may run out while the overlay still plays.
@@ -229,8 +196,7 @@ TEST_F(GameSceneTest, AHeroLostDuringTheBossWarningOrTheSkillStaysLost) {
   EXPECT_EQ(battle().getGameState(), GAME_DEFEAT);
 
   // Destroyed in the step in which the boss asks for its change: the change keeps it down.
-  startOver(SCENE_BATTLE);
-  playUntilRunning();
+  restart();
   arrivingBoss();
   step(3 * kSecond + 5);
   killHero();

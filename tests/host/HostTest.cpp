@@ -105,11 +105,11 @@ TEST_F(HostTest, SnapshotsAreWrittenAndListedAndACheckedTapOnACoveredButtonFails
   ASSERT_TRUE(image);
   EXPECT_EQ(image->getWidth(), 270);
 
-  // The store button lies under the settings dialog: unchecked, the dialog swallows the tap.
+  // The supply shop lies under the settings dialog: unchecked, the dialog swallows the tap.
   const std::string covered = script("tests/host/scripts/covered_tap.txt");
   ASSERT_EQ(run("--frame 1080x1920 " + covered), 0) << messages;
   EXPECT_EQ(run("--frame 1080x1920 --check-taps " + covered), 4);
-  EXPECT_NE(messages.find("line 4: the tap on \"Factory_1\" misses it: \"Backdrop\" is drawn over it there"),
+  EXPECT_NE(messages.find("line 4: the tap on \"Factory_4\" misses it: \"Backdrop\" is drawn over it there"),
             std::string::npos)
       << messages;
 }

@@ -3,12 +3,16 @@
 #include <functional>
 #include <vector>
 
+#include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
+#include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
 #include "battle/PoolManager.h"
 #include "battle/RootNode.h"
 #include "core/data/GameManager.h"
+#include "core/data/UserDefaultDB.h"
 #include "engine/physics/PhysicsBody.h"
 #include "support/GameTest.h"
 
@@ -78,11 +82,48 @@ class BattleTest : public GameTest {
     return node;
   }
 
+  static void withGems(int gems) {
+    orvo::UserDefaultDB& db = *orvo::UserDefaultDB::getInstance();
+    db.useGem(db.getGem());
+    db.addGem(gems);
+  }
+  static void killHero() {
+    hero().setHp(1);
+    hero().beHurt(10);
+  }
+  // A boss of `hp` of 1000 HP, listed, whose arrival has begun.
+  static orvo::EnemyPlane* arrivingBoss(int64_t hp = 1000) {
+    auto* boss = static_cast<orvo::EnemyPlane*>(pools().reuse(orvo::CLASS_ENEMY));
+    boss->onInit(1000);
+    boss->setIsBoss(true);
+    boss->setGroup(orvo::GROUP_ENEMY);
+    boss->setPosition({540, 1500});
+    boss->setHpAll(1000);
+    boss->setHp(hp);
+    boss->setState(orvo::STATE_ACTIVE);
+    model().addRootNode(boss);
+    battle().initBossInfo(boss);
+    return boss;
+  }
+
   // Steps until the battle runs: the hero has flown in and the HUD's start animation is over.
   void playUntilRunning() {
     for (int i = 0; i < 600 && battle().getGameState() != orvo::GAME_PLAYING; ++i) step();
     ASSERT_EQ(battle().getGameState(), orvo::GAME_PLAYING);
   }
+  // An enemy of the pack, sent into the battle as a wave sends it.
+  static orvo::EnemyPlane* sendEnemy(int id, const engine::Vec2& at, const std::string& enter = "",
+                                     const std::string& play = "", const std::string& exit = "") {
+    orvo::EnemyPlane* enemy = orvo::GameFactory::getInstance()->produceEnemyByID(id, true, 1);
+    enemy->setPosition(at);
+    enemy->setGroup(orvo::GROUP_ENEMY);
+    enemy->initActions(enter, play, exit);
+    model().addRootNode(enemy);
+    return enemy;
+  }
+  // Holds the waves where they are, so that no enemy comes: the battle goes on with what a test
+  // puts in it.
+  static void holdWaves() { orvo::FormationManager::getInstance()->onPause(); }
   // Steps that many frames and answers the game states they went through, each change once,
   // starting with the state before the first frame.
   std::vector<int> statesOver(int frames) {

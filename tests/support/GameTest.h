@@ -52,6 +52,15 @@ class GameTest : public LoggedTest {
   static orvo::RootScene& scene() { return *scenes().getRunningScene(); }
   static orvo::RootUI& topScreen() { return *scene().getScreens().back(); }
   static std::string textOf(const std::string& widgetName);
+  // The first node of that class on the running scene, in draw order; null when there is none.
+  template <typename T>
+  static T* find() {
+    T* found = nullptr;
+    scene().walkInDrawOrder([&](engine::Node& node) {
+      if (!found) found = dynamic_cast<T*>(&node);
+    });
+    return found;
+  }
   // What the store holds, and what has reached its file; "<none>" for a missing key.
   static std::string stored(const std::string& key);
   static std::string flushed(const std::string& key);

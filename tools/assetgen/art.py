@@ -131,7 +131,13 @@ def plane(color, width, height):
 
 
 def enemy(color, width, height):
-    """An arrow pointing down."""
+    """A barbed arrow pointing up: enemies are turned round, so on the screen it points down."""
+    corners = [(width / 2, 0), (width, height), (width / 2, height * 0.55), (0, height)]
+    return lambda x, y: (*color, 255) if inside_polygon(x + 0.5, y + 0.5, corners) else CLEAR
+
+
+def marker(color, width, height):
+    """An arrow pointing down at what it marks."""
     corners = [(0, 0), (width / 2, height * 0.3), (width, 0), (width / 2, height)]
     return lambda x, y: (*color, 255) if inside_polygon(x + 0.5, y + 0.5, corners) else CLEAR
 
@@ -211,8 +217,8 @@ def cliff(color, width, height):
     return pixel
 
 
-KINDS = {"beam": beam, "rock": rock, "cliff": cliff, "ring": ring, "button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup, "box": box, "bar": bar,
-         "tick": tick, "plane": plane, "enemy": enemy, "boss": boss, "bullet": bullet}
+KINDS = {"beam": beam, "rock": rock, "cliff": cliff, "ring": ring, "button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup,
+         "box": box, "bar": bar, "tick": tick, "plane": plane, "enemy": enemy, "marker": marker, "boss": boss, "bullet": bullet}
 
 
 def background(name, width, height):

@@ -7,7 +7,7 @@ UNIVERSAL, GOLD, GEM, EXP = 0, 1, 2, 4
 
 # Each main achievement: the event kind it follows, and the targets of its sub-achievements.
 ACHIEVEMENTS = [(0, [10, 20, 30, 40]), (2, [1, 20, 100]), (13, [15, 100, 300]), (14, [5, 10, 30]), (4, [1, 10, 50]),
-                (5, [5000, 50000]), (10, [1, 25]), (12, [100, 1000]), (17, [1, 7, 20]), (19, [5, 30])]
+                (5, [5000, 50000]), (10, [1, 25]), (12, [100, 1000]), (15, [1, 3, 6]), (19, [5, 30])]
 # Daily tasks as (kind, target): logging in comes first, "finish them all" last.
 TASKS = [(92, 1), (2, 3), (4, 1), (10, 1), (7, 2), (93, 5)]
 
@@ -94,7 +94,7 @@ def tutorials():
         3: [("refreshBtn", wait, "Its stock changes often. This new stock is free."),
             ("items", wait, "Each lot can be bought once.")],
         4: [("EndlessButton", wait, "How long can you last?"), ("StartBtn", wait, "Take an item and go.")],
-        5: [("advanceBtn", wait, "This item can advance."), ("operaBtn", wait, "Advancing lifts its level cap.")],
+        5: [("operaBtn", wait, "This item can advance."), ("operaBtn", wait, "Advancing lifts its level cap.")],
         7: [("OperaBtn", wait, "Start opening the box."), ("OperaBtn", wait, "Gems speed it up."),
             ("OperaBtn", wait, "See what is inside.")],
     }

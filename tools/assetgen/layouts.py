@@ -96,56 +96,10 @@ def resource_bar():
     return screen([up], center_layout={**MIDDLE, **FILL})  # the bar hugs the top of tall screens too
 
 
-def main_menu():
-    tabs = [{**button("MenuBtn", key, (190 + 350 * i, 100), badge((300, 100)), size=(320, 120)), "tag": i}
-            for i, key in enumerate(("Achieve", "Task", "Daily"))]
-    packages = [button("GemPackageBtn", "GemPackage", (250, 700), size=(400, 120)),
-                button("FighterPackageBtn", "FighterPackage", (830, 700), size=(400, 120))]
-    buildings = [button("Factory_0", "Wish", (250, 1500)), button("Factory_4", "Supply", (830, 1500)),
-                 button("Factory_1", "Store", (250, 1300)), button("Factory_3", "Hangar", (830, 1300)),
-                 button("Factory_2", "BoxRoom", (250, 1100))]
-    return screen(buildings,
-                  [node("Node", "Menus", *tabs), node("Node", "Down", button("LevelButton", "Campaign", (540, 400), size=(480, 160))),
-                   *packages])
-
-
 def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
             for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
     return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
-
-
-def guide_overlay():
-    sides = [prefab("GuideNode", name, position=[x, 300]) for name, x in (("LeftDialog", 440), ("RightDialog", 640))]
-    return screen(ui=sides, extra=[prefab("GuideFingerNode", "finger", visible=False)], modal=True)
-
-
-def talk_dialog():
-    panel = node("Panel", "Panel", node("Text", "info", at=(400, 120), area=[760, 200]), size=[800, 240], anchor=0.5, visible=False)
-    timelines = {}
-    for side, off_screen in enumerate(([-1000, 0], [1000, 0])):
-        timelines[f"talkOutAni{side}"] = timeline(
-            15, track("Panel", "visible", (0, True)), track("Panel", "position", (0, off_screen), (15, [0, 0]), ease="sineOut"))
-        timelines[f"talkInAni{side}"] = timeline(
-            15, track("Panel", "visible", (0, True), (15, False)), track("Panel", "position", (0, [0, 0]), (15, off_screen)))
-    return layout(node("Node", "Guide", panel), **timelines)
-
-
-def battle_hud():
-    """The HP bar and the score along the top of the battle; nothing here takes a touch, so that a
-    drag anywhere reaches the battle below."""
-    hp = node("Panel", "hpPanel", node("LoadingBar", "hpBar", at=(210, 30), size=[400, 30], image="bar.png"),
-              at=(20, 0), size=[420, 60])
-    score = node("Panel", "scorePanel", node("Text", "score", at=(150, 30), text="0", fontSize=48),
-                 at=(460, 0), size=[300, 60])
-    left = node("Panel", "leftPanel", hp, score, size=[800, 60], layout={"top": 40, "left": 0})
-    return screen(ui=[left])
-
-
-def start_node():
-    ready = node("Text", "ready", text="READY", fontSize=140)
-    return layout(node("Node", "Start", ready), startAni=timeline(
-        60, track("ready", "scale", (0, 0.4), (20, 1.1), (60, 1)), track("ready", "opacity", (0, 0), (20, 255), (45, 255), (60, 0))))
 
 
 def dot(name, size):
@@ -153,19 +107,14 @@ def dot(name, size):
 
 
 def screens():
-    back = button("exitBtn", "Back", (200, 100))
     return {
         "StartUI": start_screen(),
         "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
         "CommonUI": resource_bar(),
-        "MainUI": main_menu(),
-        "PlaneUI": screen([label("Hangar", (540, 1600), 72)], [back]),
-        "GuideUI": guide_overlay(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
         "TipUI": dialog(info(), confirm()),
         "DialogUI": dialog(label("Reward", (0, 380), 72), confirm(-380), height=1000),
-        "GameUI": battle_hud(),
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
         "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
         "SetUI": settings(),
@@ -181,12 +130,6 @@ def prefabs():
         "TipNode": layout(node("Node", "Tip", tip), tipAni2=timeline(
             90, track("panel", "position", (0, [0, 0]), (90, [0, 200])), track("panel", "opacity", (60, 255), (90, 0)))),
         "MaterialIconNode": layout(node("Node", "Material", icon)),
-        "GuideNode": talk_dialog(),
-        "StartNode": start_node(),
-        "GuideFingerNode": layout(
-            node("Node", "Finger", dot("tip", 80)),
-            moveAni=timeline(80, track("tip", "position", (0, [-200, 0]), (40, [200, 0]), (80, [-200, 0]), ease="sineInOut")),
-            clickAni=timeline(40, track("tip", "position", (0, [0, 0])), track("tip", "scale", (0, 1), (20, 0.7), (40, 1)))),
     }
 
 

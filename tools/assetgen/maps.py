@@ -21,10 +21,11 @@ def enemy_side(i):
 
 
 # Relative to the start, y growing downward: a line, two curves and a spline down the screen,
-# and a short drop.
+# a short drop, and turns that come back up on the right and on the left.
 PATHS = [[(0, 0), (0, 2400)], [(0, 0), (100, 200), (400, 2400)], [(0, 0), (-400, 800), (400, 1600), (0, 2400)],
-         [(0, 0), (250, 600), (-250, 1200), (250, 1800), (0, 2400)], [(0, 0), (0, 600)]]
-DROP_PATH = 4
+         [(0, 0), (250, 600), (-250, 1200), (250, 1800), (0, 2400)], [(0, 0), (0, 600)],
+         [(0, 0), (0, 1200), (500, 1200), (500, -800)], [(0, 0), (0, 1200), (-500, 1200), (-500, -800)]]
+STRAIGHT, CURVE, S_CURVE, ZIGZAG, DROP_PATH, TURN_RIGHT, TURN_LEFT = range(len(PATHS))
 
 
 def centre(side):
@@ -343,13 +344,57 @@ def battle_pictures():
     yield "animations/plane/plane(5).png", "plane", (PLANE, PLANE)
 
 
-def waves():
-    def wave(enemy_id, x, path, count, leave):
-        return {"name": "wave", "x": x, "y": 2100, "EnterInfo": f"0*{path}*6*0*1", "PlayInfo": "", "ExitInfo": leave,
-                "FormCount": count, "EnterInterval": 0.5, "FormSpace": point(0, 0), "EnemyID": enemy_id, "EmitDelay": 0.5}
+def script(path, seconds, wait=0, ease=0):
+    """A motion script: wait, then fly the path once."""
+    return f"{wait}*{path}*{seconds}*{ease}*1"
 
-    groups = {f"formGroup{i}": ({}, [wave(i % 4, 340 + 40 * i, i % 4, 4 - i % 4, "0")]) for i in range(11)}
-    groups.update({f"BossFormGroup{i}": ({}, [wave(1000, 540, 4, 1, "")]) for i in range(4)})
+
+# Enemies come in from above the screen, and are on it (active, firing, open to hits) once they
+# have dropped into it.
+ENTER = script(DROP_PATH, 1.2, ease=1)
+BOSS_ENTER = script(DROP_PATH, 3, ease=1)
+
+
+def wave(enemy, x, count=1, play=script(STRAIGHT, 5), interval=0.6, space=(0, 0), delay=0.5):
+    """One wave: `count` enemies of size class `enemy` (or a boss, 1000) from (x, above the top),
+    each dropping in, then flying its play script, finished when it leaves the screen."""
+    boss = enemy >= 1000
+    return {"name": "wave", "x": x, "y": 2100, "EnterInfo": BOSS_ENTER if boss else ENTER, "PlayInfo": "" if boss else play,
+            "ExitInfo": "" if boss else "0", "FormCount": count, "EnterInterval": float(interval),
+            "FormSpace": point(*space), "EnemyID": enemy, "EmitDelay": float(delay)}
+
+
+def hover(seconds):
+    """Stays where it dropped in for a while, then dives down and out."""
+    return script(STRAIGHT, 4, wait=seconds, ease=2)
+
+
+# The ordinary groups: columns, rows and pairs of the four size classes of a tier.
+GROUPS = [
+    [wave(0, 540, 4)],
+    [wave(0, 300, 3, script(S_CURVE, 5)), wave(0, 780, 3, script(S_CURVE, 5), delay=1.0)],
+    [wave(1, 300, 3, hover(2.5), interval=0, space=(240, 0))],
+    [wave(2, 340, 2, script(TURN_RIGHT, 5), interval=1.0), wave(2, 740, 2, script(TURN_LEFT, 5), interval=1.0)],
+    [wave(0, 540, 5, script(ZIGZAG, 6), interval=0.5)],
+    [wave(3, 540, 1, hover(4))],
+    [wave(1, 200, 4, script(CURVE, 5))],
+    [wave(0, 400, 3, script(STRAIGHT, 4)), wave(2, 700, 1, hover(3), delay=1.5)],
+    [wave(1, 300, 3, hover(2), interval=0, space=(240, 0)), wave(0, 540, 4, script(STRAIGHT, 4), delay=3.0)],
+    [wave(2, 340, 1, script(TURN_RIGHT, 5)), wave(2, 740, 1, script(TURN_LEFT, 5)), wave(3, 540, 1, hover(3), delay=1.0)],
+    [wave(3, 360, 2, hover(3), interval=0, space=(360, 0))],
+]
+# The boss groups: the boss alone, or with escorts that come once it has arrived.
+BOSS_GROUPS = [
+    [wave(1000, 540)],
+    [wave(1000, 540), wave(0, 200, 3, delay=4.0), wave(0, 880, 3, delay=4.0)],
+    [wave(1000, 540), wave(1, 300, 3, hover(3), interval=0, space=(240, 0), delay=5.0)],
+    [wave(1000, 540), wave(2, 340, 1, script(TURN_RIGHT, 5), delay=4.0), wave(2, 740, 1, script(TURN_LEFT, 5), delay=4.0)],
+]
+
+
+def waves():
+    groups = {f"formGroup{i}": ({}, waves) for i, waves in enumerate(GROUPS)}
+    groups.update({f"BossFormGroup{i}": ({}, waves) for i, waves in enumerate(BOSS_GROUPS)})
     return tmx_file(SCREEN, groups)
 
 

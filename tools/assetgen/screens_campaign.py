@@ -100,7 +100,7 @@ def campaign_frames():
                      "LevelUI(10).png": ("button", (96, 96)), "LevelUI(15).png": ("boss", (96, 96)),
                      "LevelUI(22).png": ("panel", (96, 96)), STAR: ("pickup", (32, 32))})
     for bracket, arrow, dot in ((11, 13, 8), (14, 25, 24)):
-        pictures.update({f"LevelUI({bracket}).png": ("bar", (20, 100)), f"LevelUI({arrow}).png": ("enemy", (80, 60)),
+        pictures.update({f"LevelUI({bracket}).png": ("bar", (20, 100)), f"LevelUI({arrow}).png": ("marker", (80, 60)),
                          f"LevelUI({dot}).png": ("dot", (30, 30))})
     pictures["LevelUI(12).png"] = ("bar", (20, 100))
     pictures["LevelUI(23).png"] = ("bar", (20, 100))

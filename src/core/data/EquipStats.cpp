@@ -68,7 +68,12 @@ EquipValues EquipStats::values(const ItemStats& stats, int grade, int order, int
   const double atk = value(stats.atk, grade, order, star);
   const double hp = value(stats.hp, grade, order, star);
   const double armor = value(stats.armor, grade, order, star);
-  const auto cut = [](double v) { return static_cast<int64_t>(std::trunc(v)); };
+  // Cut toward zero and held to a range where a plane's values and its armor's still add up: a
+  // record far past any level that can be reached still shows a number.
+  const auto cut = [](double v) {
+    constexpr double kLimit = 4e18;
+    return std::isnan(v) ? 0 : static_cast<int64_t>(std::trunc(std::clamp(v, -kLimit, kLimit)));
+  };
   return {cut(atk), cut(armor), cut(value(stats.shootSpeed, grade, order, star)), cut(hp),
           cut(std::trunc(atk) + std::trunc(std::trunc(hp) + 10 * armor))};
 }

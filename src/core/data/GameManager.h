@@ -35,6 +35,9 @@ class GameManager final : public Singleton<GameManager> {
   // Battle counters.
   void recordEmitEnemy(int n) { _emitted += n; }
   void recordKillEnemy(int n) { _killed += n; }
+  // The enemies the waves have sent, and those killed, in this battle.
+  int getEmitted() const { return _emitted; }
+  int getKilled() const { return _killed; }
   void addScore(int n);
   bool completeWin(int type) const;
   int getWinRate(int type) const;

@@ -223,10 +223,18 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   bool haveFreeGoldOrGem();
   // Some item can be unlocked, levelled or advanced now.
   bool haveArsenal();
+  // Whether the item's next step of each kind can be paid now: its pieces for the unlock; gold
+  // and an item level below the player's for a level; its pieces and the gems for an advance.
+  bool canPayUnlock(int type, int i);
+  bool canPayLevelUp(int type, int i);
+  bool canPayAdvance(int type, int i);
   bool equipNeedTip(int /*type*/, int /*i*/) const { return false; }
   void updateSevenSign() {}
   // Unlocks the tutorials of that (0-based) player level.
   void unlockGuide(int level);
+  // The 0-based player level that unlocks the tutorial (endless mode, supply shop, wish); -1
+  // for one that no level unlocks.
+  static int guideUnlockLevel(int tutorial);
   void unlockInstitute();
   bool isNeedGuide(int i) { return getGuide(i).state == TUTORIAL_DUE; }
 

@@ -150,13 +150,24 @@ bool UserDefaultDB::haveArsenal() {
 bool UserDefaultDB::canImproveEquip(int type, int i) {
   const UD_Equip& item = getEquip(type, i);
   const bool owned = item.unlock == 1 || (item.unlock == 0 && type == EQUIP_PLANE && _vip);
-  if (!owned) return item.unlock == 0 && enoughMaterial(type, i, GameData::NeedUnlockMaterial(item.order));
+  if (!owned) return item.unlock == 0 && canPayUnlock(type, i);
   if (!EquipRules::canAdvance(item)) return false;
-  if (EquipRules::atLastLevel(item)) {
-    return enoughGem(EquipRules::advanceGems(type, item)) &&
-           enoughMaterial(type, i, EquipRules::advancePieces(item));
-  }
+  return EquipRules::atLastLevel(item) ? canPayAdvance(type, i) : canPayLevelUp(type, i);
+}
+
+bool UserDefaultDB::canPayUnlock(int type, int i) {
+  return enoughMaterial(type, i, GameData::NeedUnlockMaterial(getEquip(type, i).order));
+}
+
+bool UserDefaultDB::canPayLevelUp(int type, int i) {
+  const UD_Equip& item = getEquip(type, i);
   return item.level < _user.level && enoughGold(EquipRules::levelUpGold(type, item));
+}
+
+bool UserDefaultDB::canPayAdvance(int type, int i) {
+  const UD_Equip& item = getEquip(type, i);
+  return enoughMaterial(type, i, EquipRules::advancePieces(item)) &&
+         enoughGem(EquipRules::advanceGems(type, item));
 }
 
 bool UserDefaultDB::openGuide(int i, const char* tipKey) {
@@ -167,10 +178,24 @@ bool UserDefaultDB::openGuide(int i, const char* tipKey) {
   return true;
 }
 
+int UserDefaultDB::guideUnlockLevel(int tutorial) {
+  switch (tutorial) {
+    case TUTORIAL_ENDLESS:
+      return 9;
+    case TUTORIAL_SUPPLY:
+      return 4;
+    case TUTORIAL_WISH:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
 void UserDefaultDB::unlockGuide(int level) {
-  if (level >= 9) openGuide(TUTORIAL_ENDLESS, nullptr);
-  if (level >= 4) openGuide(TUTORIAL_SUPPLY, "SupplyUnlock");
-  if (level >= 2) openGuide(TUTORIAL_WISH, "TempleUnlock");
+  const auto reached = [level](int tutorial) { return level >= guideUnlockLevel(tutorial); };
+  if (reached(TUTORIAL_ENDLESS)) openGuide(TUTORIAL_ENDLESS, nullptr);
+  if (reached(TUTORIAL_SUPPLY)) openGuide(TUTORIAL_SUPPLY, "SupplyUnlock");
+  if (reached(TUTORIAL_WISH)) openGuide(TUTORIAL_WISH, "TempleUnlock");
 }
 
 void UserDefaultDB::unlockInstitute() {

@@ -1,7 +1,7 @@
 #include "screens/campaign/LevelInfoUI.h"
 
-#include <tuple>
-
+#include "battle/EnemyPlane.h"
+#include "battle/GameFactory.h"
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UITool.h"
 #include "screens/campaign/PlaneSelectUI.h"
+#include "screens/campaign/StarConditions.h"
 #include "screens/meta/MaterialInfoUI.h"
 
 namespace orvo {
@@ -32,11 +33,9 @@ void LevelInfoUI::initLevelInfo(int mode, int id) {
   Node* info = childNamed(getCenterPanel(), "InfoPanel");
   UITool::adaptMultiLanguageString(childNamed(info, "name"), data->getLevelName(id), false);
   const rapidjson::Value& level = data->getLevelData(mode, id);
-  UITool::adaptMultiLanguage(childNamed(info, "passInfo_0"), "OneStar");
-  for (const auto& [name, key, rate] : {std::tuple{"passInfo_1", "TwoStar", session->getKillRate()},
-                                        std::tuple{"passInfo_2", "ThreeStar", session->getHpRate()}}) {
-    const std::string text = UITool::fillPlaceholders(data->getMLText(key), rate, "%", kPassTextBytes);
-    UITool::adaptMultiLanguageString(childNamed(info, name), text, false);
+  for (int row = 0; row < StarConditions::kRows; ++row) {
+    UITool::adaptMultiLanguageString(childNamed(info, format("passInfo_%d", row)),
+                                     StarConditions::text(row, kPassTextBytes), false);
   }
 
   _enemyPreview = info ? producePreview(JsonTool::GetInt(level, "enemyID")) : nullptr;
@@ -58,7 +57,10 @@ void LevelInfoUI::initLevelInfo(int mode, int id) {
   }
 }
 
-Node* LevelInfoUI::producePreview(int) { return nullptr; }
+Node* LevelInfoUI::producePreview(int enemyId) {
+  // A pooled enemy: it goes back to its pool when the popup leaves the stage.
+  return GameFactory::getInstance()->produceEnemyByID(enemyId, false, 1.0f);
+}
 
 Node* LevelInfoUI::createMaterialBtn(const UD_Material& material, const UD_Level& record, int index) {
   Node* root = RootUI::onLoadUI("prefabs/MaterialIconNode.csb");

@@ -30,7 +30,7 @@ class LevelInfoUI : public RootUI {
   Node* getEnemyPreview() const { return _enemyPreview; }
 
  private:
-  // The level's first enemy, not counted as sent into the battle; null while the battle cannot build it.
+  // The level's first enemy, not counted as sent into the battle; null when it cannot be built.
   Node* producePreview(int enemyId);
   void showMaterialInfo(int index);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "framework/UITool.h"
+#include "screens/meta/AttributeRows.h"
 #include "screens/meta/EquipInfoTable.h"
 
 namespace orvo {
@@ -23,21 +24,6 @@ constexpr const char* kLayouts[OPERA_MODE_COUNT] = {"ui/UpgradeUI.csb", "ui/Upst
 constexpr const char* kArrow = "planeUI(26).png";
 constexpr const char* kGemIcon = "payUI(14).png";
 constexpr int kStarIcons = 5;
-
-// The attribute rows, by kind: the row, and the language key of its name.
-struct AttributeRow {
-  const char* node;
-  const char* nameKey;
-  int64_t EquipValues::*value;
-};
-constexpr AttributeRow kRows[] = {{"atkNode", "Attack", &EquipValues::atk},
-                                  {"hpNode", "HP", &EquipValues::hp},
-                                  {"armorNode", "Defence", &EquipValues::armor},
-                                  {"atkSpeedNode", "Speed", &EquipValues::shootSpeed}};
-
-std::string shownValue(int64_t value) {
-  return value == 0 ? "--" : format("%lld", static_cast<long long>(value));
-}
 
 void setText(Node* node, const std::string& text) { UITool::adaptMultiLanguageString(node, text, false); }
 
@@ -115,8 +101,8 @@ void OperaUI::updateEquipInfo(bool first) {
 }
 
 void OperaUI::updateAllCommonAttribute(const EquipValues& now, const EquipValues& next, bool first) {
-  for (int kind = 0; kind < static_cast<int>(std::size(kRows)); ++kind) {
-    const AttributeRow& row = kRows[kind];
+  for (int kind = 0; kind < ATTRIBUTE_ROW_COUNT; ++kind) {
+    const AttributeRow& row = ATTRIBUTE_ROWS[kind];
     updateCommonAttribute(descendantNamed(_infoPanel, row.node), kind, now.*row.value, next.*row.value,
                           first);
   }
@@ -125,20 +111,16 @@ void OperaUI::updateAllCommonAttribute(const EquipValues& now, const EquipValues
 void OperaUI::updateCommonAttribute(Node* row, int kind, int64_t now, int64_t next, bool first) {
   if (!row) return;
   if (Node* old = row->getChildByName("richText")) row->removeChild(old);
-  if (first) {
-    UITool::loadImageView(childNamed(row, "icon"), format("planeUI(%d).png", kind + 7), true,
-                          PictureSource::Frame);
-    UITool::adaptMultiLanguage(childNamed(row, "name"), kRows[kind].nameKey);
-  }
+  if (first) nameAttributeRow(row, kind);
   ui::RichText* text = ui::RichText::create();
   text->setContentSize({1000, 100});
   text->setName("richText");
   text->setScale(0.5f);
   text->setAnchorPoint({0, 0.5f});
   text->setPosition({100, 0});
-  text->pushText(shownValue(now), 72, {255, 255, 255});
+  text->pushText(attributeText(now), 72, {255, 255, 255});
   text->pushImage(kArrow, PictureSource::Frame, {81, 61});
-  text->pushText(shownValue(next), 72, {0, 255, 0});
+  text->pushText(attributeText(next), 72, {0, 255, 0});
   row->addChild(text);
 }
 

@@ -168,9 +168,9 @@ TEST_F(ConfigurationTest, EveryDefinitionMapAndFlightPathLoads) {
   EXPECT_EQ(maps, 119);
   EXPECT_EQ(data().getData("enemy(28)"), nullptr);
   EXPECT_EQ(GameData::onLoadTmx("Formations", "data/%s.tmx")->getObjectGroups().size(), 15u);
-  for (int n = 0; n < 5; ++n) ASSERT_NE(data().getPath(n), nullptr);
+  for (int n = 0; n < 7; ++n) ASSERT_NE(data().getPath(n), nullptr);
   EXPECT_AT(data().getPath(1)->points.at(1), 100, -250);  // (100, 200) flipped and stretched to the screen
-  EXPECT_EQ(data().getPath(5), nullptr);
+  EXPECT_EQ(data().getPath(7), nullptr);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(TutorialTest, AStepThatChangesTheSceneGoesOnUnderANewOverlay) {
   switchTo(SCENE_HANGAR);
   EXPECT_TRUE(guide().isGuiding(TUTORIAL_MAIN_MENU, 1));
   EXPECT_EQ(host::screenNames(), Names({"PlaneUI", "CommonUI", "GuideUI"}));
-  EXPECT_FALSE(scene().findByName("finger")->isVisible());  // it waits for a screen to show it
+  EXPECT_TRUE(scene().findByName("finger")->isVisible());  // shown by the hangar once it has appeared
   EXPECT_EQ(callbacks, 1);
 }
 
@@ -84,8 +84,9 @@ TEST_F(TutorialTest, TheFirstBattlePausesAtItsStepsAndPaysTheStarterRewardsOnce)
   step(2 * kSettleFrames);
   press("ConfirmBtn");
   step(kSwitchFrames);
-  EXPECT_FALSE(guide().haveGuide());
-  EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI"}));
+  // The main menu starts its own tutorial.
+  EXPECT_TRUE(guide().isGuideShow(TUTORIAL_MAIN_MENU, 0));
+  EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI", "GuideUI"}));
   EXPECT_EQ(flushed("guide_0") + " " + flushed("guide_1"), "0|3 1|1");
   EXPECT_EQ(flushed("material_0_0") + " " + flushed("material_1_0"), "0|0|10|-1 1|0|10|-1");
   EXPECT_EQ(db().getGold(), 2000);

@@ -3,6 +3,8 @@
 #include "engine/graphics/GLFramebuffer.h"
 #include "engine/graphics/ProgramState.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "support/Drawing.h"
@@ -76,6 +78,25 @@ TEST_F(RendererTest, OpacityAndColourCascadeAndAnInvisibleSubtreeIsSkipped) {
   parent->setOpacity(0);
   EXPECT_EQ(draw(*root).at(5, 5), kBlack);
   EXPECT_EQ(gl.getStats().drawCalls, 0);
+}
+
+TEST_F(RendererTest, ADimmedImageOrButtonShowsInGrey) {
+  Image(1, 1, {255, 255, 255, 255}).savePng(files / "white.png");
+  auto* image = ui::ImageView::create();
+  image->loadTexture("white.png");
+  auto* button = ui::Button::create();
+  button->loadTextures("white.png", "", "");
+  for (ui::Widget* widget : std::initializer_list<ui::Widget*>{image, button}) {
+    widget->setAnchorPoint({});
+    widget->setContentSize({32, 64});
+    root->addChild(widget);
+  }
+  button->setPosition({32, 0});
+  EXPECT_EQ(draw(*root).at(10, 10), Color4B(255, 255, 255, 255));
+  image->setBright(false);
+  button->setBright(false);
+  const Image dimmed = draw(*root);
+  for (int x : {10, 40}) EXPECT_EQ(dimmed.at(x, 10), Color4B(150, 150, 150, 255)) << x;
 }
 
 TEST_F(RendererTest, PanelsClipByScissorAndClippingNodesByTheirStencilEvenTurned) {

@@ -19,16 +19,6 @@ class CampaignTest : public GameTest {
     storeBeforehand(more);
   }
 
-  // The first node of that class on the running scene, depth first; null when there is none.
-  template <typename T>
-  static T* find() {
-    T* found = nullptr;
-    scene().walkInDrawOrder([&](engine::Node& node) {
-      if (!found) found = dynamic_cast<T*>(&node);
-    });
-    return found;
-  }
-
   static orvo::GameManager& session() { return *orvo::GameManager::getInstance(); }
 };
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "battle/EnemyPlane.h"
+#include "battle/PoolManager.h"
 #include "engine/ui/Text.h"
 #include "screens/campaign/CampaignTest.h"
 #include "screens/campaign/LevelInfoUI.h"
@@ -87,6 +89,21 @@ TEST_F(LevelInfoTest, ExitForgetsTheLevelAndStartLeavesThePlaneSelectionOnTheLev
   EXPECT_EQ(planes->getParentUI(), find<LevelUI>());
   EXPECT_EQ(session().getLevel(), 0);
   EXPECT_EQ(session().getGameMode(), MODE_CAMPAIGN);
+}
+
+TEST_F(LevelInfoTest, ThePopupShowsTheLevelsEnemyWithoutSendingItAndGivesItBack) {
+  launchTo(SCENE_MAP);
+  CachePool& enemies = *PoolManager::getInstance()->getPool(CLASS_ENEMY);
+  const size_t out = enemies.getInUseCount();
+  openLevelZero();
+  const auto* preview = dynamic_cast<EnemyPlane*>(popup().getEnemyPreview());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->getID(), 0) << "level 0's \"enemyID\"";
+  EXPECT_EQ(preview->getRotation(), 0) << "facing the player";
+  EXPECT_EQ(session().getEmitted(), 0) << "shown, not sent into the battle";
+  EXPECT_EQ(enemies.getInUseCount(), out + 1);
+  press("exitBtn");
+  EXPECT_EQ(enemies.getInUseCount(), out);
 }
 
 }  // namespace

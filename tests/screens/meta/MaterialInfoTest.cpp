@@ -30,8 +30,8 @@ struct MaterialInfoTest : testsupport::MenuScreenTest {
 
 TEST_F(MaterialInfoTest, EachModeShowsTheMaterialAndOnlyTheHoldingOneOpensABox) {
   panel(INFO_VIEW, {MATERIAL_BOX, 1, 9, 40, CURRENCY_GEM});
-  EXPECT_EQ(Names({textOf("name"), textOf("info")}), Names({"Box 2", "Holds a surprise."}));
-  EXPECT_EQ(descendantNamed<ui::ImageView>(&scene(), "icon")->getPictureName(), "material5_(1).png");
+  EXPECT_EQ(Names({newestText("name"), newestText("info")}), Names({"Box 2", "Holds a surprise."}));
+  EXPECT_EQ(inNewest<ui::ImageView>("icon")->getPictureName(), "material5_(1).png");
   press("ConfirmBtn");
   EXPECT_TRUE(children().empty());
 

@@ -32,6 +32,22 @@ class MenuScreenTest : public MenuTest {
     return screen;
   }
 
+  // The text or image of that name in the newest screen opened on the main menu, whose own
+  // widgets may bear the same names; null when there is none.
+  template <typename Widget = engine::ui::TextBase>
+  static Widget* inNewest(const std::string& name) {
+    const auto& opened = scene().getScreens().front()->getChildren();
+    for (auto child = opened.rbegin(); child != opened.rend(); ++child) {
+      if (dynamic_cast<orvo::RootUI*>(child->get()))
+        return engine::descendantNamed<Widget>(child->get(), name);
+    }
+    return nullptr;
+  }
+  static std::string newestText(const std::string& name) {
+    const auto* text = inNewest(name);
+    return text ? text->getString() : "<none>";
+  }
+
   // The floating tips on the scene now.
   static Names tips() {
     Names texts;

@@ -63,7 +63,7 @@ TEST_F(OperaTest, EachModeShowsTheItemBeforeAndAfterItsStep) {
   OperaUI* level = open(OPERA_LEVEL_UP, EQUIP_WINGMAN, 0);
   EXPECT_EQ(Names({textOf("lv"), textOf("nextLv"), textOf("num"), textOf("expNum")}),
             Names({"7", "8", "7", "30/1350"}));
-  EXPECT_EQ(textOf("name"), "Attack");
+  EXPECT_EQ(newestText("name"), "Attack");
   EXPECT_EQ(descendantNamed<ui::TextBase>(level->findByName("priceNode"), "num")->getString(), "1750");
 }
 

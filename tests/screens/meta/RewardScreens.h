@@ -4,12 +4,12 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogUI.h"
 #include "screens/meta/MainUI.h"
-#include "support/GameTest.h"
+#include "screens/meta/MenuScreenTest.h"
 
 namespace testsupport {
 
 // The main menu, with the reward screens opened from it as the player opens them.
-class RewardScreens : public MenuTest {
+class RewardScreens : public MenuScreenTest {
  protected:
   static orvo::MainUI& menu() { return dynamic_cast<orvo::MainUI&>(*scene().getScreens().front()); }
 

@@ -102,7 +102,7 @@ TEST_F(SevenSignTest, ADayThatTurnsWhileThePanelIsOpenPaysTheNewDay) {
 }
 
 // The tabs of the main menu show a dot while their screen has something to claim, and lose it
-// once the screen has claimed it.
+// once the screen has claimed it; the backpack's tab has none.
 TEST_F(SevenSignTest, TheMenuTabsDotWhatCanBeClaimed) {
   db().updateAchievementRecord(KIND_STARS, 15);
   const auto dots = [] {
@@ -112,25 +112,25 @@ TEST_F(SevenSignTest, TheMenuTabsDotWhatCanBeClaimed) {
     return shownDots;
   };
   menu().onCallback(MSG_DATA_CHANGED, 0);
-  EXPECT_EQ(dots(), "***");
+  EXPECT_EQ(dots(), "***.");
 
   open<AchievementUI>(UI_ACHIEVEMENTS);
   press("GetAllBtn");
   press("ConfirmBtn");
-  EXPECT_EQ(dots(), ".**");
+  EXPECT_EQ(dots(), ".**.");
   press("ExitBtn");
 
   auto* tasks = open<TaskUI>(UI_TASKS);
   tapOn(descendantNamed(AwardRows::rowNode(descendantNamed<ui::ListView>(tasks, "ListView")->getItem(0)),
                         "btn"));
-  EXPECT_EQ(dots(), "..*");
+  EXPECT_EQ(dots(), "..*.");
   step(kSettleFrames);
   press("ConfirmBtn");
   press("ExitBtn");
 
   openSignIn();
   press("GetBtn");
-  EXPECT_EQ(dots(), "...");
+  EXPECT_EQ(dots(), "....");
 }
 
 }  // namespace

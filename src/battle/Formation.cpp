@@ -1,0 +1,114 @@
+#include "battle/Formation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/DefinitionMap.h"
+#include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
+#include "battle/GameFactory.h"
+#include "battle/GameScene.h"
+#include "battle/SessionGameModel.h"
+#include "engine/math/GeometryText.h"
+#include "framework/SceneManager.h"
+
+namespace orvo {
+
+using namespace engine;
+
+namespace {
+
+// The strength of a wave's enemies grows by a tenth with each group, up to 1.5 times.
+constexpr float kFirstScale = 0.7f;
+constexpr float kScalePerGroup = 0.1f;
+constexpr float kLargestScale = 1.5f;
+// Each tier of the enemy maps holds one enemy of each size class.
+constexpr int kSizeClasses = 4;
+
+}  // namespace
+
+Formation::Formation() { setClassType(CLASS_FORMATION); }
+
+bool Formation::initFormation(const ValueMap& properties, int tier, const TmxMap* map) {
+  if (!DefinitionMap::hasKeys(map, properties,
+                              {"EnterInfo", "PlayInfo", "ExitInfo", "FormCount", "EnterInterval", "FormSpace",
+                               "EnemyID", "EmitDelay", "x", "y"},
+                              "a wave of \"" + valueAt(properties, "name").asString() + "\""))
+    return false;
+  const auto read = [&properties](const char* key) -> const Value& { return valueAt(properties, key); };
+  setEnterInfo(read("EnterInfo").asString());
+  setPlayInfo(read("PlayInfo").asString());
+  setExitInfo(read("ExitInfo").asString());
+  _formCount = read("FormCount").asInt();
+  _enterInterval = read("EnterInterval").asFloat();
+  _formSpace = sizeFromString(read("FormSpace").asString());
+  const int id = read("EnemyID").asInt();
+  _enemyId = id >= EnemyPlane::kFirstBossId
+                 ? EnemyPlane::kFirstBossId + tier
+                 : id + kSizeClasses * std::min(tier, FormationManager::kLastEnemyTier);
+  _emitDelay = read("EmitDelay").asFloat();
+  setPosition(SceneManager::getInstance()->fitVec2XY(read("x").asFloat(), read("y").asFloat()));
+  return true;
+}
+
+void Formation::onStart() {
+  setState(STATE_WAITING);
+  // The first enemy goes out in the first step of the sending.
+  _intervalTimer = _enterInterval;
+  _formIndex = 0;
+}
+
+Vec2 Formation::placeOf(int index) const {
+  const auto i = static_cast<float>(index);
+  return getPosition() + Vec2(_formSpace.width * i, _formSpace.height * i);
+}
+
+void Formation::onUpdate(float dt) {
+  switch (getState()) {
+    case STATE_WAITING:
+      _delayTimer += dt;
+      if (_delayTimer >= _emitDelay) setState(STATE_ACTIVE);
+      return;
+    case STATE_ACTIVE:
+      if (_enterInterval == 0) {
+        for (; _formIndex < _formCount; ++_formIndex) createEnemy(placeOf(_formIndex));
+        return setState(STATE_COMPLETE);
+      }
+      _intervalTimer += dt;
+      if (_intervalTimer < _enterInterval) return;
+      _intervalTimer -= _enterInterval;
+      // Complete one interval after the last enemy.
+      return emitLogic();
+    default:
+      return;
+  }
+}
+
+void Formation::emitLogic() {
+  if (_formIndex >= _formCount) return setState(STATE_COMPLETE);
+  createEnemy(placeOf(_formIndex));
+  ++_formIndex;
+}
+
+void Formation::onEmit() { createEnemy(placeOf(_formIndex)); }
+
+void Formation::createEnemy(const Vec2& point) {
+  GameModel* model = sessionGameModel();
+  if (!model) return;
+  const float scale =
+      std::min(kLargestScale, std::fmaf(kScalePerGroup, static_cast<float>(_index), kFirstScale));
+  EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(_enemyId, true, scale);
+  if (!enemy) return;
+  enemy->setPosition(point);
+  enemy->setGroup(GROUP_ENEMY);
+  enemy->setDrawNode(model->getDrawNode());
+  enemy->initActions(getEnterInfo(), getPlayInfo(), getExitInfo());
+  // Counted here, where the battle sends it: an enemy built to be shown elsewhere is not.
+  GameManager::getInstance()->recordEmitEnemy(1);
+  model->addRootNode(enemy);
+  if (_enemyId < EnemyPlane::kFirstBossId) return;
+  if (auto* scene = dynamic_cast<GameScene*>(GameManager::getInstance()->getGameScene()))
+    scene->initBossInfo(enemy);
+}
+
+}  // namespace orvo
