@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBullets = 300;
 constexpr int kEnemies = 40;
 constexpr int kPickups = 50;
+// Pickup kinds 4 to 6.
+constexpr int kFirstDriftingScored = 4;
 constexpr int kWarmUpFrames = 600;
 constexpr int64_t kLongHp = INT64_MAX / 4;
 
@@ -40,11 +42,12 @@ int alive(const GameModel::Entities& list) {
   }));
 }
 
-// A campaign battle under way with `scale` times a busy screen: enemies in rows over the upper
-// right, pickups in a band between them and the hero, the hero's shots flying up (a third of them
-// into the rows, the others up the left half) and enemy shots flying down the left half beside
-// the hero, every one made by the factory as a launcher makes it. Each frame tops the shots up to
-// their number again as they leave or hit.
+// A campaign battle under way with `scale` times a busy screen, every entity made by the
+// factory as the battle makes it: enemies in rows over the upper right, firing their own
+// launchers; drifting pickups in a band between them and the hero; the hero firing its weapons,
+// with shots of its own kind flying up (a third of them into the rows, the others up the left
+// half) and enemy shots flying down the left half beside it. Each frame tops the shots and the
+// pickups up to their numbers again as they hit, leave or are collected.
 class Crowd {
  public:
   explicit Crowd(int scale) : _scale(scale), _game(options()) {
@@ -56,23 +59,20 @@ class Crowd {
     HeroPlane* hero = model().getHeroPlane();
     hero->setHpAll(kLongHp);
     hero->setHp(kLongHp);
-    GameFactory* factory = GameFactory::getInstance();
     // The rows stand over the right half, five columns to a scale.
     const int columns = 5 * scale;
     for (int i = 0; i < kEnemies * scale; ++i) {
-      EnemyPlane* enemy = factory->produceEnemyByID(i % 4, false, 1);
+      EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(i % 4, true, 1);
+      if (!enemy) continue;
       enemy->setHpAll(kLongHp);
       enemy->setHp(kLongHp);
       const float x = 600 + static_cast<float>(i % columns) * 400 / static_cast<float>(columns - 1);
-      enemy->setPosition({x, 1100 + static_cast<float>(i / columns) * 150});
+      enemy->setPosition({x, 1100 + static_cast<float>(i / columns) * 100});
       enemy->setGroup(GROUP_ENEMY);
-      enemy->setState(STATE_ACTIVE);
+      enemy->setDrawNode(model().getDrawNode());
+      // No scripts: each stays where it is until it is destroyed.
+      enemy->initActions("", "", "");
       model().addRootNode(enemy);
-    }
-    for (int i = 0; i < kPickups * scale; ++i) {
-      Prop* pickup = factory->producePropByID(i % 12);
-      pickup->initPropInfo({40 + static_cast<float>(i % 25) * 40, 800 + static_cast<float>(i / 25) * 30});
-      model().addRootNode(pickup);
     }
     // The battle's own step is held: the benchmark takes it, and times it.
     battle()->setGameState(GAME_HERO_FLYING_IN);
@@ -92,20 +92,15 @@ class Crowd {
     return took;
   }
 
-  // The shots made up, and the rest of the frame.
+  // The crowd made up, and the rest of the frame.
   void frame() {
-    refill();
-    _game.step();
-  }
-
- private:
-  void refill() {
     int heroShots = alive(model().getHeroBullets()), enemyShots = alive(model().getEnemyBullets());
     for (; heroShots < kBullets * _scale * 2 / 3; ++heroShots) fire(GROUP_HERO);
     for (; enemyShots < kBullets * _scale / 3; ++enemyShots) fire(GROUP_ENEMY);
+    for (int pickups = alive(model().getProps()); pickups < kPickups * _scale; ++pickups) drop();
+    _game.step();
   }
 
- public:
   int entities() const {
     return alive(model().getHeroBullets()) + alive(model().getEnemyBullets()) + alive(model().getEnemies()) +
            alive(model().getProps());
@@ -139,8 +134,19 @@ class Crowd {
     shot->initFollows();
   }
 
+  // A scored pickup that drifts: neither a coin, which flies to the hero, nor a power-up, whose
+  // effect would change the battle (the sprint destroys every enemy on the screen).
+  void drop() {
+    Prop* pickup = GameFactory::getInstance()->producePropByID(kFirstDriftingScored + _dropped % 3);
+    if (!pickup) return;
+    const int slot = _dropped++ % 100;
+    pickup->initPropInfo({40 + static_cast<float>(slot % 25) * 40, 800 + static_cast<float>(slot / 25) * 40});
+    model().addRootNode(pickup);
+  }
+
   int _scale;
   int _fired = 0;
+  int _dropped = 0;
   host::GameHost _game;
 };
 
@@ -148,7 +154,7 @@ double microseconds(Clock::duration d) { return std::chrono::duration<double, st
 
 // The battle's fixed step (the model's step, the world's step and its contacts) with 300 shots,
 // 40 enemies and 50 pickups, times the argument; the median and the 99th percentile of a step,
-// and the heap allocations per step once warm.
+// the heap allocations per step once warm, the entities alive and the median cost of each.
 void BattleFixedStep(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));
   Crowd crowd(scale);
