@@ -240,6 +240,9 @@ std::string statusJson(const GameHost& game) {
   member(out, "visible_size", view.getVisibleSize());
   member(out, "search_paths", FileUtils::getInstance().getSearchPaths());
   member(out, "scene", scenes.getSceneID());
+  member(out, "scenes_seen", game.getScenesSeen());
+  out.Key("launches");
+  out.Int(game.getLaunches());
   member(out, "screens", screenNames());
   member(out, "child_screens", childScreenNames());
   out.Key("game_state");
