@@ -13,7 +13,9 @@ class BombTest : public testsupport::GameTest {
  protected:
   BombTest() { launchToStartPanel(); }
 
-  static Rect frame(const std::string& name) { return SpriteFrameCache::getInstance().getSpriteFrame(name).rect; }
+  static Rect frame(const std::string& name) {
+    return SpriteFrameCache::getInstance().getSpriteFrame(name).rect;
+  }
 };
 
 TEST_F(BombTest, AnExplosionPlaysItsFramesOnceAndIsGoneWhenTheyAreOver) {

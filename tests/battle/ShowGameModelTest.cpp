@@ -1,9 +1,9 @@
+#include "battle/HeroPlane.h"
 #include "battle/ShowGameModel.h"
 #include "core/data/EquipStats.h"
+#include "core/data/GameManager.h"
 #include "engine/effects/DrawNode.h"
 #include "engine/effects/SkeletonAnimation.h"
-#include "battle/HeroPlane.h"
-#include "core/data/GameManager.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -76,7 +76,8 @@ TEST_F(PlaneSelectTest, EachPlaneShowsItsCombatPowerWithWhatItWearsAndTheChosenO
   PlaneSelectUI& planes = openPlanes();
   for (const int plane : {0, 3, 6}) {
     const std::string shown = descendantNamed<ui::Text>(boxOf(planes, plane).getParent(), "fc")->getString();
-    EXPECT_EQ(shown, std::to_string(EquipStats::ofItem(EQUIP_PLANE, plane, db().getPlane(plane)).fc)) << plane;
+    EXPECT_EQ(shown, std::to_string(EquipStats::ofItem(EQUIP_PLANE, plane, db().getPlane(plane)).fc))
+        << plane;
   }
   EXPECT_EQ(planes.getShowModel()->getHeroPlane()->getID(), 0);
   game->tap(game->centerOf(boxOf(planes, 3)));
