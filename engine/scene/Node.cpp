@@ -20,9 +20,10 @@ namespace {
 // The hooks walk the children as they were when the hook began, held, and check each again:
 // a hook may change the tree. One stack holds the children of every level of the walk, so that
 // entering and leaving allocate nothing once it has grown to the deepest walk.
+// The stack is never destroyed: trees are still left at process exit, after static destruction.
 template <typename Visit>
 void forEachHeld(const Node::Children& children, const Visit& visit) {
-  static Node::Children held;
+  static auto& held = *new Node::Children();
   const size_t base = held.size(), count = children.size();
   held.insert(held.end(), children.begin(), children.end());
   // By position: the walks below this one may grow the stack.
