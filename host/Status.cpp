@@ -10,6 +10,7 @@
 
 #include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
+#include "battle/GameBackgroud.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
@@ -165,6 +166,14 @@ void writeBattle(Writer& out, const GameScene& battle, const std::vector<int>& s
   const auto* hud = dynamic_cast<const GameUI*>(battle.get_GameUI());
   hud ? out.Double(hud->getSkillCD()) : out.Null();
   member(out, "revives", GameManager::getInstance()->getReviveNum());
+  if (const GameBackgroud* backdrop = battle.getGameBG()) {
+    out.Key("backdrop");
+    out.StartObject();
+    member(out, "map", backdrop->getID());
+    member(out, "speed", backdrop->getV());
+    member(out, "decorations", static_cast<int>(backdrop->getActiveSprites().size()));
+    out.EndObject();
+  }
   member(out, "hash", engine::format("%016llx", static_cast<unsigned long long>(battle.getStateHash())));
   out.EndObject();
 }
