@@ -3,6 +3,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -13,13 +14,10 @@ namespace engine {
 namespace {
 
 // Shapes of one non-zero group never touch; nor do shapes whose categories the other's mask
-// leaves out, nor two shapes of one body.
-bool mayTouch(const PhysicsShape& a, const PhysicsShape& b) {
-  if (a.getGroup() != 0 && a.getGroup() == b.getGroup()) return false;
-  if (!(a.getCategoryBitmask() & b.getContactTestBitmask()) ||
-      !(b.getCategoryBitmask() & a.getContactTestBitmask()))
-    return false;
-  return a.getBody() != b.getBody();
+// leaves out.
+bool mayTouch(const PhysicsWorld::Filter& a, const PhysicsWorld::Filter& b) {
+  if (a.group != 0 && a.group == b.group) return false;
+  return (a.category & b.mask) && (b.category & a.mask);
 }
 
 bool overlapUpright(double bottom, double top, double otherBottom, double otherTop) {
@@ -125,42 +123,51 @@ void PhysicsWorld::followNodes() {
 }
 
 // The library only tells whether two shapes touch; which pairs are worth asking about is found
-// here. Boxes are sorted by group and then left edge, and each pair of groups that may touch is
-// swept along x, so that pairs that can never touch (the shapes of one group) are never looked
-// at. The touches are ordered by their shapes' serials afterwards, as the handlers are.
+// here. Boxes are sorted by filter (group, category and mask) and then left edge, and each pair
+// of filters that lets its shapes touch is swept along x: pairs that can never touch, such as
+// the shapes of one group, are never looked at. The touches are ordered by their shapes' serials
+// afterwards, as the handlers are.
 void PhysicsWorld::findTouches() {
   _touches.clear();
   _boxes.clear();
   for (const auto& body : _bodies) {
     for (const auto& shape : body->getShapes()) {
       const cpBB box = cpShapeCacheBB(shape->_shape);
-      _boxes.push_back({shape->getGroup(), box.l, box.b, box.r, box.t, shape.get()});
+      const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
+      _boxes.push_back({filter, box.l, box.b, box.r, box.t, shape.get()});
     }
   }
   std::sort(_boxes.begin(), _boxes.end(), [](const Boxed& l, const Boxed& r) {
-    return l.group != r.group ? l.group < r.group : l.left < r.left;
+    const auto key = [](const Boxed& box) {
+      return std::make_tuple(box.filter.group, box.filter.category, box.filter.mask, box.left);
+    };
+    return key(l) < key(r);
   });
   for (size_t first = 0; first < _boxes.size();) {
-    const size_t end = groupEnd(first);
-    // Only the shapes of no group may touch shapes of their own.
-    if (_boxes[first].group == 0) sweepWithin(first, end);
+    const size_t end = filterEnd(first);
+    const Filter& filter = _boxes[first].filter;
+    if (mayTouch(filter, filter)) sweepWithin(first, end);
     for (size_t other = end; other < _boxes.size();) {
-      const size_t otherEnd = groupEnd(other);
-      sweep(first, end, other, otherEnd);
+      const size_t otherEnd = filterEnd(other);
+      if (mayTouch(filter, _boxes[other].filter)) sweep(first, end, other, otherEnd);
       other = otherEnd;
     }
     first = end;
   }
 }
 
-size_t PhysicsWorld::groupEnd(size_t first) const {
+size_t PhysicsWorld::filterEnd(size_t first) const {
+  const Filter& filter = _boxes[first].filter;
+  const auto same = [&filter](const Filter& other) {
+    return other.group == filter.group && other.category == filter.category && other.mask == filter.mask;
+  };
   size_t end = first;
-  while (end < _boxes.size() && _boxes[end].group == _boxes[first].group) ++end;
+  while (end < _boxes.size() && same(_boxes[end].filter)) ++end;
   return end;
 }
 
 void PhysicsWorld::sweep(size_t firstA, size_t endA, size_t firstB, size_t endB) {
-  // Whichever box starts further left next is tested against the boxes of the other group that
+  // Whichever box starts further left next is tested against the boxes of the other filter that
   // start before it ends: each overlapping pair is met once.
   size_t a = firstA, b = firstB;
   while (a < endA && b < endB) {
@@ -184,7 +191,7 @@ void PhysicsWorld::sweepWithin(size_t first, size_t end) {
 }
 
 void PhysicsWorld::collide(PhysicsShape* a, PhysicsShape* b) {
-  if (!mayTouch(*a, *b)) return;
+  if (a->getBody() == b->getBody()) return;
   if (b->_serial < a->_serial) std::swap(a, b);
   const cpContactPointSet contacts = cpShapesCollide(a->_shape, b->_shape);
   if (contacts.count <= 0) return;

@@ -81,10 +81,18 @@ class PhysicsWorld {
   void addBody(PhysicsBody* body);
   void removeBody(PhysicsBody* body, Node* holdNode);
 
- private:
-  // A shape's box for the step, among the shapes of its group.
-  struct Boxed {
+  // What a shape may touch: shapes of another group, or of none, whose category its mask holds
+  // and whose mask holds its category.
+  struct Filter {
     int group;
+    uint32_t category;
+    uint32_t mask;
+  };
+
+ private:
+  // A shape's box for the step, among the shapes of its filter.
+  struct Boxed {
+    Filter filter;
     double left, bottom, right, top;
     PhysicsShape* shape;
   };
@@ -112,7 +120,7 @@ class PhysicsWorld {
   void removeNow(PhysicsBody* body);
   void followNodes();
   void findTouches();
-  size_t groupEnd(size_t first) const;
+  size_t filterEnd(size_t first) const;
   void sweep(size_t firstA, size_t endA, size_t firstB, size_t endB);
   void sweepWithin(size_t first, size_t end);
   void collide(PhysicsShape* a, PhysicsShape* b);
