@@ -265,8 +265,11 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
   }
   // An enemy bullet's outline is named like its map.
   if (!sameKit || !bullet->getPhysicsBody()) {
+    // The old body serves the next bullet of its kind.
+    PhysicsShapeCache::getInstance()->recycleBody(bullet->getBodyName(), bullet->getPhysicsBody());
     bullet->setPhysicsBody(nullptr);
-    giveBody(bullet, side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+    bullet->setBodyName(side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+    giveBody(bullet, bullet->getBodyName());
   }
   bullet->setGameModel(sessionGameModel());
   const ValueMap& particle = DefinitionMap::object(map, "Particle");
