@@ -81,6 +81,7 @@ void PhysicsWorld::addNow(PhysicsBody* body) {
   if (body->_inSpace || body->_world != this) return;
   for (const auto& shape : body->getShapes()) shape->_serial = ++_serials;
   body->_inSpace = true;
+  body->_slot = _bodies.size();
   _bodies.emplace_back(body);
 }
 
@@ -95,7 +96,13 @@ void PhysicsWorld::removeNow(PhysicsBody* body) {
       }
       _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), ofBody), _pairs.end());
       body->_inSpace = false;
-      _bodies.erase(std::find(_bodies.begin(), _bodies.end(), body));
+      // The last body takes its place: the contacts' order rests on the shapes' serials alone.
+      const size_t slot = body->_slot;
+      if (slot + 1 != _bodies.size()) {
+        _bodies[slot] = std::move(_bodies.back());
+        _bodies[slot]->_slot = slot;
+      }
+      _bodies.pop_back();
     }
   }
   // A node that has let go of the body is forgotten only now, after its last reports.

@@ -71,7 +71,7 @@ class PhysicsWorld {
   void step(float dt);
   // True inside step() and inside handlers.
   bool isLocked() const { return _locks > 0; }
-  // The bodies in the world, in the order they joined.
+  // The bodies in the world, in no particular order.
   const std::vector<RefPtr<PhysicsBody>>& getBodies() const { return _bodies; }
   // The pairs touching after the last step.
   size_t getContactCount() const { return _pairs.size(); }
