@@ -1,5 +1,6 @@
 #include "host/GameHost.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/graphics/Fonts.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/RootUI.h"
 #include "framework/SceneManager.h"
 #include "framework/loading/LoadUI.h"
 #include "host/HeadlessGL.h"
@@ -62,13 +64,6 @@ bool startUpLoadIsOver() {
   return false;
 }
 
-void openBattle(const BattleOrder& battle) {
-  orvo::GameManager* session = orvo::GameManager::getInstance();
-  session->setGameInfo(battle.mode, battle.level);
-  session->setEquipPlane(orvo::UserDefaultDB::getInstance()->getEquipPlane());
-  orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_BATTLE, orvo::TRANSITION_FADE);
-}
-
 void setUpEngine(const HostOptions& options) {
   FileUtils::getInstance().setAssetRoot(options.assets);
   FileUtils::getInstance().setWritablePath(options.data);
@@ -83,7 +78,9 @@ void setUpEngine(const HostOptions& options) {
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, const std::function<void()>& loadLibrary)
-    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)), _checkTaps(options.checkTaps) {
+    : _java(std::make_shared<java::DesktopJavaPart>(options.answers)),
+      _checkTaps(options.checkTaps),
+      _hostRandom(options.seed.value_or(1)) {
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -117,12 +114,33 @@ void GameHost::step(int64_t frames) {
       continue;
     }
     director.runFrame();
+    noteScene();
     noteBattleState();
     if (_battle && startUpLoadIsOver()) openBattle(*std::exchange(_battle, std::nullopt));
     if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
+}
+
+void GameHost::openBattle(const BattleOrder& battle) {
+  orvo::GameManager* session = orvo::GameManager::getInstance();
+  session->setGameInfo(battle.mode, battle.level);
+  session->setEquipPlane(orvo::UserDefaultDB::getInstance()->getEquipPlane());
+  orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_BATTLE, orvo::TRANSITION_FADE);
+}
+
+void GameHost::continueFrom(const Continuation& ended) {
+  _frameCount = ended.frameCount;
+  _scenesSeen = ended.scenesSeen;
+  _launches = ended.launches + 1;
+  _hostRandom = ended.hostRandom;
+}
+
+void GameHost::noteScene() {
+  const int scene = orvo::SceneManager::getInstance()->getSceneID();
+  const auto seen = std::lower_bound(_scenesSeen.begin(), _scenesSeen.end(), scene);
+  if (seen == _scenesSeen.end() || *seen != scene) _scenesSeen.insert(seen, scene);
 }
 
 void GameHost::noteBattleState() {
@@ -161,6 +179,27 @@ ui::Widget* GameHost::findWidget(const std::string& name) const {
     });
   }
   return topmost;
+}
+
+ui::Widget* GameHost::anyWidget() {
+  Scene* scene = Director::getInstance().getRunningScene();
+  if (!scene) return nullptr;
+  // A finger goes for what lies on top, half the time: the widgets of the topmost screen; else
+  // for anything of the scene, which a covering panel may stop.
+  orvo::RootUI* topmost = nullptr;
+  scene->walkInDrawOrder([&](Node& node) {
+    auto* screen = dynamic_cast<orvo::RootUI*>(&node);
+    if (screen && screen->isVisibleInTree()) topmost = screen;
+  });
+  std::vector<ui::Widget*> widgets;
+  const auto collect = [&](Node& node) {
+    auto* widget = dynamic_cast<ui::Widget*>(&node);
+    if (widget && widget->isTouchEnabled() && widget->isVisibleInTree()) widgets.push_back(widget);
+  };
+  if (topmost && std::bernoulli_distribution(0.5)(_hostRandom)) topmost->walkInDrawOrder(collect);
+  if (widgets.empty()) scene->walkInDrawOrder(collect);
+  if (widgets.empty()) return nullptr;
+  return widgets[std::uniform_int_distribution<size_t>(0, widgets.size() - 1)(_hostRandom)];
 }
 
 Vec2 GameHost::centerOf(const Node& node) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class GameHost {
   void pressKey(int keyCode);
   // The topmost visible, touch-enabled widget of that name on the running scene, or null.
   engine::ui::Widget* findWidget(const std::string& name) const;
+  // A visible, touch-enabled widget of the running scene, drawn from the host's own random
+  // numbers (the game's are left alone); null when there is none.
+  engine::ui::Widget* anyWidget();
   static engine::Vec2 centerOf(const engine::Node& node);
 
   void pause();
@@ -48,6 +52,8 @@ class GameHost {
   // Opens the battle once the start-up load is over, after the frame in which it ended, as the
   // level popup and the plane selection would: the session's mode and level, the saved plane.
   void openBattleWhenLoaded(const BattleOrder& battle) { _battle = battle; }
+  // Opens that battle with the saved plane, as the level popup and the plane selection would.
+  static void openBattle(const BattleOrder& battle);
 
   // Where frames are drawn: made at first use with a headless GL context, unless a window was
   // opened. Throws HostError when no context can be made.
@@ -60,8 +66,22 @@ class GameHost {
   // The game states of the battle scene now running, as they were at the ends of its frames,
   // each change once; empty outside a battle.
   const std::vector<int>& getBattleStates() const { return _battleStates; }
+  // The scenes that have run, each once, in the order of their ids; the starts of the game.
+  const std::vector<int>& getScenesSeen() const { return _scenesSeen; }
+  int getLaunches() const { return _launches; }
+  // What a game started again takes over from the one that ended: frames, scenes seen,
+  // launches and the host's random numbers go on from there.
+  struct Continuation {
+    int64_t frameCount;
+    std::vector<int> scenesSeen;
+    int launches;
+    std::mt19937 hostRandom;
+  };
+  Continuation continuation() const { return {_frameCount, _scenesSeen, _launches, _hostRandom}; }
+  void continueFrom(const Continuation& ended);
 
  private:
+  void noteScene();
   void noteBattleState();
 
   std::shared_ptr<java::DesktopJavaPart> _java;
@@ -75,6 +95,9 @@ class GameHost {
   std::optional<BattleOrder> _battle;
   const void* _battleScene = nullptr;
   std::vector<int> _battleStates;
+  std::vector<int> _scenesSeen;
+  int _launches = 1;
+  std::mt19937 _hostRandom;
 };
 
 }  // namespace host

@@ -31,6 +31,8 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
                      the mouse is a finger and Escape the back key
   --check-taps       fail a tapw line whose widget is covered, transparent or off the screen
                      where the finger lands
+  --relaunch         when the game ends before the script, start it again on the same saved
+                     state, with the clock where it stood, and go on with the script
   --battle MODE LEVEL
                      open a battle as soon as the start-up load is over, with the saved plane:
                      MODE 0 campaign, 2 endless, 3 tutorial; LEVEL from 0 to 99
@@ -65,9 +67,9 @@ engine::Size frameSize(const std::string& option, const std::string& value) {
 }
 
 BattleOrder battleOrder(const std::string& option, const std::string& mode, const std::string& level) {
-  const auto m = parseNumber(mode, 0, 3);
-  if (!m || *m == 1) reject(option, mode, "a game mode: 0, 2 or 3");
-  return {static_cast<int>(*m), static_cast<int>(number(option, level, 99))};
+  if (const auto order = parseBattleOrder(mode, level)) return *order;
+  if (!parseBattleOrder(mode, "0")) reject(option, mode, "a game mode: 0, 2 or 3");
+  reject(option, level, "a whole number from 0 to 99");
 }
 
 engine::Language languageNamed(const std::string& option, const std::string& value) {
@@ -82,6 +84,12 @@ std::string defaultDataFolder() {
 }
 
 }  // namespace
+
+std::optional<BattleOrder> parseBattleOrder(const std::string& mode, const std::string& level) {
+  const auto m = parseNumber(mode, 0, 3), l = parseNumber(level, 0, 99);
+  if (!m || *m == 1 || !l) return std::nullopt;
+  return BattleOrder{static_cast<int>(*m), static_cast<int>(*l)};
+}
 
 std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t high) {
   int64_t n = 0;
@@ -129,6 +137,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
     }
     else if (option == "--window") options.window = true;
     else if (option == "--check-taps") options.checkTaps = true;
+    else if (option == "--relaunch") options.relaunch = true;
     else if (option == "--battle") {
       const std::string mode = value();
       options.battle = battleOrder(option, mode, value());

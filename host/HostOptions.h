@@ -56,9 +56,14 @@ struct HostOptions {
   std::vector<std::pair<int64_t, std::string>> snapshots;
   bool window = false;
   bool checkTaps = false;
+  // When the game ends before the script does, start it again on the same saved state.
+  bool relaunch = false;
   std::optional<BattleOrder> battle;
   bool help = false;
 };
+
+// A battle's mode (0, 2 or 3) and level (0 to 99), or nothing.
+std::optional<BattleOrder> parseBattleOrder(const std::string& mode, const std::string& level);
 
 // The whole text as a decimal number from low to high, or nothing.
 std::optional<int64_t> parseNumber(const std::string& text, int64_t low, int64_t high);

@@ -93,11 +93,22 @@ Command parseInput(const std::string& name, Words& words) {
       game.tapWidget(widget);
     };
   }
+  if (name == "tapany") {
+    return [](GameHost& game) {
+      if (const engine::ui::Widget* widget = game.anyWidget()) game.tap(GameHost::centerOf(*widget));
+    };
+  }
   if (name == "touch") {
     const TouchPhase phase = touchPhase(words.next("down, move or up"));
     return [phase, point = words.point()](GameHost& game) { game.touch(phase, point); };
   }
   if (name == "key") return [code = keyCode(words.next("a key"))](GameHost& game) { game.pressKey(code); };
+  if (name == "battle") {
+    const std::string mode = words.next("a game mode");
+    const auto order = parseBattleOrder(mode, words.next("a level"));
+    if (!order) throw LineError("expected a game mode (0, 2 or 3) and a level (0 to 99)");
+    return [battle = *order](GameHost&) { GameHost::openBattle(battle); };
+  }
   if (name == "scene") {
     return [id = sceneId(words.next("a scene id"))](GameHost&) {
       orvo::SceneManager::getInstance()->onReplaceScene(id, orvo::TRANSITION_FADE);
@@ -176,11 +187,12 @@ void Script::sortLines() {
                    [](const Line& a, const Line& b) { return a.framesBefore() < b.framesBefore(); });
 }
 
-void Script::play(GameHost& game, int64_t lastFrame) const {
-  for (const Line& line : _lines) {
+size_t Script::play(GameHost& game, int64_t lastFrame, size_t from) const {
+  for (size_t i = from; i < _lines.size(); ++i) {
+    const Line& line = _lines[i];
     if (line.frame > lastFrame) break;
     game.step(line.framesBefore() - game.getFrameCount());
-    if (game.hasEnded()) return;
+    if (game.hasEnded()) return i;
     try {
       line.command(game);
     } catch (const LineError& error) {
@@ -188,6 +200,7 @@ void Script::play(GameHost& game, int64_t lastFrame) const {
     }
   }
   game.step(lastFrame - game.getFrameCount());
+  return game.hasEnded() && game.getFrameCount() < lastFrame ? _lines.size() : kPlayedThrough;
 }
 
 void Script::fail(int lineNumber, const std::string& problem) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ class Script {
   void addSnapshot(int64_t frame, const std::string& file);
   // True when some line draws.
   bool draws() const { return _draws; }
-  // Runs the game up to that frame, or until it ends.
-  void play(GameHost& game, int64_t lastFrame) const;
+  static constexpr size_t kPlayedThrough = SIZE_MAX;
+  // Runs the game from the line at `from` up to that frame. When the game ends first, answers
+  // the index of the first line it did not play; otherwise kPlayedThrough.
+  size_t play(GameHost& game, int64_t lastFrame, size_t from = 0) const;
 
  private:
   struct Line {

@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/SceneManager.h"
 #include "platform/jni/JavaString.h"
 #include "screens/campaign/GameUI.h"
@@ -193,6 +194,17 @@ void writeMusic(Writer& out, const SoundManager& sound) {
   out.EndObject();
 }
 
+// Whether the saved state reaches its file: the changes still only in memory, whether the last
+// write failed, and each kind of failure met in this run.
+void writeSaving(Writer& out, KeyValueStore& store) {
+  out.StartObject();
+  member(out, "pending", store.getPendingCount());
+  out.Key("failing");
+  out.Bool(store.isFailing());
+  member(out, "failures", store.getFailures());
+  out.EndObject();
+}
+
 // What is being played, or is about to be.
 void writeSession(Writer& out, const GameManager& session) {
   out.StartObject();
@@ -236,6 +248,9 @@ std::string statusJson(const GameHost& game) {
   member(out, "visible_size", view.getVisibleSize());
   member(out, "search_paths", FileUtils::getInstance().getSearchPaths());
   member(out, "scene", scenes.getSceneID());
+  member(out, "scenes_seen", game.getScenesSeen());
+  out.Key("launches");
+  out.Int(game.getLaunches());
   member(out, "screens", screenNames());
   member(out, "child_screens", childScreenNames());
   out.Key("game_state");
@@ -250,6 +265,8 @@ std::string statusJson(const GameHost& game) {
   out.Bool(UserDefaultDB::getInstance()->isComplete());
   out.Key("player");
   writePlayer(out, *UserDefaultDB::getInstance());
+  out.Key("saving");
+  writeSaving(out, KeyValueStore::getInstance());
   out.Key("session");
   writeSession(out, *GameManager::getInstance());
   out.Key("music");

@@ -1,8 +1,10 @@
 // orvo: runs the game headless.
 
 #include <iostream>
+#include <memory>
 
 #include "core/data/UserDefaultDB.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Script.h"
 #include "host/Status.h"
@@ -21,16 +23,33 @@ bool play(const HostOptions& options) {
   }
   Script script = options.script.empty() ? Script() : Script(options.script);
   for (const auto& [frame, file] : options.snapshots) script.addSnapshot(frame, file);
-  GameHost game(options);
-  if (options.window) game.openWindow();
-  if (script.draws() || options.checkTaps) game.screen();  // render textures draw from the start
+  HostOptions launch = options;
+  auto game = std::make_unique<GameHost>(launch);
+  const auto start = [&](GameHost& started) {
+    if (options.window) started.openWindow();
+    if (script.draws() || options.checkTaps) started.screen();  // render textures draw from the start
+  };
+  start(*game);
   const auto report = [&] {
-    if (options.status) std::cout << statusJson(game) << std::endl;
+    if (options.status) std::cout << statusJson(*game) << std::endl;
   };
   try {
     // A window stays until it is closed.
     const int64_t last = options.window ? INT64_MAX : script.getLastFrame() + kFramesAfterScript;
-    script.play(game, options.frames.value_or(last));
+    for (size_t next = 0;;) {
+      next = script.play(*game, options.frames.value_or(last), next);
+      if (next == Script::kPlayedThrough || !options.relaunch) break;
+      // The player opens the game again: on the same saved state, the clock where it stood.
+      launch.fresh = false;
+      launch.battle.reset();
+      launch.clock = engine::Clock::getInstance().now();
+      orvo::UserDefaultDB::commit("the game has ended");
+      const GameHost::Continuation ended = game->continuation();
+      game.reset();
+      game = std::make_unique<GameHost>(launch);
+      game->continueFrom(ended);
+      start(*game);
+    }
   } catch (const HostError&) {
     report();  // where the game stood tells why the line failed
     throw;

@@ -10,8 +10,8 @@ import sys
 sys.dont_write_bytecode = True
 
 from assetgen import art, bodies, config, equipment, formats, layouts, maps, models, texts  # noqa: E402
-from assetgen import (screens_battle, screens_campaign, screens_hangar, screens_hub, screens_rewards,  # noqa: E402
-                      screens_shops, screens_store, screens_upgrades)
+from assetgen import (screens_battle, screens_campaign, screens_endless, screens_hangar, screens_hub,  # noqa: E402
+                      screens_rewards, screens_shops, screens_store, screens_upgrades)
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 HAND_WRITTEN = ("scripts/", "shaders/")
@@ -19,7 +19,8 @@ HAND_WRITTEN = ("scripts/", "shaders/")
 
 def generate():
     modules = (art, bodies, config, equipment, layouts, maps, models, texts, screens_campaign, screens_store,
-               screens_rewards, screens_upgrades, screens_shops, screens_hangar, screens_battle, screens_hub)
+               screens_rewards, screens_upgrades, screens_shops, screens_hangar, screens_battle, screens_hub,
+               screens_endless)
     files, makers = {}, {}
     for module in modules:
         for name, content in module.files():

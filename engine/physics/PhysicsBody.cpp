@@ -69,6 +69,12 @@ Vec2 PhysicsBody::getPosition() const {
 
 void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode) {
   const AffineTransform& m = nodeToWorld;
+  if (!(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+        std::isfinite(m.tx) && std::isfinite(m.ty))) {
+    if (!_lostLogged) logError("PhysicsBody: a node at a non-finite place or turn; its body stays where it was");
+    _lostLogged = true;
+    return;
+  }
   // The body turns with the node's x axis; what is left of the transform is scale and skew,
   // which the shapes take: linear = rotation(-angle) * m.
   const float angle = std::atan2(m.b, m.a), cos = std::cos(angle), sin = std::sin(angle);

@@ -60,6 +60,8 @@ class PhysicsBody : public Ref {
   friend class PhysicsWorld;
 
   // Moves to the node's world transform, refitting the shapes when its scale or skew changed.
+  // A transform that is not finite leaves the body where it was (the physics library would
+  // abort on it), logged once for the body.
   void follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode);
 
   std::vector<RefPtr<PhysicsShape>> _shapes;
@@ -68,6 +70,7 @@ class PhysicsBody : public Ref {
   Node* _node = nullptr;
   PhysicsWorld* _world = nullptr;
   bool _inSpace = false;
+  bool _lostLogged = false;
   cpBody* _body;
   // The scale and skew the shapes were last fitted to (no translation).
   AffineTransform _linear;

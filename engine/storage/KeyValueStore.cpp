@@ -17,7 +17,12 @@ class KeyValueStore::Database {
   int open(const std::string& path) {
     if (int code = sqlite3_open(path.c_str(), &_handle)) return code;
     sqlite3_busy_timeout(_handle, kBusyMilliseconds);
-    return run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    // A commit is durable once it has returned, and all or nothing until then: the journal
+    // holds what it overwrites and is synced before the file is touched.
+    int code = run("PRAGMA journal_mode = DELETE");
+    if (!code) code = run("PRAGMA synchronous = FULL");
+    if (!code) code = run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    return code;
   }
 
   int readAll(ValueMap& values) {
@@ -103,14 +108,14 @@ std::string moveAside(const std::string& path) {
 KeyValueStore::KeyValueStore() = default;
 KeyValueStore::~KeyValueStore() { flush(); }
 
-int KeyValueStore::load() {
-  _values.clear();
+int KeyValueStore::load(ValueMap& into) {
+  into.clear();
   _database = std::make_unique<Database>();
   int code = _database->open(_path);
-  if (!code) code = _database->readAll(_values);
+  if (!code) code = _database->readAll(into);
   if (code) {
     _database.reset();
-    _values.clear();
+    into.clear();
   }
   return code;
 }
@@ -122,20 +127,45 @@ void KeyValueStore::open() {
   std::filesystem::create_directories(folder, ignored);
   _path = folder + "/" + kFileName;
 
-  int code = load();
+  ValueMap stored;
+  int code = load(stored);
   if (meansDamage(code)) {
     const std::string kept = moveAside(_path);
     if (!kept.empty()) {
       logError("%s is damaged (%s); kept as %s, starting a fresh store", _path.c_str(), sqlite3_errstr(code),
                kept.c_str());
-      code = load();
+      code = load(stored);
     }
   }
   if (code) {
-    logError("%s cannot be opened (%s); nothing will be saved in this run", _path.c_str(),
-             sqlite3_errstr(code));
+    // What the game runs on stays, whether it was read before or not.
+    if (noteFailure(code))
+      logError("%s cannot be opened (%s); nothing will be saved in this run", _path.c_str(),
+               sqlite3_errstr(code));
     _memoryOnly = true;
+    return;
   }
+  if (!_opened) {
+    _values = std::move(stored);
+    _opened = true;
+    return;
+  }
+  // Opened again after close(): the state in memory stays. Where the file now differs from it
+  // (replaced, or damaged and started afresh, meanwhile), the next flush writes it back.
+  for (const auto& [key, value] : _values) {
+    const auto found = stored.find(key);
+    if (found == stored.end() || !(found->second == value)) _changed.insert(key);
+  }
+  for (const auto& entry : stored)
+    if (!_values.count(entry.first)) _changed.insert(entry.first);
+}
+
+bool KeyValueStore::noteFailure(int code) {
+  _failing = true;
+  const int kind = code & 0xff;
+  if (!_failedKinds.insert(kind).second) return false;
+  _failures.push_back(sqlite3_errstr(kind));
+  return true;
 }
 
 const Value* KeyValueStore::find(const std::string& key) {
@@ -175,15 +205,24 @@ bool KeyValueStore::flush() {
   if (_changed.empty()) return true;
   if (_memoryOnly) return false;
   if (int code = _database->write(_changed, _values)) {
-    logError("%s cannot be written (%s)", _path.c_str(), sqlite3_errstr(code));
+    if (noteFailure(code))
+      logError("%s cannot be written (%s); the game goes on in memory and saves at the next flush",
+               _path.c_str(), sqlite3_errstr(code));
     return false;
   }
   _changed.clear();
+  if (_failing) log("%s is written again", _path.c_str());
+  _failing = false;
   return true;
 }
 
 void KeyValueStore::close() {
   if (flush()) _database.reset();
+}
+
+const ValueMap& KeyValueStore::getValues() {
+  open();
+  return _values;
 }
 
 void KeyValueStore::keepInMemory() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Instance.h"
 #include "engine/base/Value.h"
@@ -12,10 +13,14 @@ namespace engine {
 
 // The persistent store: "store.db" in the writable folder, one SQLite table
 // kv(key, value). Reads and writes work in memory; flush() commits all changes in
-// one transaction, so the file always holds the state of some flush.
+// one transaction with a rollback journal synced to the disk, so the file always holds
+// the state of some flush, whole, through a kill or a power cut.
 //
 // A damaged file is moved aside, never overwritten. A sound file that cannot be read
 // (locked, no permission) is left alone: the run then keeps its state in memory only.
+// A flush that fails (disk full, read-only folder, I/O error) keeps its changes for the
+// next one, and the game goes on with what is in memory. Each kind of failure is logged
+// as an error once in a run.
 class KeyValueStore {
  public:
   static constexpr const char* kFileName = "store.db";
@@ -43,11 +48,23 @@ class KeyValueStore {
   // changes stay in memory, and flush() answers false.
   void keepInMemory();
 
+  // Every key and its value, as the getters answer them.
+  const ValueMap& getValues();
+  // The keys whose changes have not reached the file.
+  int getPendingCount() const { return static_cast<int>(_changed.size()); }
+  // The last write to the file failed, or the file could not be opened.
+  bool isFailing() const { return _failing; }
+  // What kept changes from the file in this run, one text per kind, in the order first met.
+  const std::vector<std::string>& getFailures() const { return _failures; }
+
  private:
   class Database;
 
   void open();
-  int load();
+  // Reads the file into `into`; answers the SQLite result.
+  int load(ValueMap& into);
+  // Counts a failure; true when it is the first of its kind in this run, to be logged.
+  bool noteFailure(int code);
   const Value* find(const std::string& key);
   void put(const std::string& key, Value value);
 
@@ -56,6 +73,12 @@ class KeyValueStore {
   bool _memoryOnly = false;
   ValueMap _values;
   std::set<std::string> _changed;
+  bool _opened = false;
+  // Primary SQLite result codes met, and their texts.
+  std::set<int> _failedKinds;
+  std::vector<std::string> _failures;
+  // The last flush failed.
+  bool _failing = false;
 };
 
 }  // namespace engine

@@ -25,12 +25,14 @@
 #include "framework/SceneManager.h"
 #include "framework/ScreenFactory.h"
 #include "framework/scenes/LoadScene.h"
+#include "screens/campaign/EndUI.h"
 #include "screens/campaign/FailUI.h"
 #include "screens/campaign/GameUI.h"
 #include "screens/campaign/GuideUI.h"
 #include "screens/campaign/MapScene.h"
 #include "screens/campaign/PauseUI.h"
 #include "screens/campaign/PlotUI.h"
+#include "screens/campaign/PropSelectUI.h"
 #include "screens/campaign/ReviveUI.h"
 #include "screens/campaign/SkillUI.h"
 #include "screens/campaign/SucUI.h"
@@ -100,6 +102,8 @@ void registerScreens() {
   ScreenFactory::add(SCREEN_SKILL, [](int skill) -> RootUI* { return SkillUI::create(skill); });
   ScreenFactory::add<PauseUI>(SCREEN_PAUSE);
   ScreenFactory::add<PlotUI>(SCREEN_STORY);
+  ScreenFactory::add<EndUI>(SCREEN_ENDLESS_RESULT);
+  ScreenFactory::add<PropSelectUI>(SCREEN_ENDLESS_ITEMS);
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ TEST_F(HostTest, TheFirstRunReachesTheTutorialBattleAndTheSecondStartsFromItsSav
   EXPECT_EQ(status["player"]["gold"].asInt(), 1000);
 }
 
+TEST_F(HostTest, AGameThatQuitsIsStartedAgainOnItsSaveWhenAsked) {
+  storeBeforehand({{"guide_0", "0|3"}});
+  const std::string quits = folder.write("script", "120 tapw StartBtn\n700 end\n1000 battle 0 3\n");
+  ASSERT_EQ(run("--clock 1781524800 --script '" + quits + "'"), 0) << messages;
+  EXPECT_EQ(shown("frames") + " " + shown("launches") + " " + shown("scenes_seen"), "700 1 [2, 3]");
+
+  ASSERT_EQ(run("--clock 1781524800 --relaunch --script '" + quits + "'"), 0) << messages;
+  EXPECT_EQ(shown("frames") + " " + shown("launches") + " " + shown("scenes_seen"), "1060 2 [2, 3, 7]");
+  EXPECT_EQ(shown("session"), R"({"level": 3, "mode": 0, "plane": 0})");
+  EXPECT_EQ(shown("errors"), "[]");
+}
+
 TEST_F(HostTest, TheStatusShowsTheViewThatTheShellChose) {
   ASSERT_EQ(run("--frame 1080x2340 --lang cn"), 0) << messages;
   EXPECT_EQ(shown("frames") + shown("frame_size") + shown("visible_size"), "60[1080, 2340][1080, 2340]");
@@ -140,6 +152,8 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"--video none --purchase -1", "", 2, "--purchase takes"},
       {"", "5 video 7", 4, "line 1: expected a result: 0 failed, 1 watched, 2 skipped or none, not \"7\""},
       {"", "5 purchase x 4", 4, "line 1: expected a result: 1 bought"},
+      {"", "5 battle 1 0", 4, "line 1: expected a game mode (0, 2 or 3) and a level (0 to 99)"},
+      {"", "5 battle 0 100", 4, "line 1: expected a game mode"},
       {"", "5 scene 2", 4, "line 1: expected a scene id: 3 main menu"},
       {"", "5 pause\n6 key back", 4, "line 2: the game takes no input"},
       {"--snapshot 5", "", 2, "--snapshot needs a value"},

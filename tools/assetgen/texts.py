@@ -86,6 +86,10 @@ GOALS = {0: ("Clear planet %s", "通关%s星"), 2: ("Win %d battles", "赢得%d�
 GOLD, GEMS, UNIVERSAL = range(3)
 EQUIPMENT = [("Plane", "战机"), ("Wingman", "僚机"), ("Armor", "装甲"), ("Missile", "导弹")]
 BATTLE_ITEMS = [("Hull plating", "生命强化"), ("Overcharge", "攻击强化"), ("Sprint", "冲刺"), ("Revive", "复活"), ("Lucky charm", "幸运符")]
+# What each battle item does in the endless run it is taken into.
+BATTLE_ITEM_INFO = [("+30% HP for the run.", "本局生命提升30%。"), ("+30% attack for the run.", "本局攻击提升30%。"),
+                    ("A 5 s sprint at the start.", "开局冲刺5秒。"), ("Flies on once after a loss.", "被击落后复活一次。"),
+                    ("More pickups drop.", "道具掉落率提升。")]
 SPECIALS = [("Universal piece", "万能碎片"), ("Gold", "金币"), ("Gems", "钻石"), ("Star core", "星核"), ("Experience", "经验")]
 
 
@@ -109,7 +113,9 @@ def language_table(language):
 
 def material_table(language):
     def rows(names, description, price):
-        return [[name[language], description[language], *price(i)] for i, name in enumerate(names)]
+        """One description for all, or a list of one each."""
+        described = description if isinstance(description, list) else [description] * len(names)
+        return [[name[language], described[i][language], *price(i)] for i, name in enumerate(names)]
 
     def numbered(english, chinese, count):
         return [(english.format(i + 1), chinese.format(i + 1)) for i in range(count)]
@@ -120,7 +126,8 @@ def material_table(language):
     table += [
         rows(numbered("Experience ball {}", "{}级经验球", 4), ("Gives an item experience.", "为装备提供经验。"), lambda i: (GOLD, 200 << i)),
         rows(numbered("Box {}", "{}级宝箱", 3), ("Holds a surprise.", "内含随机奖励。"), lambda i: (GEMS, 10 << i)),
-        rows(BATTLE_ITEMS, ("Helps in one endless run.", "在一次无尽挑战中生效。"), lambda i: (GEMS, 10) if i == 3 else (GOLD, 800)),
+        # Priced as the items screen sells them.
+        rows(BATTLE_ITEMS, BATTLE_ITEM_INFO, lambda i: (GOLD, (2000, 2000, 1000, 1000, 1000)[i])),
         rows(SPECIALS, ("Always welcome.", "多多益善。"), lambda i: (GEMS, 2)),
     ]
     return {f"material{kind}": materials for kind, materials in enumerate(table)}

@@ -17,8 +17,14 @@ void UserDefaultDB::saveAll(const char* reason) {
 }
 
 bool UserDefaultDB::commit(const char* reason) {
-  engine::log("saved state committed: %s", reason);
-  return store().flush();
+  const bool durable = store().flush();
+  if (durable) {
+    engine::log("saved state committed: %s", reason);
+  } else {
+    engine::log("saved state not committed: %s; %d changes wait in memory", reason,
+                store().getPendingCount());
+  }
+  return durable;
 }
 
 void UserDefaultDB::clearUD() {

@@ -8,12 +8,12 @@
 #include "core/data/UserDefaultDB.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Strings.h"
-#include "engine/math/Numbers.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
 #include "screens/campaign/ResultExit.h"
+#include "screens/campaign/ResultVideo.h"
 #include "screens/campaign/StarConditions.h"
 #include "screens/meta/MaterialInfoUI.h"
 
@@ -23,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-// Below it, the victory screen offers no video.
-constexpr int kVideoFromLevel = 5;
 constexpr Vec2 kStarPlaces[StarConditions::kRows] = {{310, 1185}, {540, 1235}, {775, 1185}};
 
 void replaceScene(int scene, int transition) {
@@ -43,16 +41,11 @@ bool SucUI::initWidgets() {
   if (_goldText) _goldText->setString(format("%d", score));
   db->bonusGold(score, BONUS_CAMPAIGN);
 
-  _videoBtn = descendantNamed(_infoPanel, "VideoBtn");
-  if (_videoBtn)
-    _videoBtn->setVisible(AdsManager::getInstance()->isVideoReceived() &&
-                          db->getCurCommonLevel() >= kVideoFromLevel);
+  _videoBtn = ResultVideo::show(*this, _infoPanel);
   // Before the next level opens: was this the furthest one?
   const bool furthest = session->getLevel() == db->getCurCommonLevel();
   if (Node* map = descendantNamed(getCenterPanel(), "MapBtn")) map->setVisible(furthest);
   if (Node* retry = descendantNamed(getCenterPanel(), "RetryBtn")) retry->setVisible(!furthest);
-  if (Node* hint = descendantNamed(_videoBtn, "VideoNode"))
-    onRunUIAni("prefabs/VideoNode.csb", "tipAni", true, nullptr, hint);
 
   _starCount =
       StarConditions::show(_infoPanel, [session](int row) { return row == 0 || session->completeWin(row); });
@@ -153,13 +146,10 @@ void SucUI::onTEnd(Widget* widget) {
 }
 
 void SucUI::onVideoResult(int result) {
-  const int score = GameManager::getInstance()->getScore();
   switch (result) {
     case java::VIDEO_WATCHED:
       if (_videoBtn) _videoBtn->setVisible(false);
-      if (_goldText) _goldText->setString(format("%d", clampToInt(int64_t{score} * 3)));
-      UserDefaultDB::getInstance()->bonusGold(clampToInt(int64_t{score} * 2), BONUS_CAMPAIGN);
-      return;
+      return ResultVideo::tripleGold(_goldText, BONUS_CAMPAIGN);
     case java::VIDEO_CANCELLED:
       SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
       if (_videoBtn) _videoBtn->setVisible(false);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/EngineTest.h"
@@ -220,6 +223,28 @@ TEST_F(PhysicsWorldTest, ABodyFollowsItsNodeOnAndOffStage) {
   holder->removeFromParent();
   EXPECT_EQ(world().getBodies().size(), 0u);
   EXPECT_EQ(node->getPhysicsBody()->getNode(), node);
+}
+
+// A node flung to a non-finite place (a division by zero in a script, say) must not take the
+// world down: its body stays where it last was, the others go on meeting.
+TEST_F(PhysicsWorldTest, ANodeAtANonFinitePlaceLeavesItsBodyWhereItWas) {
+  body("a", {100, 100}, 10);
+  body("b", {105, 100}, 10);
+  Node* lost = body("lost", {500, 500}, 10);
+  world().step(kStep);
+  takeLog();
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    lost->setPosition({bad, 100});
+    lost->setRotation(bad);
+    world().step(kStep);
+    EXPECT_EQ(takeLog(), (Log{"pre a b", "post a b"}));
+  }
+  EXPECT_TRUE(tookError("non-finite"));
+  lost->setPosition({100, 100});
+  lost->setRotation(0);
+  world().step(kStep);
+  const Log log = takeLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "begin a lost"), log.end());
 }
 
 }  // namespace

@@ -87,4 +87,28 @@ TEST_F(KeyValueStoreTest, AFileThatCouldNotBeReadIsNeverOverwrittenWithDefaults)
   EXPECT_EQ(KeyValueStore().getInt("gold"), 500);
 }
 
+TEST_F(KeyValueStoreTest, OpenedAgainTheStoreKeepsWhatTheGameRunsOn) {
+  KeyValueStore store;
+  store.setInt("gold", 500);
+  store.close();
+  {
+    // The file is damaged meanwhile: a fresh one is started, and the state in memory goes into it.
+    files.write("store.db", "not a database" + std::string(2000, 'x'));
+    EXPECT_EQ(store.getInt("gold"), 500);
+    EXPECT_TRUE(tookError("store.db is damaged"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore().getInt("gold"), 500);
+  }
+  store.close();
+  {
+    // It cannot be read meanwhile: the run goes on in memory.
+    auto lock = lockFile();
+    EXPECT_EQ(store.getInt("gold"), 500);
+    EXPECT_TRUE(tookError("cannot be opened"));
+    store.setInt("gold", 600);
+    EXPECT_EQ(store.getInt("gold"), 600);
+    EXPECT_FALSE(store.flush());
+  }
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 #include "framework/ScreenFactory.h"
 #include "screens/meta/AchievementUI.h"
 #include "screens/meta/PayUI.h"
-#include "screens/meta/TaskUI.h"
 
 namespace {
 
@@ -18,25 +17,9 @@ using namespace orvo;
 using namespace engine;
 using testsupport::Names;
 
-// The main menu; the screen of the endless mode's items is stood in for by the task list, since
-// the menu opens it only by its kind.
+// The main menu with every screen it opens.
 class MainMenuTest : public testsupport::RewardScreens {
  protected:
-  MainMenuTest() {
-    if (const auto* maker = Makers<ScreenFactory::Maker>::find(SCREEN_ENDLESS_ITEMS)) _endlessItems = *maker;
-    standInForTheEndlessItems();
-  }
-  void standInForTheEndlessItems() {
-    ScreenFactory::add(SCREEN_ENDLESS_ITEMS, [this](int) -> RootUI* {
-      ++endlessItemsMade;
-      return TaskUI::create();
-    });
-  }
-  ~MainMenuTest() override {
-    game.reset();
-    ScreenFactory::add(SCREEN_ENDLESS_ITEMS, _endlessItems);
-  }
-
   static GuideManager& guide() { return *GuideManager::getInstance(); }
   static Node* building(int i) { return descendantNamed(&menu(), format("Factory_%d", i)); }
   static ui::Widget* tab(int i) {
@@ -57,11 +40,6 @@ class MainMenuTest : public testsupport::RewardScreens {
     for (int slot : {DAILY_FREE_GOLD, DAILY_FREE_GEM}) db().getCommon(slot).state = SLOT_COOLING;
     for (UD_Task& task : db().getTasks()) task.state = TASK_CLAIMED;
   }
-
-  int endlessItemsMade = 0;
-
- private:
-  ScreenFactory::Maker _endlessItems;
 };
 
 // Each id opens its screen or scene; the wish, the supply shop, the endless items and the box
@@ -84,7 +62,7 @@ TEST_F(MainMenuTest, EveryIdOpensItsScreenOrSaysWhenItOpens) {
         Case{UI_STORE_GOLD, TUTORIAL_NONE, "PayUI 1006", nullptr},
         Case{UI_TASKS, TUTORIAL_NONE, "TaskUI", nullptr},
         Case{UI_BACKPACK, TUTORIAL_NONE, "BackpackUI", nullptr},
-        Case{UI_ENDLESS_ITEMS, TUTORIAL_ENDLESS, "endless items", "Opens at player level 10."},
+        Case{UI_ENDLESS_ITEMS, TUTORIAL_ENDLESS, "PropSelectUI", "Opens at player level 10."},
         Case{UI_BOX_ROOM, TUTORIAL_BOX_ROOM, "InstituteUI", "Play endless mode to open the box room."},
         Case{UI_MAP, TUTORIAL_NONE, "scene 4", nullptr}, Case{UI_HANGAR, TUTORIAL_NONE, "scene 6", nullptr},
         Case{UI_VIP_REWARD, TUTORIAL_NONE, "", nullptr}, Case{1013, TUTORIAL_NONE, "", nullptr},
@@ -94,7 +72,6 @@ TEST_F(MainMenuTest, EveryIdOpensItsScreenOrSaysWhenItOpens) {
       SCOPED_TRACE(std::to_string(c.uiId) + " with its tutorial in state " + std::to_string(state));
       startOver(SCENE_MAIN);
       if (c.tutorial != TUTORIAL_NONE) db().getGuide(c.tutorial).state = state;
-      endlessItemsMade = 0;
       menu().gotoUI(c.uiId);
       step(kSwitchFrames);
 
@@ -102,7 +79,6 @@ TEST_F(MainMenuTest, EveryIdOpensItsScreenOrSaysWhenItOpens) {
       if (scenes().getSceneID() != SCENE_MAIN) opened = "scene " + std::to_string(scenes().getSceneID());
       for (const std::string& screen : host::childScreenNames()) opened += screen;
       if (const auto* store = shown<PayUI>()) opened += " " + std::to_string(store->getPage());
-      if (endlessItemsMade == 1 && opened == "TaskUI") opened = "endless items";
       if (c.lockedTip && state == TUTORIAL_LOCKED) {
         EXPECT_EQ(opened, "TipDialogUI");
         EXPECT_EQ(textOf("Info"), c.lockedTip);
@@ -279,7 +255,7 @@ TEST_F(MainMenuTest, TheButtonsLeadToTheirScreens) {
   for (const Case& c :
        {Case{"LevelButton", "scene 4"}, Case{"Factory_3", "scene 6"}, Case{"Factory_0", "WishUI"},
         Case{"Factory_1", "PayUI"}, Case{"Factory_2", "InstituteUI"}, Case{"Factory_4", "ShopUI"},
-        Case{"EndlessButton", "TaskUI"}, Case{"FighterPackageBtn", "FighterPackageUI"},
+        Case{"EndlessButton", "PropSelectUI"}, Case{"FighterPackageBtn", "FighterPackageUI"},
         Case{"GemPackageBtn", "GemPackageUI"}, Case{"Factory_5", "tip Coming soon."}}) {
     SCOPED_TRACE(c.widget);
     startOver(SCENE_MAIN);
@@ -307,12 +283,13 @@ TEST_F(MainMenuTest, TheEndlessButtonIsGreyedUntilItsTutorialAndThenLeadsThrough
   EXPECT_EQ(textOf("Info"), "Opens at player level 10.");
 
   db().getGuide(TUTORIAL_ENDLESS).state = TUTORIAL_DUE;
+  const ScreenFactory::Maker items = *Makers<ScreenFactory::Maker>::find(SCREEN_ENDLESS_ITEMS);
   ScreenFactory::add(SCREEN_ENDLESS_ITEMS, nullptr);
   switchTo(SCENE_MAIN);
   step(kSettleFrames);
   EXPECT_FALSE(guide().haveGuide());  // its next step would wait for a screen that is not there
 
-  standInForTheEndlessItems();
+  ScreenFactory::add(SCREEN_ENDLESS_ITEMS, items);
   switchTo(SCENE_MAIN);
   step(kSettleFrames);
   EXPECT_TRUE(dynamic_cast<ui::Widget*>(descendantNamed(&menu(), "EndlessButton"))->isBright());
@@ -320,7 +297,7 @@ TEST_F(MainMenuTest, TheEndlessButtonIsGreyedUntilItsTutorialAndThenLeadsThrough
   press("Factory_0");  // held back: the step waits for the endless button
   EXPECT_TRUE(host::childScreenNames().empty());
   press("EndlessButton");
-  EXPECT_EQ(endlessItemsMade, 1);
+  EXPECT_EQ(host::childScreenNames(), Names({"PropSelectUI"}));
   EXPECT_TRUE(guide().isGuiding(TUTORIAL_ENDLESS, 1));
 }
 
