@@ -11,6 +11,7 @@
 
 #include "battle/CachePool.h"
 #include "battle/EndlessGameModel.h"
+#include "battle/Prop.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/schedule/Scheduler.h"
 #include "support/BattleTest.h"
@@ -143,6 +144,34 @@ TEST_F(EndlessRunResourcesTest, ThirtyMinutesKeepNodesPoolsTimersAndMemoryFlat) 
         << kFigures[i].name << ": minutes " << kWarmUpMinutes + 1 << " to " << kWarmUpMinutes + kStretch
         << " average " << first << ", the last " << kStretch << " " << last;
   }
+}
+
+// Power-ups bounce about the screen until the hero takes them; an endless run would pile them up.
+// Past twenty the oldest stop turning back at the edges and leave, and are finished there.
+TEST_F(EndlessRunResourcesTest, PastTwentyDriftingPowerUpsTheOldestDriftOffTheScreen) {
+  playUntilRunning();
+  holdWaves();
+  std::vector<EntityHandle> drops;
+  for (int i = 0; i < 25; ++i) {
+    Prop* prop = GameFactory::getInstance()->producePropByID(7 + i % 4);
+    prop->initPropInfo({540, 1600});
+    model().addRootNode(prop);
+    drops.emplace_back(prop);
+  }
+  step();
+  for (size_t i = 0; i < drops.size(); ++i)
+    EXPECT_EQ(static_cast<Prop*>(drops[i].get())->isDrifting(), i >= 5) << "drop " << i;
+
+  const auto driftingListed = [] {
+    return std::count_if(model().getProps().begin(), model().getProps().end(), [](const EntityHandle& prop) {
+      return prop.get() && static_cast<Prop*>(prop.get())->isDrifting();
+    });
+  };
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    step();
+    ASSERT_LE(driftingListed(), 20);
+  }
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(drops[i].get(), nullptr) << "drop " << i << " is still there";
 }
 
 }  // namespace
