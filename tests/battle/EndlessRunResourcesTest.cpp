@@ -18,7 +18,8 @@
 #include "support/StubScreen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's allocator, which stands in for malloc's, answers for the heap.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
