@@ -81,6 +81,8 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
     : _java(std::make_shared<java::DesktopJavaPart>(options.answers)),
       _checkTaps(options.checkTaps),
       _hostRandom(options.seed.value_or(1)) {
+  // Before the game starts: a trace that cannot be written ends the run untouched.
+  if (!options.hashTrace.empty()) _hashTrace = std::make_shared<HashTrace>(options.hashTrace);
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -135,6 +137,7 @@ void GameHost::continueFrom(const Continuation& ended) {
   _scenesSeen = ended.scenesSeen;
   _launches = ended.launches + 1;
   _hostRandom = ended.hostRandom;
+  if (ended.hashTrace) _hashTrace = ended.hashTrace;
 }
 
 void GameHost::noteScene() {
@@ -150,6 +153,7 @@ void GameHost::noteBattleState() {
     _battleScene = battle;
     _battleStates.clear();
   }
+  if (_hashTrace) _hashTrace->note(battle);
   if (battle && (_battleStates.empty() || _battleStates.back() != battle->getGameState()))
     _battleStates.push_back(battle->getGameState());
 }

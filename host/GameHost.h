@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "host/HashTrace.h"
 #include "host/HostOptions.h"
 #include "host/Screen.h"
 
@@ -76,8 +77,10 @@ class GameHost {
     std::vector<int> scenesSeen;
     int launches;
     std::mt19937 hostRandom;
+    // Goes on across launches.
+    std::shared_ptr<HashTrace> hashTrace;
   };
-  Continuation continuation() const { return {_frameCount, _scenesSeen, _launches, _hostRandom}; }
+  Continuation continuation() const { return {_frameCount, _scenesSeen, _launches, _hostRandom, _hashTrace}; }
   void continueFrom(const Continuation& ended);
 
  private:
@@ -98,6 +101,7 @@ class GameHost {
   std::vector<int> _scenesSeen;
   int _launches = 1;
   std::mt19937 _hostRandom;
+  std::shared_ptr<HashTrace> _hashTrace;
 };
 
 }  // namespace host

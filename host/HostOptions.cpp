@@ -36,6 +36,8 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
   --battle MODE LEVEL
                      open a battle as soon as the start-up load is over, with the saved plane:
                      MODE 0 campaign, 2 endless, 3 tutorial; LEVEL from 0 to 99
+  --hash-trace FILE  write the battle state hash every 60 battle steps to FILE, one line
+                     "STEP HASH" each; a new battle counts its steps from 0 again
   --help             print this text
 )";
 
@@ -142,6 +144,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
       const std::string mode = value();
       options.battle = battleOrder(option, mode, value());
     }
+    else if (option == "--hash-trace") options.hashTrace = value();
     else if (option == "--help") options.help = true;
     else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
     // clang-format on

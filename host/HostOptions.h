@@ -59,6 +59,8 @@ struct HostOptions {
   // When the game ends before the script does, start it again on the same saved state.
   bool relaunch = false;
   std::optional<BattleOrder> battle;
+  // Where to write the battle state hash every 60 battle steps, if anywhere.
+  std::string hashTrace;
   bool help = false;
 };
 

@@ -9,7 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, bodies, config, equipment, formats, layouts, maps, models, texts  # noqa: E402
+from assetgen import art, bodies, config, equipment, formats, layouts, maps, models, pictures_check, texts  # noqa: E402
 from assetgen import (screens_battle, screens_campaign, screens_endless, screens_hangar, screens_hub,  # noqa: E402
                       screens_rewards, screens_shops, screens_store, screens_upgrades)
 
@@ -52,6 +52,8 @@ def main():
             (ASSETS / name).parent.mkdir(parents=True, exist_ok=True)
             (ASSETS / name).write_bytes(content)
     problems = list(differences(files))
+    on_disk = {path.relative_to(ASSETS).as_posix(): path.read_bytes() for path in ASSETS.rglob("*") if path.is_file()}
+    problems += pictures_check.check(on_disk)
     print("\n".join(problems) or f"{len(files)} files agree with the generator")
     return 1 if problems else 0
 

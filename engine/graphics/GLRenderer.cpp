@@ -19,7 +19,25 @@ namespace {
 // The most vertices one draw call can index with 16 bits.
 constexpr size_t kMaxBatchVertices = 65535;
 
+// Batches a mesh may look back over to join one of its state, and the rectangles it may test
+// for overlap on the way: bounds on the cost of batching a crowded frame.
+constexpr size_t kLookBackSteps = 64;
+constexpr int kOverlapTests = 512;
+constexpr uint32_t kNone = UINT32_MAX;
+
 GLRenderer* gActive = nullptr;
+
+// The rectangle a mesh covers, in the units of its vertices.
+struct Box {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool overlaps(const Box& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+  Box unite(const Box& o) const {
+    return {std::min(left, o.left), std::min(bottom, o.bottom), std::max(right, o.right),
+            std::max(top, o.top)};
+  }
+};
 
 struct Command {
   enum class Kind : uint8_t { Mesh, Scissor, BeginMask, EndMask, PopScissor, PopMask };
@@ -30,6 +48,7 @@ struct Command {
   const Texture* texture = nullptr;
   const ProgramState* program = nullptr;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  Box bounds;
   // Scissor: in pixels. BeginMask: the alpha threshold in x.
   Rect area;
 };
@@ -49,6 +68,9 @@ struct Step {
   Rect area;
   // PopMask: the steps that drew the mask.
   size_t maskBegin = 0, maskEnd = 0;
+  // Mesh: its commands in drawing order, through State::nextInStep, and what they cover.
+  uint32_t firstMember = kNone, lastMember = kNone;
+  Box bounds;
 };
 
 struct PixelRect {
@@ -86,9 +108,12 @@ struct GLRenderer::State {
   std::vector<Vertex> stagedVertices;
   std::vector<uint16_t> stagedIndices;
   std::vector<Step> steps;
+  std::vector<uint32_t> nextInStep;  // by command: the next command of its step
 
   void record(Command command, const Node& owner);
   void buildSteps();
+  bool overlapsAny(const Step& step, const Box& box, int& tests) const;
+  void stage();
   void run();
   void draw(const Step& step, GLPrograms::Own mode, float threshold);
   GLuint textureName(const Texture& texture);
@@ -174,6 +199,12 @@ void GLRenderer::drawMesh(const Node& owner, const Mesh& mesh) {
   command.firstIndex = static_cast<uint32_t>(s.indices.size());
   command.indexCount = static_cast<uint32_t>(mesh.indexCount);
   s.vertices.insert(s.vertices.end(), mesh.vertices, mesh.vertices + mesh.vertexCount);
+  const Vec2& first = mesh.vertices[0].position;
+  command.bounds = {first.x, first.y, first.x, first.y};
+  for (size_t i = 1; i < mesh.vertexCount; ++i) {
+    const Vec2& p = mesh.vertices[i].position;
+    command.bounds = command.bounds.unite({p.x, p.y, p.x, p.y});
+  }
   s.indices.insert(s.indices.end(), mesh.indices, mesh.indices + mesh.indexCount);
   if (s.picking) {
     s.picked.push_back(&owner);
@@ -255,8 +286,13 @@ void GLRenderer::State::buildSteps() {
   steps.clear();
   stagedVertices.clear();
   stagedIndices.clear();
+  nextInStep.assign(commands.size(), kNone);
+  // A mesh joins the latest batch of its state that nothing drawn since overlaps; clip changes
+  // end the batches that can be joined.
+  size_t joinable = 0;
   std::vector<size_t> masks;  // the first step of each mask being drawn
-  for (const Command& command : commands) {
+  for (uint32_t c = 0; c < commands.size(); ++c) {
+    const Command& command = commands[c];
     if (command.kind != Command::Kind::Mesh) {
       Step step(command.kind);
       step.area = command.area;
@@ -269,28 +305,62 @@ void GLRenderer::State::buildSteps() {
         while (step.maskEnd < steps.size() && steps[step.maskEnd].kind == Command::Kind::Mesh) ++step.maskEnd;
       }
       steps.push_back(step);
+      joinable = steps.size();
       continue;
     }
-    Step* last = steps.empty() ? nullptr : &steps.back();
-    const bool joins = last && last->kind == Command::Kind::Mesh && last->texture == command.texture &&
-                       last->blend == command.blend && last->program == command.program &&
-                       last->vertexCount + command.vertexCount <= kMaxBatchVertices;
-    if (!joins) {
-      Step step(Command::Kind::Mesh, command.blend, command.texture, command.program);
-      step.firstVertex = static_cast<uint32_t>(stagedVertices.size());
-      step.firstIndex = static_cast<uint32_t>(stagedIndices.size());
-      steps.push_back(step);
-      last = &steps.back();
+    Step* target = nullptr;
+    int tests = 0;
+    for (size_t k = steps.size(); k-- > joinable && steps.size() - k <= kLookBackSteps;) {
+      Step& candidate = steps[k];
+      if (candidate.texture == command.texture && candidate.blend == command.blend &&
+          candidate.program == command.program &&
+          candidate.vertexCount + command.vertexCount <= kMaxBatchVertices) {
+        target = &candidate;
+        break;
+      }
+      if (overlapsAny(candidate, command.bounds, tests)) break;
     }
-    const auto base = static_cast<uint16_t>(last->vertexCount);
-    for (uint32_t i = 0; i < command.indexCount; ++i) {
-      const uint16_t index = indices[command.firstIndex + i];
-      stagedIndices.push_back(index < command.vertexCount ? static_cast<uint16_t>(base + index) : base);
+    if (!target) {
+      steps.emplace_back(Command::Kind::Mesh, command.blend, command.texture, command.program);
+      target = &steps.back();
+      target->firstMember = c;
+      target->bounds = command.bounds;
+    } else {
+      nextInStep[target->lastMember] = c;
+      target->bounds = target->bounds.unite(command.bounds);
     }
-    stagedVertices.insert(stagedVertices.end(), vertices.begin() + command.firstVertex,
-                          vertices.begin() + command.firstVertex + command.vertexCount);
-    last->vertexCount += command.vertexCount;
-    last->indexCount += command.indexCount;
+    target->lastMember = c;
+    target->vertexCount += command.vertexCount;
+    target->indexCount += command.indexCount;
+  }
+  stage();
+}
+
+bool GLRenderer::State::overlapsAny(const Step& step, const Box& box, int& tests) const {
+  if (!step.bounds.overlaps(box)) return false;
+  for (uint32_t c = step.firstMember; c != kNone; c = nextInStep[c]) {
+    // Past the budget, assume the worst: the mesh stays behind.
+    if (++tests > kOverlapTests || commands[c].bounds.overlaps(box)) return true;
+  }
+  return false;
+}
+
+void GLRenderer::State::stage() {
+  for (Step& step : steps) {
+    if (step.kind != Command::Kind::Mesh) continue;
+    step.firstVertex = static_cast<uint32_t>(stagedVertices.size());
+    step.firstIndex = static_cast<uint32_t>(stagedIndices.size());
+    uint32_t base = 0;
+    for (uint32_t c = step.firstMember; c != kNone; c = nextInStep[c]) {
+      const Command& command = commands[c];
+      for (uint32_t i = 0; i < command.indexCount; ++i) {
+        const uint16_t index = indices[command.firstIndex + i];
+        stagedIndices.push_back(static_cast<uint16_t>(base + (index < command.vertexCount ? index : 0)));
+      }
+      stagedVertices.insert(stagedVertices.end(), vertices.begin() + command.firstVertex,
+                            vertices.begin() + command.firstVertex + command.vertexCount);
+      base += command.vertexCount;
+    }
   }
 }
 

@@ -85,6 +85,19 @@ EnemyPlane* GameModel::getBoss() const { return static_cast<EnemyPlane*>(_boss.g
 void GameModel::setBoss(EnemyPlane* boss) { _boss = boss; }
 
 bool GameModel::onInit(int) {
+  listenToTouches();
+  const int plane = GameManager::getInstance()->getEquipPlane();
+  const UD_Equip record = UserDefaultDB::getInstance()->getPlane(plane);
+  HeroPlane* hero = GameFactory::getInstance()->producePlaneByID(plane);
+  if (!hero) return false;
+  placeHero(hero);
+  hero->equipWingman(record.wingman);
+  hero->equipMissile(record.missile);
+  hero->equipArmor(record.armor, false);
+  return true;
+}
+
+void GameModel::listenToTouches() {
   listeners().touch.onBegan = [this](const Touch& touch) {
     if (_dragFinger < 0) _dragFinger = touch.id;
     return true;
@@ -95,21 +108,16 @@ bool GameModel::onInit(int) {
   };
   listeners().touch.onEnded = lift;
   listeners().touch.onCancelled = lift;
+}
 
-  const int plane = GameManager::getInstance()->getEquipPlane();
-  const UD_Equip record = UserDefaultDB::getInstance()->getPlane(plane);
-  _hero = GameFactory::getInstance()->producePlaneByID(plane);
-  if (!_hero) return false;
+void GameModel::placeHero(HeroPlane* hero) {
+  _hero = hero;
   _hero->setDrawNode(_drawNode);
   _hero->setGroup(GROUP_HERO);
   _hero->setGameModel(this);
   const SceneManager* scenes = SceneManager::getInstance();
   _hero->setPosition(scenes->fitVec2X(kHeroStartX), scenes->fitVec2Y(kHeroStartY));
   addChild(_hero, kHeroZ);
-  _hero->equipWingman(record.wingman);
-  _hero->equipMissile(record.missile);
-  _hero->equipArmor(record.armor, false);
-  return true;
 }
 
 void GameModel::onTouchMoved(const Touch& touch) {

@@ -148,8 +148,12 @@ class GameModel : public engine::Layer, public SessionModel {
   void forEachListed(const Visit& visit) const;
 
  protected:
+  // The first finger down drags the hero: its moves go to onTouchMoved.
+  void listenToTouches();
   // The touch of the first finger down moves the hero by its movement.
-  void onTouchMoved(const engine::Touch& touch);
+  virtual void onTouchMoved(const engine::Touch& touch);
+  // Makes the hero the model's, on the hero's side, at its place below the screen.
+  void placeHero(HeroPlane* hero);
 
   engine::SkeletonAnimation* _warningEffect = nullptr;
   int _state = MODEL_CONSTRUCTED;

@@ -267,7 +267,7 @@ void HeroPlane::playShieldAnimation(bool end) {
 void HeroPlane::beHurt(float damage) {
   if (damage < 0) return RootNode::beHurt(damage);
   if (getHp() < 1) return;
-  if (damage > 0 && (isSprinting() || isShield())) return;
+  if (damage > 0 && (isSprinting() || isShield() || getInvincible())) return;
   RootNode::beHurt(damage);
 }
 

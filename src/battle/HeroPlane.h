@@ -26,7 +26,7 @@ class HeroPlane : public QNPlane {
   void onUpdate(float dt) override;
   bool onInit(int id) override;
   void onRelease() override { QNPlane::onRelease(); }
-  // Heals always; hits are ignored while sprinting or shielded, or with no HP left.
+  // Heals always; hits are ignored while sprinting, shielded or invincible, or with no HP left.
   void beHurt(float damage) override;
   // Visible and not destroyed.
   bool isActive() const override;

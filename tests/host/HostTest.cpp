@@ -32,9 +32,9 @@ struct HostTest : testsupport::GameTest {
   std::string messages;
 };
 
-TEST_F(HostTest, TheFirstRunReachesTheTutorialBattleAndTheSecondStartsFromItsSave) {
+TEST_F(HostTest, TheFirstRunPlaysTheTutorialBattleAndTheSecondStartsFromItsSave) {
   ASSERT_EQ(run("--fresh " + script("assets/scripts/first_run.txt")), 0) << messages;
-  EXPECT_EQ(shown("scene") + " " + shown("game_state") + " " + shown("errors"), "7 0 []");
+  EXPECT_EQ(shown("scene") + " " + shown("game_state") + " " + shown("errors"), "3 null []");
   EXPECT_EQ(status["java_calls"][1]["method"].asString(), "jniFetchRemoteConfig");
   for (const char* key : {"plane_6",
                           "wingman_6",
@@ -64,7 +64,9 @@ TEST_F(HostTest, TheFirstRunReachesTheTutorialBattleAndTheSecondStartsFromItsSav
                    {"guide_0", "0|3"},
                    {"commonLevel_0", "3|3"},
                    {"commonLevel_1", "1|0"}});
-  ASSERT_EQ(run(script("assets/scripts/first_run.txt")), 0) << messages;
+  // Start leads a player who has flown the tutorial battle to the main menu.
+  folder.write("start.txt", "120 tapw StartBtn\n360 end\n");
+  ASSERT_EQ(run("--script '" + (folder / "start.txt") + "'"), 0) << messages;
   EXPECT_EQ(shown("scene") + " " + shown("game_state"), "3 null");
   EXPECT_EQ(shown("player"),
             R"({"cur_level": 1, "exp": 30, "gems": 9, "gold": 4321, "level": 1, "stars": 3})");
@@ -159,6 +161,7 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"--snapshot 5", "", 2, "--snapshot needs a value"},
       {"--snapshot 5 /no/where/a.png", "", 2, "the snapshot \"/no/where/a.png\" cannot be written"},
       {"", "5 snap", 4, "line 1: expected a file name"},
+      {"--hash-trace /no/where/trace", "", 2, "the hash trace \"/no/where/trace\" cannot be written"},
   };
   for (const Case& c : cases) {
     const std::string played =

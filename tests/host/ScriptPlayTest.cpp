@@ -11,6 +11,11 @@
 // Every tapw must land on its widget as drawn (--check-taps), and every snapshot the script
 // writes ("FRAME snap FILE.png") must match tests/host/snapshots/NAME/FILE.png; a mismatch
 // leaves the snapshot and its difference image in the build folder's snapshot-failures/NAME/.
+//
+// A replay is a script with assets/scripts/NAME.hashes beside it as well: the battle state hash
+// every 60 battle steps (--hash-trace) must agree with that file line by line, and the first step
+// that differs fails it. The replays form a suite of their own ("Replays/..."), so that a build
+// with another compiler can play them alone.
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -21,6 +26,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
 #include "support/GameTest.h"
+#include "support/HashTraceCompare.h"
 #include "support/PictureCompare.h"
 
 namespace {
@@ -30,17 +36,21 @@ namespace fs = std::filesystem;
 
 struct PlayedScript {
   std::string name, path, expectPath;
+  // Empty unless the script is a replay.
+  std::string hashesPath;
 };
 void PrintTo(const PlayedScript& script, std::ostream* out) { *out << script.name; }
 
-std::vector<PlayedScript> scriptsWithAnEnd() {
+std::vector<PlayedScript> scriptsWithAnEnd(bool replays) {
   std::vector<PlayedScript> found;
   for (const auto& entry : fs::directory_iterator(testsupport::assetsDir() + "/scripts")) {
     const fs::path path = entry.path();
     if (path.extension() != ".txt") continue;
-    fs::path expect = path;
+    fs::path expect = path, hashes = path;
     expect.replace_extension(".expect.json");
-    if (fs::exists(expect)) found.push_back({path.stem().string(), path.string(), expect.string()});
+    hashes.replace_extension(".hashes");
+    if (!fs::exists(expect) || fs::exists(hashes) != replays) continue;
+    found.push_back({path.stem().string(), path.string(), expect.string(), replays ? hashes.string() : ""});
   }
   std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.name < b.name; });
   return found;
@@ -86,6 +96,7 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   }
   if (!beforehand.empty()) storeBeforehand(beforehand);
 
+  if (!played.hashesPath.empty()) arguments += " --hash-trace '" + (folder / "hashes") + "'";
   // Snapshots land in the scratch folder.
   const std::string command = "cd '" + folder.path() + "' && '" ORVO_PROGRAM "' --assets '" + options.assets +
                               "' --data '" + options.data +
@@ -111,6 +122,9 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   }
   compare(expected, status, played.name, differences);
   EXPECT_EQ(differences, "") << messages;
+  if (!played.hashesPath.empty()) {
+    EXPECT_EQ(testsupport::checkHashTrace(folder / "hashes", played.hashesPath), "");
+  }
   for (const Value& snapshot : status["snapshots"].asValueVector()) {
     const std::string file = fs::path(snapshot.asString()).filename();
     EXPECT_EQ(
@@ -121,12 +135,14 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPlayTest, ::testing::ValuesIn(scriptsWithAnEnd()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+std::string testName(const ::testing::TestParamInfo<PlayedScript>& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPlayTest, ::testing::ValuesIn(scriptsWithAnEnd(false)), testName);
+INSTANTIATE_TEST_SUITE_P(Replays, ScriptPlayTest, ::testing::ValuesIn(scriptsWithAnEnd(true)), testName);
 
 }  // namespace

@@ -83,13 +83,18 @@ def tutorials():
     steps = {
         0: [("RootPanel", 1, "Drag to fly your plane."), ("ConfirmBtn", wait, "Pickups make you stronger."),
             ("skillBtn", wait, "Your skill is ready. Use it!"), ("ConfirmBtn", wait, "Well flown! Take your reward.")],
+        # Steps 2 and 3 are the level-up dialog's two level-ups for gold. Nothing shows them, so they
+        # show themselves, with the finger on the dialog's "operaBtn"; the second brings step 4.
         1: [("Factory_3", wait, "Let's visit the hangar."), ("operaBtn", wait, "Upgrade your plane here."),
-            ("ConfirmBtn", 0.5, "Gold buys levels."), ("operaBtn", wait, "Raise it by one level."),
+            ("operaBtn", 0.5, "Gold buys levels.", point(780, 520)),
+            ("operaBtn", 0.5, "Once more: raise it by one level.", point(780, 520)),
             ("exitBtn", wait, "That's better."), ("wingmanBtn", wait, "Now for some company."),
             ("operaBtn", wait, "Unlock this wingman."), ("operaBtn", wait, "And take it along."),
-            ("exitBtn", wait, "That will do."), ("LevelButton", wait, "On to the next battle!"),
+            # Each on the side clear of the button it points at.
+            ("exitBtn", wait, "That will do.", None, point(1, 300)),
+            ("LevelButton", wait, "On to the next battle!", None, point(-1, 1100)),
             ("planet_0", wait, "Your first planet."), ("level_0", wait, "Its first level."),
-            ("startBtn", wait, "Ready?"), ("startBtn", wait, "Take your best plane along.")],
+            ("startBtn", wait, "Ready?"), ("startBtn", wait, "Take your best plane along.", None, point(1, 1100))],
         2: [("goldOneBtn", wait, "The first wish is free."), ("ConfirmBtn", wait, "Come back for more.")],
         3: [("refreshBtn", wait, "Its stock changes often. This new stock is free."),
             ("items", wait, "Each lot can be bought once.")],
@@ -100,10 +105,11 @@ def tutorials():
             ("OperaBtn", wait, "See what is inside.")],
     }
 
-    def step(tutorial, index, widget, delay, text):
+    def step(tutorial, index, widget, delay, text, finger=None, place=None):
         # A step that does not wait for its widget puts the finger at the offset itself.
-        finger = point(40, -40) if delay == wait else point(540, 500)
-        entry = [widget, delay, point(1 if index % 2 else -1, 300), finger, text]
+        finger = finger or (point(40, -40) if delay == wait else point(540, 500))
+        place = place or point(1 if index % 2 else -1, 300)
+        entry = [widget, delay, place, finger, text]
         return entry + [point(0, 0.5)] if tutorial == 0 else entry
 
     return {f"guide_{tutorial}": [step(tutorial, i, *fields) for i, fields in enumerate(rows)] for tutorial, rows in steps.items()}

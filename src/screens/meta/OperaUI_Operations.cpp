@@ -56,7 +56,8 @@ void OperaUI::upgrade() {
   }
   UD_Equip& item = record();
   if (EquipRules::atLastLevel(item)) return;
-  if (item.level >= db->getUser().level) {
+  // The tutorial's level-ups are for a new player, whose plane is at the player's level.
+  if (item.level >= db->getUser().level && !guide->haveGuide()) {
     return SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText("UserLvLack"), this);
   }
   const int gold = EquipRules::levelUpGold(_equipType, item);

@@ -59,10 +59,11 @@ TEST_F(TutorialTest, TheFirstBattlePausesAtItsStepsAndPaysTheStarterRewardsOnce)
   GameManager::getInstance()->setGameInfo(MODE_TUTORIAL, 1);
   switchTo(SCENE_BATTLE);
   const auto& battle = dynamic_cast<const GameScene&>(*GameManager::getInstance()->getGameScene());
-  guide().initGuide(db().getGuide(TUTORIAL_FIRST_BATTLE));
-  step(60);
+  // The battle starts tutorial 0 once its hero has flown in.
+  for (int i = 0; i < 600 && !guide().haveGuide(); ++i) step();
+  step(50);
   EXPECT_TRUE(guide().isGuiding(0, 0));
-  step(20);
+  step(30);
   EXPECT_EQ(battle.getGameState(), GAME_PAUSED);
   completeStep();
 

@@ -65,6 +65,53 @@ TEST_F(RendererTest, PicturesOfOneTextureBatchAndOrderFollowsZThenGlobalZ) {
   EXPECT_EQ(draw(*root).at(10, 10), kRed);
 }
 
+// Meshes of two textures drawn in turn batch by texture where nothing drawn between covers
+// them; where something does, the order of drawing is kept.
+TEST_F(RendererTest, InterleavedTexturesBatchUnlessTheyOverlapWhatCameBetween) {
+  RefPtr<Texture> red = make<Texture>(Image(1, 1, kRed)), blue = make<Texture>(Image(1, 1, kBlue));
+  const auto place = [&](Texture* texture, const Rect& area) {
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({});
+    sprite->setPosition(area.origin);
+    sprite->setScale(area.size.width, area.size.height);
+    root->addChild(sprite);
+  };
+  for (int i = 0; i < 8; ++i) place(i % 2 ? blue.get() : red.get(), {static_cast<float>(i * 8), 0, 6, 6});
+  Image picture = draw(*root);
+  EXPECT_EQ(gl.getStats().drawCalls, 2);
+  EXPECT_EQ(picture.at(2, 2), kRed);
+  EXPECT_EQ(picture.at(10, 2), kBlue);
+
+  // Red, blue over it, red over that: three calls, and the last red shows on top.
+  root->removeAllChildren();
+  place(red.get(), {0, 0, 20, 20});
+  place(blue.get(), {10, 10, 20, 20});
+  place(red.get(), {20, 20, 20, 20});
+  picture = draw(*root);
+  EXPECT_EQ(gl.getStats().drawCalls, 3);
+  EXPECT_EQ(picture.at(25, 25), kRed);
+  EXPECT_EQ(picture.at(15, 15), kBlue);
+
+  // A clip between two reds keeps them apart, though they do not overlap.
+  root->removeAllChildren();
+  place(red.get(), {0, 0, 6, 6});
+  auto* panel = ui::Panel::create();
+  panel->setContentSize({20, 20});
+  panel->setPosition({30, 30});
+  panel->setClippingEnabled(true);
+  root->addChild(panel);
+  Sprite* inside = Sprite::createWithTexture(blue.get());
+  inside->setAnchorPoint({});
+  inside->setScale(40);
+  panel->addChild(inside);
+  place(red.get(), {10, 0, 6, 6});
+  picture = draw(*root);
+  EXPECT_EQ(gl.getStats().drawCalls, 3);
+  EXPECT_EQ(picture.at(12, 2), kRed);
+  EXPECT_EQ(picture.at(45, 45), kBlue);
+  EXPECT_EQ(picture.at(55, 55), kBlack);
+}
+
 TEST_F(RendererTest, OpacityAndColourCascadeAndAnInvisibleSubtreeIsSkipped) {
   Node* parent = Node::create();
   root->addChild(parent);

@@ -213,7 +213,8 @@ TEST_F(OperaTest, InTheHangarTutorialTheLevelStepIsTheLevelUpAndAStarCostsNoGems
     ASSERT_TRUE(guide.clickCallbackDefault(false));
     step(kSettleFrames);
   }
-  db().getUser().level = 4;
+  // A new player: the plane is at the player's level, which outside a tutorial stops a level-up.
+  ASSERT_EQ(db().getUser().level, item(EQUIP_PLANE, 0).level);
   setWallet(500, 0);
   OperaUI* dialog = open(OPERA_LEVEL_UP, EQUIP_PLANE, 0);
   step(kSettleFrames);
