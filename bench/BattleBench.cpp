@@ -1,13 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "AllocationCounter.h"
+#include "battle/Bullet.h"
+#include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
+#include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
-#include "battle/PoolManager.h"
-#include "battle/RootNode.h"
+#include "battle/HeroPlane.h"
+#include "battle/Prop.h"
 #include "core/data/GameManager.h"
-#include "engine/physics/PhysicsBody.h"
 #include "framework/SceneManager.h"
 #include "host/GameHost.h"
 
@@ -15,61 +21,89 @@ namespace {
 
 using namespace orvo;
 using namespace engine;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kShots = 200;
+// At 1x: what a busy screen holds.
+constexpr int kBullets = 300;
 constexpr int kEnemies = 40;
+constexpr int kPickups = 50;
+// Pickup kinds 4 to 6.
+constexpr int kFirstDriftingScored = 4;
 constexpr int kWarmUpFrames = 600;
+constexpr int64_t kLongHp = INT64_MAX / 4;
 
 GameScene* battle() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getRunningScene()); }
 GameModel& model() { return *battle()->get_GameModel(); }
 
-PhysicsBody* box(float width, float height) {
-  PhysicsBody* body = PhysicsBody::create();
-  body->addShape(PhysicsShape::createPolygon({{-width / 2, -height / 2},
-                                              {width / 2, -height / 2},
-                                              {width / 2, height / 2},
-                                              {-width / 2, height / 2}}));
-  return body;
+int alive(const GameModel::Entities& list) {
+  return static_cast<int>(std::count_if(list.begin(), list.end(), [](const EntityHandle& entity) {
+    const RootNode* node = entity.get();
+    return node && node->getState() == STATE_ACTIVE;
+  }));
 }
 
-// A campaign battle with rows of enemies and a steady stream of the hero's shots: in `columns`
-// that miss the enemies, or that fly into them, so that every step has its hits.
+// A campaign battle under way with `scale` times a busy screen, every entity made by the
+// factory as the battle makes it: enemies in rows over the upper right, firing their own
+// launchers; drifting pickups in a band between them and the hero; the hero firing its weapons,
+// with shots of its own kind flying up (a third of them into the rows, the others up the left
+// half) and enemy shots flying down the left half beside it. Each frame tops the shots and the
+// pickups up to their numbers again as they hit, leave or are collected.
 class Crowd {
  public:
-  explicit Crowd(bool hits) : _hits(hits), _game(options()) {
+  explicit Crowd(int scale) : _scale(scale), _game(options()) {
     _game.openBattleWhenLoaded({MODE_CAMPAIGN, 0});
     for (int i = 0; i < kWarmUpFrames && !(battle() && battle()->getGameState() == GAME_PLAYING); ++i)
       _game.step();
     // The crowd is the battle: no wave joins it.
     FormationManager::getInstance()->onPause();
-    for (int i = 0; i < kEnemies; ++i) {
-      RootNode* enemy = PoolManager::getInstance()->reuse(CLASS_ENEMY);
-      enemy->onInit(i % 4);
-      enemy->setPhysicsBody(box(80, 80));
+    HeroPlane* hero = model().getHeroPlane();
+    hero->setHpAll(kLongHp);
+    hero->setHp(kLongHp);
+    // The rows stand over the right half, five columns to a scale.
+    const int columns = 5 * scale;
+    for (int i = 0; i < kEnemies * scale; ++i) {
+      EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(i % 4, true, 1);
+      if (!enemy) continue;
+      enemy->setHpAll(kLongHp);
+      enemy->setHp(kLongHp);
+      const float x = 600 + static_cast<float>(i % columns) * 400 / static_cast<float>(columns - 1);
+      enemy->setPosition({x, 1100 + static_cast<float>(i / columns) * 100});
       enemy->setGroup(GROUP_ENEMY);
-      enemy->setHpAll(INT64_MAX / 2);
-      enemy->setHp(INT64_MAX / 2);
-      enemy->setPosition({60 + static_cast<float>(i % 8) * 100, 1000 + static_cast<float>(i / 8) * 150});
-      enemy->setState(STATE_ACTIVE);
+      enemy->setDrawNode(model().getDrawNode());
+      // No scripts: each stays where it is until it is destroyed.
+      enemy->initActions("", "", "");
       model().addRootNode(enemy);
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) step();
+    // The battle's own step is held: the benchmark takes it, and times it.
+    battle()->setGameState(GAME_HERO_FLYING_IN);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      battle()->stepBattle();
+      frame();
+    }
   }
 
-  // One frame, with the shots that left the screen given back and new ones fired.
-  void step() {
-    int alive = 0;
-    for (const EntityHandle& handle : model().getHeroBullets()) {
-      RootNode* shot = handle.get();
-      if (!shot || shot->getState() != STATE_ACTIVE) continue;
-      if (shot->isOutScreen()) {
-        shot->setState(STATE_FINISHED);
-      } else {
-        ++alive;
-      }
-    }
-    for (; alive < kShots; ++alive) fire();
+  // The fixed step, timed, with the heap allocations it made.
+  Clock::duration step(uint64_t& allocations) {
+    const uint64_t before = AllocationCounter::mallocs();
+    const auto start = Clock::now();
+    battle()->stepBattle();
+    const auto took = Clock::now() - start;
+    allocations += AllocationCounter::mallocs() - before;
+    return took;
+  }
+
+  // The crowd made up, and the rest of the frame.
+  void frame() {
+    int heroShots = alive(model().getHeroBullets()), enemyShots = alive(model().getEnemyBullets());
+    for (; heroShots < kBullets * _scale * 2 / 3; ++heroShots) fire(GROUP_HERO);
+    for (; enemyShots < kBullets * _scale / 3; ++enemyShots) fire(GROUP_ENEMY);
+    for (int pickups = alive(model().getProps()); pickups < kPickups * _scale; ++pickups) drop();
     _game.step();
+  }
+
+  int entities() const {
+    return alive(model().getHeroBullets()) + alive(model().getEnemyBullets()) + alive(model().getEnemies()) +
+           alive(model().getProps());
   }
 
  private:
@@ -82,37 +116,78 @@ class Crowd {
     return options;
   }
 
-  void fire() {
-    RootNode* shot = PoolManager::getInstance()->reuse(CLASS_BULLET);
-    shot->onInit(0);
-    // A pooled shot keeps the body it was given in an earlier life.
-    if (!shot->getPhysicsBody()) shot->setPhysicsBody(box(10, 30));
-    shot->setGroup(GROUP_HERO);
+  void fire(int side) {
+    Bullet* shot = GameFactory::getInstance()->produceBulletByID(0, side);
+    if (!shot) return;
+    const bool hero = side == GROUP_HERO;
+    const auto lane = static_cast<float>(_fired++ % 24);
+    const float x = hero ? (_fired % 3 == 0 ? 600 + lane * 17 : 30 + lane * 20) : 60 + lane * 15;
+    shot->setGroup(side);
+    shot->setPosition(
+        {x, hero ? 300 + static_cast<float>(_fired % 9) * 60 : 1700 - static_cast<float>(_fired % 9) * 60});
+    shot->setRotation(hero ? 0 : 180);
+    shot->setAngle(hero ? 90 : 270);
     shot->setAtk(1);
-    const float column = static_cast<float>(_fired++ % 20);
-    // The enemies stand from x 20 to 800.
-    shot->setPosition({(_hits ? 60 : 900) + column * 8, 300 + static_cast<float>(_fired % 7) * 90});
-    shot->setActionType(0);
-    shot->setAngle(90);
-    shot->setV(1500);
+    shot->initActions("", "", "");
     shot->setState(STATE_ACTIVE);
     model().addRootNode(shot);
+    shot->initFollows();
   }
 
-  bool _hits;
+  // A scored pickup that drifts: neither a coin, which flies to the hero, nor a power-up, whose
+  // effect would change the battle (the sprint destroys every enemy on the screen).
+  void drop() {
+    Prop* pickup = GameFactory::getInstance()->producePropByID(kFirstDriftingScored + _dropped % 3);
+    if (!pickup) return;
+    const int slot = _dropped++ % 100;
+    pickup->initPropInfo({40 + static_cast<float>(slot % 25) * 40, 800 + static_cast<float>(slot / 25) * 40});
+    model().addRootNode(pickup);
+  }
+
+  int _scale;
   int _fired = 0;
+  int _dropped = 0;
   host::GameHost _game;
 };
 
-// One battle frame: the model's step over the lists, the physics step and the contacts.
-void BattleStep(benchmark::State& state) {
-  Crowd crowd(state.range(0) != 0);
-  const uint64_t mallocsBefore = AllocationCounter::mallocs();
-  for (auto _ : state) crowd.step();
-  state.counters["mallocs/frame"] =
-      benchmark::Counter(static_cast<double>(AllocationCounter::mallocs() - mallocsBefore) /
-                         static_cast<double>(state.iterations()));
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// The battle's fixed step (the model's step, the world's step and its contacts) with 300 shots,
+// 40 enemies and 50 pickups, times the argument; the median and the 99th percentile of a step,
+// the heap allocations per step once warm, the entities alive and the median cost of each.
+void BattleFixedStep(benchmark::State& state) {
+  const auto scale = static_cast<int>(state.range(0));
+  Crowd crowd(scale);
+  std::vector<double> times;
+  times.reserve(1 << 16);
+  uint64_t allocations = 0;
+  int entities = 0;
+  for (auto _ : state) {
+    const Clock::duration took = crowd.step(allocations);
+    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    if (times.size() < times.capacity()) times.push_back(microseconds(took));
+    state.PauseTiming();
+    entities += crowd.entities();
+    crowd.frame();
+    state.ResumeTiming();
+  }
+  std::sort(times.begin(), times.end());
+  const auto at = [&times](double share) {
+    return times.empty() ? 0 : times[static_cast<size_t>(share * double(times.size() - 1))];
+  };
+  const auto steps = static_cast<double>(state.iterations());
+  state.counters["median_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+  state.counters["entities"] = entities / steps;
+  state.counters["median_ns_per_entity"] = entities ? at(0.5) * 1000 / (entities / steps) : 0;
 }
-BENCHMARK(BattleStep)->ArgName("hits")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFixedStep)
+    ->ArgName("x")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/EndlessGameModel.h"
 #include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
+#include "battle/GameBackgroud.h"
 #include "battle/GameModel.h"
 #include "battle/GameScene.h"
 #include "battle/HeroPlane.h"
@@ -170,6 +171,14 @@ void writeBattle(Writer& out, const GameScene& battle, const std::vector<int>& s
   out.Key("round");
   const auto* endless = dynamic_cast<const EndlessGameModel*>(model);
   endless ? out.Int(endless->getRound()) : out.Null();
+  if (const GameBackgroud* backdrop = battle.getGameBG()) {
+    out.Key("backdrop");
+    out.StartObject();
+    member(out, "map", backdrop->getID());
+    member(out, "speed", backdrop->getV());
+    member(out, "decorations", static_cast<int>(backdrop->getActiveSprites().size()));
+    out.EndObject();
+  }
   member(out, "hash", engine::format("%016llx", static_cast<unsigned long long>(battle.getStateHash())));
   out.EndObject();
 }

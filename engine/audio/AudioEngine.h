@@ -1,19 +1,27 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/base/Instance.h"
+#include "engine/base/RingBuffer.h"
 
 namespace engine {
 
 // Stands in for the sound device: it tracks what would be playing and records every call.
+// Effects played over and over, as a battle's hits are, allocate nothing once their files are
+// known and the voices and the record are full.
 class AudioEngine {
  public:
   static constexpr int kInvalidId = -1;
+  static constexpr size_t kMaxVoices = 32;
+  static constexpr size_t kKeptCalls = 4096;
+  // Room reserved for each recorded call: a play with its path fits.
+  static constexpr size_t kCallLength = 64;
   enum class State { Stopped, Playing, Paused };
   struct Voice {
     std::string path;
@@ -42,16 +50,19 @@ class AudioEngine {
   // The voices not stopped, by id. An effect counts until newer voices have crowded it out.
   const std::map<int, Voice>& getVoices() const { return _voices; }
   // The latest calls, as "play <path>", "pause <id>", "pauseAll" and so on.
-  const std::deque<std::string>& getCalls() const { return _calls; }
+  const RingBuffer<std::string>& getCalls() const { return _calls; }
 
  private:
-  void record(std::string call);
+  void record(std::string_view call, std::string_view subject = {});
+  bool isPackaged(const std::string& path);
   void change(const char* call, int id, State state);
   void changeAll(const char* call, State state);
 
   std::map<int, Voice> _voices;
   int _nextId = 0;
-  std::deque<std::string> _calls;
+  RingBuffer<std::string> _calls{kKeptCalls, [](std::string& call) { call.reserve(kCallLength); }};
+  // The files found so far; the packaged files do not go away while the engine runs.
+  std::unordered_set<std::string> _packaged;
   std::shared_ptr<bool> _session = std::make_shared<bool>();
 };
 

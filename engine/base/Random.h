@@ -49,4 +49,20 @@ class Random {
   std::deque<int> _forced;
 };
 
+// Numbers for what only shows (the backdrop's decorations): a stream of each user's own, so
+// that drawing them never moves the game's streams, and the same draws on every run. The
+// ranges map as Random's do.
+class CosmeticRandom {
+ public:
+  explicit CosmeticRandom(uint32_t seed = 1) : _twister(seed) {}
+
+  // A uniform whole number from low to high, both included.
+  int range(int low, int high);
+  // A uniform number in [0, 1).
+  float unit() { return static_cast<float>(_twister() >> 8) * 0x1p-24f; }
+
+ private:
+  std::mt19937 _twister;
+};
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
 #include "engine/graphics/TextureCache.h"
@@ -25,6 +26,15 @@ SpriteFrame SpriteFrameCache::getSpriteFrame(const std::string& name) const {
 SpriteFrame findPicture(const std::string& name, PictureSource source) {
   if (source == PictureSource::Frame) return SpriteFrameCache::getInstance().getSpriteFrame(name);
   return SpriteFrame::of(TextureCache::getInstance().addImage(name));
+}
+
+std::vector<SpriteFrame> findFrames(const std::string& format, int first, int count) {
+  std::vector<SpriteFrame> frames;
+  for (int n = first; n < first + count; ++n) {
+    SpriteFrame frame = findPicture(engine::format(format.c_str(), n), PictureSource::Frame);
+    if (frame) frames.push_back(std::move(frame));
+  }
+  return frames;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Instance.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -30,5 +31,8 @@ class SpriteFrameCache {
 
 // The picture of that name from either source; empty (and logged) when it is missing.
 SpriteFrame findPicture(const std::string& name, PictureSource source);
+// The frames of a frame animation, in order: the names the printf-style format (one integer
+// field) gives for first, first + 1, ... first + count - 1. Missing ones are logged and left out.
+std::vector<SpriteFrame> findFrames(const std::string& format, int first, int count);
 
 }  // namespace engine

@@ -75,6 +75,7 @@ class PhysicsWorld::Lock {
 PhysicsWorld::PhysicsWorld() {
   [[maybe_unused]] static const bool once = swallowBanner();
   _space = cpSpaceNew();
+  cpSpaceUseSpatialHash(_space, 100, 4099);
   cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
   handler->beginFunc = PhysicsWorldCallbacks::begin;
   handler->preSolveFunc = PhysicsWorldCallbacks::preSolve;

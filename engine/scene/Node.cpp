@@ -15,38 +15,58 @@ Node::~Node() {
   setPhysicsBody(nullptr);
 }
 
-// The hooks walk a copy of the children and check each again: a hook may change the tree.
+namespace {
+
+// The hooks walk the children as they were when the hook began, held, and check each again:
+// a hook may change the tree. One stack holds the children of every level of the walk, so that
+// entering and leaving allocate nothing once it has grown to the deepest walk.
+// The stack is never destroyed: trees are still left at process exit, after static destruction.
+template <typename Visit>
+void forEachHeld(const Node::Children& children, const Visit& visit) {
+  static auto& held = *new Node::Children();
+  const size_t base = held.size(), count = children.size();
+  held.insert(held.end(), children.begin(), children.end());
+  // By position: the walks below this one may grow the stack.
+  for (size_t i = base; i < base + count; ++i) visit(held[i].get());
+  while (held.size() > base) {
+    // Out of the stack before it is released: releasing may destroy a node.
+    const RefPtr<Node> last = std::move(held.back());
+    held.pop_back();
+  }
+}
+
+}  // namespace
 
 void Node::onEnter() {
   _running = true;
   _transitionFinished = false;
   setPaused(false);
   joinPhysicsWorld();
-  for (const auto& child : Children(getChildren())) {
+  forEachHeld(getChildren(), [this](Node* child) {
     if (_running && child->_parent == this && !child->_running) child->onEnter();
-  }
+  });
 }
 
 void Node::onEnterTransitionDidFinish() {
   _transitionFinished = true;
-  for (const auto& child : Children(getChildren())) {
+  forEachHeld(getChildren(), [](Node* child) {
     if (child->_running && !child->_transitionFinished) child->onEnterTransitionDidFinish();
-  }
+  });
 }
 
 void Node::onExit() {
   _running = false;
   setPaused(_paused);
   leavePhysicsWorld();
-  for (const auto& child : Children(getChildren())) {
+  forEachHeld(getChildren(), [this](Node* child) {
     if (child->_parent == this && child->_running) child->onExit();
-  }
+  });
 }
 
 void Node::cleanup() {
   _actions.stopAll();
   _timers.unscheduleAll();
-  for (const auto& child : Children(_children)) child->cleanup();
+  forEachHeld(_children, [](Node* child) { child->cleanup(); });
 }
 
 void Node::setPaused(bool paused) {

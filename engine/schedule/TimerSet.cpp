@@ -10,7 +10,20 @@ namespace engine {
 void TimerSet::schedule(const std::string& key, float interval, Callback callback, int times) {
   if (!key.empty()) unschedule(key);
   const uint64_t pass = join(Scheduler::getInstance().timerList());
-  _timers.push_back(std::make_unique<Timer>(Timer{key, interval, std::move(callback), times, pass}));
+  if (_spare.empty()) {
+    _timers.push_back(std::make_unique<Timer>(Timer{key, interval, std::move(callback), times, pass}));
+    return;
+  }
+  std::unique_ptr<Timer> timer = std::move(_spare.back());
+  _spare.pop_back();
+  // The key keeps the room its last one had.
+  timer->key.assign(key);
+  timer->interval = interval;
+  timer->callback = std::move(callback);
+  timer->timesLeft = times;
+  timer->addedInPass = pass;
+  timer->elapsed = 0;
+  _timers.push_back(std::move(timer));
 }
 
 void TimerSet::unschedule(const std::string& key) {
@@ -37,9 +50,17 @@ bool TimerSet::tick(float dt, uint64_t pass) {
     if (timer.timesLeft > 0) --timer.timesLeft;
     timer.callback(static_cast<float>(std::exchange(timer.elapsed, 0.0)));
   }
-  _timers.erase(
-      std::remove_if(_timers.begin(), _timers.end(), [](const auto& t) { return t->timesLeft == 0; }),
-      _timers.end());
+  size_t kept = 0;
+  for (auto& timer : _timers) {
+    if (timer->timesLeft != 0) {
+      _timers[kept++] = std::move(timer);
+    } else {
+      // What the callback holds is let go now, as a destroyed timer would.
+      timer->callback = nullptr;
+      _spare.push_back(std::move(timer));
+    }
+  }
+  _timers.resize(kept);
   return !_timers.empty();
 }
 

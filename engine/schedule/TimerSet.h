@@ -42,6 +42,8 @@ class TimerSet final : public Ticker {
 
   // Stopped timers stay until the end of a tick: one may stop itself from its own callback.
   std::vector<std::unique_ptr<Timer>> _timers;
+  // Stopped timers kept for the next ones, which a target may schedule in every step.
+  std::vector<std::unique_ptr<Timer>> _spare;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ class Bullet : public RootNode {
   // picture, body, streak and particles it had then, instead of new ones: its kit. True when the
   // kit is of this map; otherwise the old kit is dropped and the map starts a new one.
   bool takeKit(engine::TmxMap* map);
+  bool hasKit(const engine::TmxMap* map) const { return _kitMap.get() == map; }
   // Puts the picture of its last life back on as its model; false when it kept none.
   bool wearSparePicture();
 

@@ -36,13 +36,19 @@ void CachePool::initCache(int count) {
   _maxSize = 30;
 }
 
-RootNode* CachePool::getCache() {
+RootNode* CachePool::getCache(const Preference& preferred) {
   engine::RefPtr<RootNode> entity;
   if (_free.empty()) {
     entity = instanceCache();
   } else {
-    entity = std::move(_free.back());
-    _free.pop_back();
+    auto pick = _free.end() - 1;
+    if (preferred) {
+      const auto wanted =
+          std::find_if(_free.rbegin(), _free.rend(), [&](const auto& idle) { return preferred(*idle); });
+      if (wanted != _free.rend()) pick = std::prev(wanted.base());
+    }
+    entity = std::move(*pick);
+    _free.erase(pick);
   }
   if (entity) _inUse.push_back(entity);
   return entity.get();

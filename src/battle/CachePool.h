@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -15,6 +16,9 @@ class RootNode;
 // hold one reference to each of their entities.
 class CachePool final {
  public:
+  // Says whether an idle entity is the one wanted: one that needs no new parts.
+  using Preference = std::function<bool(const RootNode&)>;
+
   // Fills the pool with `count` new entities.
   CachePool(int key, int count);
   // Releases every entity of both lists.
@@ -33,8 +37,9 @@ class CachePool final {
   // A new, initialised, autoreleased entity of the pool's kind; null for a kind that is not
   // pooled, or when it cannot be made.
   RootNode* instanceCache() const;
-  // The last idle entity, else a new one, now in use.
-  RootNode* getCache();
+  // The last idle entity that `preferred` accepts, else the last idle one, else a new one, now
+  // in use.
+  RootNode* getCache(const Preference& preferred = nullptr);
   void initCache(int count);
   // Takes an entity back; one already idle stays as it is.
   void recycleCache(RootNode* entity);

@@ -225,7 +225,9 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
   }
   const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
   if (!centre) return nullptr;
-  auto* bullet = fromPool<Bullet>(CLASS_BULLET);
+  // An idle bullet of the same kind keeps its picture and body: nothing new is made.
+  auto* bullet = static_cast<Bullet*>(PoolManager::getInstance()->reuse(
+      CLASS_BULLET, [map](const RootNode& idle) { return static_cast<const Bullet&>(idle).hasKit(map); }));
   if (!bullet) return nullptr;
   bullet->setRotation(0);
   bullet->onInit(id);

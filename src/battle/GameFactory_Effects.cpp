@@ -1,6 +1,5 @@
 #include "battle/GameFactory.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -12,11 +11,7 @@ using namespace engine;
 
 Sprite* GameFactory::createFrameAnimation(const std::string& format, int first, int count, float delay,
                                           int repeat) {
-  std::vector<SpriteFrame> frames;
-  for (int i = first; i < first + count; ++i) {
-    SpriteFrame frame = findPicture(engine::format(format.c_str(), i), PictureSource::Frame);
-    if (frame) frames.push_back(std::move(frame));
-  }
+  std::vector<SpriteFrame> frames = findFrames(format, first, count);
   if (frames.empty()) return nullptr;
   Sprite* sprite = Sprite::createWithSpriteFrame(frames.front());
   if (!sprite) return nullptr;

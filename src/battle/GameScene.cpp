@@ -168,16 +168,19 @@ void GameScene::onUpdate(float dt) {
   // One step at most: after a long frame the battle catches up one step per call.
   _stepTime -= kStep;
   RootScene::onUpdate(kStep);
-  if (stepsModel() && _model) {
-    _model->onUpdate(kStep);
-    if (PhysicsWorld* world = getPhysicsWorld()) {
-      _metThisStep.clear();
-      world->step(kStep);
-    }
-  }
+  if (stepsModel()) stepBattle();
   if (_gameState != GAME_PAUSED && _background) _background->onUpdate(kStep);
   ++_stepCount;
   if (_model) _stateHash = battleStateHash(*this);
+}
+
+void GameScene::stepBattle() {
+  if (!_model) return;
+  _model->onUpdate(kStep);
+  if (PhysicsWorld* world = getPhysicsWorld()) {
+    _metThisStep.clear();
+    world->step(kStep);
+  }
 }
 
 RootUI* GameScene::openScreen(RootUI* screen, const UICallback& callback) {

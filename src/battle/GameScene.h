@@ -69,6 +69,9 @@ class GameScene : public RootScene, public SessionScene {
   void onExit() override;
   // The fixed step; `dt` is the time since the previous call.
   void onUpdate(float dt) override;
+  // The battle's part of the fixed step, in the states that step it: the model's step, then one
+  // step of the world with its contacts.
+  void stepBattle();
   void onRelease() override;
   void onCallback(int code, int argument) override;
 

@@ -16,10 +16,10 @@ bool PoolManager::init() {
   return true;
 }
 
-RootNode* PoolManager::reuse(int classType) {
+RootNode* PoolManager::reuse(int classType, const CachePool::Preference& preferred) {
   auto& pool = _pools[classType];
   if (!pool) pool = std::make_unique<CachePool>(classType, kWarmUp);
-  RootNode* entity = pool->getCache();
+  RootNode* entity = pool->getCache(preferred);
   if (entity) entity->setPoolManager(this);
   return entity;
 }

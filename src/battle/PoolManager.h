@@ -19,9 +19,9 @@ class PoolManager final : public Singleton<PoolManager> {
   // Destroys every pool with its entities.
   void onRelease() override { _pools.clear(); }
 
-  // An entity of that kind, stamped with this manager; a pool of 10 is made on first use. Null
-  // for a kind that is not pooled.
-  RootNode* reuse(int classType);
+  // An entity of that kind, stamped with this manager, the one `preferred` accepts if one is
+  // idle; a pool of 10 is made on first use. Null for a kind that is not pooled.
+  RootNode* reuse(int classType, const CachePool::Preference& preferred = nullptr);
   // Back to the pool of its class type; nothing when there is no such pool.
   void recycle(RootNode* entity);
   void addPoolManager(int classType, int count);

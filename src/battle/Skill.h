@@ -12,6 +12,8 @@ class Skill : public engine::Sprite {
  public:
   using Callback = std::function<void()>;
 
+  // Frames format % first ... first + count - 1, `delay` seconds each; the int is not used. With no
+  // frame to show it ends as soon as it runs.
   static Skill* createAnimation(const std::string& format, int first, int count, float delay, int,
                                 const Callback& done);
 

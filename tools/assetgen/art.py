@@ -14,7 +14,7 @@ import math
 import zlib
 
 from .config import IDS_PER_MATERIAL_TYPE
-from .formats import jpeg_file, json_file, plist_file, png_file, point, silent_ogg_file
+from .formats import jpeg_file, json_file, plist_file, png_file, point, silent_ogg_file, webp_file
 from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
@@ -192,8 +192,33 @@ def ring(color, width, height):
     return pixel
 
 
-KINDS = {"beam": beam, "ring": ring, "button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup, "box": box, "bar": bar,
-         "tick": tick, "plane": plane, "enemy": enemy, "marker": marker, "boss": boss, "bullet": bullet}
+def rock(color, width, height):
+    """A lumpy stone with a lit edge."""
+    corners = [(width * (0.5 + r * math.cos(a)), height * (0.5 + r * math.sin(a)))
+               for r, a in zip((0.48, 0.36, 0.47, 0.4, 0.49, 0.33, 0.45), (k * 2 * math.pi / 7 for k in range(7)))]
+    light = shade(color, 0.5)
+
+    def pixel(x, y):
+        if not inside_polygon(x + 0.5, y + 0.5, corners):
+            return CLEAR
+        return (*(light if x + y < (width + height) * 0.4 else color), 255)
+    return pixel
+
+
+def cliff(color, width, height):
+    """A jagged wall along the left edge, clear to the right of it."""
+    dark = shade(color, -0.4)
+
+    def pixel(x, y):
+        edge = width * (0.55 + 0.3 * math.sin(y / height * 5 * math.pi) * math.cos(y / height * 2 * math.pi))
+        if x > edge:
+            return CLEAR
+        return (*(dark if x > edge - width * 0.12 else color), 255)
+    return pixel
+
+
+KINDS = {"beam": beam, "rock": rock, "cliff": cliff, "ring": ring, "button": button, "panel": panel, "dot": disc, "icon": icon, "pickup": pickup,
+         "box": box, "bar": bar, "tick": tick, "plane": plane, "enemy": enemy, "marker": marker, "boss": boss, "bullet": bullet}
 
 
 def background(name, width, height):
@@ -208,11 +233,13 @@ def background(name, width, height):
 
 
 def picture(name, size, kind):
-    """The file of an image the pack names, at its size in pixels, drawn as its kind."""
+    """The file of an image the pack names, at its size in pixels, drawn as its kind, in the format
+    its name ends with."""
     width, height = size
     if kind == "background":
         return name, background(name, width, height)
-    return name, png_file(width, height, KINDS[kind](color_of(name), width, height))
+    writer = webp_file if name.endswith(".webp") else png_file
+    return name, writer(width, height, KINDS[kind](color_of(name), width, height))
 
 
 def atlas(stem, frames):
@@ -265,12 +292,24 @@ PICTURES = [
     ("res/planeUIBG.jpg", (720, 1280), "background"),
 ]
 
+# The battle's backdrops, one per map: the map picture (shown at 1.5 times, so 2640 high: taller
+# than the tallest screen, as its two copies leapfrog) and the decorations that scroll over it
+# (shown at twice their size): a far piece, a near piece, four stones, and two pieces of the
+# left edge that the right edge shows mirrored.
+BACKDROPS = [(f"gamemap/map({m})/{name}", size, kind) for m in range(5) for name, size, kind in (
+    ("map.jpg", (720, 1760), "background"),
+    ("bg1(0).webp", (160, 160), "dot"),
+    ("bg2(0).webp", (120, 120), "ring"),
+    *((f"stone({i}).webp", (48, 48), "rock") for i in range(4)),
+    *((f"bg4({i}).webp", (120, 360), "cliff") for i in range(2)),
+)]
+
 
 def files():
     for stem, frames in ATLASES.items():
         yield from atlas(stem, frames)
     yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in ATLASES]})
-    for name, size, kind in PICTURES:
+    for name, size, kind in PICTURES + BACKDROPS:
         yield picture(name, size, kind)
 
     for music in range(3):

@@ -96,6 +96,157 @@ def jpeg_file(width, height, shade):
             + segment(0xDA, bytes([1, 1, 0, 0, 63, 0])) + scan + b"\xff\xd9")
 
 
+WEBP_LENGTH_CODES = 24
+WEBP_DISTANCE_CODES = 40
+WEBP_CODE_LENGTH_ORDER = (17, 18, 0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)
+WEBP_LONGEST_RUN = 4096
+
+
+class _Bits:
+    """A bit stream read least significant bit first, as lossless WebP is."""
+    def __init__(self):
+        self.out, self.pending, self.count = bytearray(), 0, 0
+
+    def put(self, value, width):
+        self.pending |= value << self.count
+        self.count += width
+        while self.count >= 8:
+            self.out.append(self.pending & 0xFF)
+            self.pending >>= 8
+            self.count -= 8
+
+    def code(self, codes, symbol):
+        """A prefix code is read from its top bit down."""
+        code, width = codes[symbol]
+        for shift in range(width - 1, -1, -1):
+            self.put(code >> shift & 1, 1)
+
+    def bytes(self):
+        return bytes(self.out) + (bytes([self.pending]) if self.count else b"")
+
+
+def _complete_lengths(symbols):
+    """Code lengths that make a complete prefix code over the symbols, none more than one longer
+    than another."""
+    symbols = sorted(symbols)
+    if len(symbols) == 1:
+        return {symbols[0]: 1}
+    width = (len(symbols) - 1).bit_length()
+    shorter = (1 << width) - len(symbols)
+    return {symbol: width - 1 if i < shorter else width for i, symbol in enumerate(symbols)}
+
+
+def _canonical(lengths):
+    """symbol -> (code, width) by the canonical rule; a lone symbol takes no bits."""
+    if len(lengths) == 1:
+        return {symbol: (0, 0) for symbol in lengths}
+    codes, code, previous = {}, 0, 0
+    for symbol, width in sorted(lengths.items(), key=lambda item: (item[1], item[0])):
+        code <<= width - previous
+        codes[symbol] = (code, width)
+        code, previous = code + 1, width
+    return codes
+
+
+def _write_prefix_code(bits, symbols, alphabet):
+    """Writes a prefix code over the symbols used, and answers it."""
+    if len(symbols) <= 2 and max(symbols) < 256:
+        values = sorted(symbols)
+        bits.put(1, 1)  # a simple code
+        bits.put(len(values) - 1, 1)
+        bits.put(1, 1)  # of 8-bit symbols
+        for value in values:
+            bits.put(value, 8)
+        return _canonical({value: 1 for value in values})
+    lengths = _complete_lengths(symbols)
+    # Every length of the alphabet, with the runs of zeros as codes 17 and 18.
+    tokens, symbol = [], 0
+    while symbol < alphabet:
+        if symbol in lengths:
+            tokens.append((lengths[symbol], 0, 0))
+            symbol += 1
+            continue
+        run = 1
+        while symbol + run < alphabet and symbol + run not in lengths and run < 138:
+            run += 1
+        if run >= 11:
+            tokens.append((18, 7, run - 11))
+        elif run >= 3:
+            tokens.append((17, 3, run - 3))
+        else:
+            tokens.extend([(0, 0, 0)] * run)
+        symbol += run
+    length_lengths = _complete_lengths({token for token, _, _ in tokens})
+    count = max(4, max(i for i, s in enumerate(WEBP_CODE_LENGTH_ORDER) if s in length_lengths) + 1)
+    bits.put(0, 1)  # a normal code
+    bits.put(count - 4, 4)
+    for s in WEBP_CODE_LENGTH_ORDER[:count]:
+        bits.put(length_lengths.get(s, 0), 3)
+    bits.put(0, 1)  # lengths for the whole alphabet
+    length_codes = _canonical(length_lengths)
+    for token, extra_width, extra in tokens:
+        bits.code(length_codes, token)
+        bits.put(extra, extra_width)
+    return _canonical(lengths)
+
+
+def _run_prefix(length):
+    """The prefix symbol of a run length, with the count and value of its extra bits."""
+    value = length - 1
+    if value < 4:
+        return value, 0, 0
+    high = value.bit_length() - 1
+    extra_width = high - 1
+    return 2 * high + (value >> extra_width & 1), extra_width, value & ((1 << extra_width) - 1)
+
+
+def webp_file(width, height, pixel):
+    """A lossless WebP; pixel(x, row) gives (r, g, b, a). Each repeat of the pixel before is a
+    backward reference to it, so that flat shapes stay small."""
+    pixels = [pixel(x, row) for row in range(height) for x in range(width)]
+    literals, runs, i = [], [], 0
+    tokens = []
+    while i < len(pixels):
+        run = 0
+        while i and i + run < len(pixels) and run < WEBP_LONGEST_RUN and pixels[i + run] == pixels[i - 1]:
+            run += 1
+        if run >= 3:
+            tokens.append((False, _run_prefix(run)))
+            runs.append(tokens[-1][1][0])
+            i += run
+        else:
+            tokens.append((True, pixels[i]))
+            literals.append(pixels[i])
+            i += 1
+
+    bits = _Bits()
+    bits.put(0x2F, 8)
+    bits.put(width - 1, 14)
+    bits.put(height - 1, 14)
+    bits.put(1, 1)  # uses alpha
+    bits.put(0, 3)  # version 0
+    bits.put(0, 1)  # no transform
+    bits.put(0, 1)  # no colour cache
+    bits.put(0, 1)  # one set of prefix codes for the whole image
+    green = _write_prefix_code(bits, {p[1] for p in literals} | {256 + r for r in runs}, 256 + WEBP_LENGTH_CODES)
+    red, blue, alpha = (_write_prefix_code(bits, {p[k] for p in literals}, 256) for k in (0, 2, 3))
+    # Distance code 2 is the pixel just before.
+    distance = _write_prefix_code(bits, {1}, WEBP_DISTANCE_CODES)
+    for literal, token in tokens:
+        if literal:
+            r, g, b, a = token
+            for codes, value in ((green, g), (red, r), (blue, b), (alpha, a)):
+                bits.code(codes, value)
+        else:
+            symbol, extra_width, extra = token
+            bits.code(green, 256 + symbol)
+            bits.put(extra, extra_width)
+            bits.code(distance, 1)
+    data = bits.bytes()
+    chunk = b"VP8L" + struct.pack("<I", len(data)) + data + b"\0" * (len(data) % 2)
+    return b"RIFF" + struct.pack("<I", 4 + len(chunk)) + b"WEBP" + chunk
+
+
 def silent_ogg_file(seconds):
     """Ogg Opus made of silent 20 ms packets; up to five seconds."""
     def page(flags, position, sequence, packets):

@@ -27,7 +27,10 @@ bool SoundManager::init() {
 }
 
 void SoundManager::playSound(int id, bool loop) {
-  if (_soundOn) playSound(getSoundFilename(id), loop);
+  if (!_soundOn) return;
+  auto file = _soundFiles.find(id);
+  if (file == _soundFiles.end()) file = _soundFiles.emplace(id, getSoundFilename(id)).first;
+  playSound(file->second, loop);
 }
 
 void SoundManager::playSound(const std::string& path, bool loop) { audio().play(path, loop); }

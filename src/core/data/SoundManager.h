@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "core/app/RootObject.h"
 #include "engine/audio/AudioEngine.h"
@@ -83,6 +84,8 @@ class SoundManager final : public Singleton<SoundManager> {
   std::string _musicFile;
   // The current file has been asked for and not yet started.
   bool _musicPending = false;
+  // The effects' file names by id, made once: a battle plays some at nearly every hit.
+  std::unordered_map<int, std::string> _soundFiles;
 };
 
 }  // namespace orvo

@@ -1,5 +1,6 @@
 #include "screens/campaign/PlaneSelectUI.h"
 
+#include "battle/HeroPlane.h"
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
@@ -95,7 +96,10 @@ void PlaneSelectUI::initHavePlane() {
   if (auto* start = descendantNamed<Widget>(this, "startBtn")) start->setBright(_selectedBox != nullptr);
 }
 
-int64_t PlaneSelectUI::combatPower(int) { return -1; }
+int64_t PlaneSelectUI::combatPower(int plane) {
+  HeroPlane* built = _showModel ? _showModel->createPlaneAll(plane) : nullptr;
+  return built ? built->getEV().fc : -1;
+}
 
 void PlaneSelectUI::changeSelectPlane(ui::CheckBox* box) {
   _selectedBox = box;

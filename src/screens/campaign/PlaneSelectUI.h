@@ -36,7 +36,7 @@ class PlaneSelectUI : public RootUI {
 
  private:
   Node* createItem(int plane, int equipped);
-  // The plane's combat power with all it wears; -1 while the battle cannot build the plane.
+  // The plane's combat power with all it wears; -1 when the plane cannot be built.
   int64_t combatPower(int plane);
   void removeShowcase();
 

@@ -1,5 +1,6 @@
 #include "screens/meta/OperaUI.h"
 
+#include "battle/HeroPlane.h"
 #include "core/data/EquipRules.h"
 #include "core/data/GameData.h"
 #include "core/data/GuideManager.h"
@@ -53,8 +54,25 @@ void OperaUI::initOperaInfo(HeroPlane* heroPlane, const EquipInfoTable& equipInf
   updateEquipInfo(true);
 }
 
-// The showcase plane shows the saved record too, by the same stat formula; the values are taken
-// from the record and the item's definition map.
+// The values now and after the mode's step. The showcase plane's block of the item is set from
+// the record and stepped for a moment; without a plane or a block the record gives both by the
+// same stat formula.
+std::pair<EquipValues, EquipValues> OperaUI::stepValues(const UD_Equip& item, const UD_Equip& stepped) const {
+  equip_base* block = _heroPlane ? _heroPlane->getEquipBaseByMode(_equipType) : nullptr;
+  if (!block)
+    return {EquipStats::ofItem(_equipType, _equipIndex, item),
+            EquipStats::ofItem(_equipType, _equipIndex, stepped)};
+  const auto wear = [block](const UD_Equip& record) {
+    block->grade = record.level;
+    block->order = equip_base::clampOrder(record.order);
+    block->star = record.star;
+  };
+  wear(stepped);
+  const EquipValues next = wornValues(*_heroPlane, _equipType);
+  wear(item);
+  return {wornValues(*_heroPlane, _equipType), next};
+}
+
 void OperaUI::updateEquipInfo(bool first) {
   const UD_Equip& item = _shown;
   const UD_Material& pieces = UserDefaultDB::getInstance()->getMaterial(_equipType, _equipIndex);
@@ -79,8 +97,8 @@ void OperaUI::updateEquipInfo(bool first) {
     stepped.level = 0;
     stepped.order += 1;
   }
-  updateAllCommonAttribute(EquipStats::ofItem(_equipType, _equipIndex, item),
-                           EquipStats::ofItem(_equipType, _equipIndex, stepped), first);
+  const auto [now, next] = stepValues(item, stepped);
+  updateAllCommonAttribute(now, next, first);
 
   switch (_operaMode) {
     case OPERA_STAR_UP:

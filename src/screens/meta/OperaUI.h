@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/data/EquipStats.h"
 #include "core/data/records/UD_Equip.h"
@@ -75,6 +76,8 @@ class OperaUI : public RootUI {
 
  private:
   UD_Equip& record() const;
+  // The item's values as it is and after the mode's step.
+  std::pair<EquipValues, EquipValues> stepValues(const UD_Equip& item, const UD_Equip& stepped) const;
   // The highest level the balls may bring the item to: the last of its stage, and no more than
   // the player's own level.
   int expCeiling() const;

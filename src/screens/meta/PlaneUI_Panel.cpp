@@ -92,11 +92,7 @@ EquipValues PlaneUI::valuesOf(int type, int index) {
   const HeroPlane* hero = getHeroPlane();
   if (!hero) return EquipStats::ofItem(type, index, UserDefaultDB::getInstance()->getEquip(type, index));
   // What the showcase's plane flies with now: the item browsed, worn or not.
-  const equip_value value = type == EQUIP_PLANE     ? hero->getEV()
-                            : type == EQUIP_WINGMAN ? hero->getWingmanEV()
-                            : type == EQUIP_ARMOR   ? hero->getArmorEV()
-                                                    : hero->getMissileEV();
-  return {value.atk, value.armor, value.shootSpeed, value.hp, value.fc};
+  return wornValues(*hero, type);
 }
 
 void PlaneUI::updateEquipInfo(int type, int index, bool first) {

@@ -1,6 +1,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "battle/HeroPlane.h"
+#include "core/data/EquipStats.h"
+#include "engine/ui/Text.h"
 #include "screens/campaign/CampaignTest.h"
 #include "screens/campaign/MapUI.h"
 #include "screens/campaign/PlaneSelectUI.h"
@@ -64,6 +67,26 @@ TEST_F(PlaneSelectTest, AVipSeesEveryPlaneWithTheEquippedOneChosenAndInViewAndMa
     EXPECT_EQ(selection(planes), chosen) << plane;
     EXPECT_EQ(db().getEquipPlane(), plane);
   }
+}
+
+TEST_F(PlaneSelectTest, EachPlaneShowsItsCombatPowerWithWhatItWearsAndTheChosenOneFliesInTheShowcase) {
+  storeBeforehand({{"plane_3", "1|4|0|1|0|50|-1|3|3|3"}});
+  launchTo(SCENE_MAP);
+  db().setVip(true);
+  PlaneSelectUI& planes = openPlanes();
+  for (const int plane : {0, 3, 6}) {
+    const std::string shown = descendantNamed<ui::Text>(boxOf(planes, plane).getParent(), "fc")->getString();
+    EXPECT_EQ(shown, std::to_string(EquipStats::ofItem(EQUIP_PLANE, plane, db().getPlane(plane)).fc))
+        << plane;
+  }
+  EXPECT_EQ(planes.getShowModel()->getHeroPlane()->getID(), 0);
+  game->tap(game->centerOf(boxOf(planes, 3)));
+  step(30);
+  const HeroPlane* flown = planes.getShowModel()->getHeroPlane();
+  EXPECT_EQ(flown->getID(), 3);
+  EXPECT_AT(flown->getPosition(), 540, 1300);
+  EXPECT_EQ(flown->getArmor()->getID(), 3);
+  EXPECT_FALSE(planes.getShowModel()->getHeroBullets().empty());
 }
 
 TEST_F(PlaneSelectTest, EachPlaneShowsOneStarMoreThanItsAdvanceStageUpToFive) {

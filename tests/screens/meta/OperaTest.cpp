@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include "battle/GameFactory.h"
+#include "battle/HeroPlane.h"
 #include "core/data/EquipStats.h"
 #include "core/data/GuideManager.h"
 #include "engine/ui/ImageView.h"
@@ -65,6 +67,20 @@ TEST_F(OperaTest, EachModeShowsTheItemBeforeAndAfterItsStep) {
             Names({"7", "8", "7", "30/1350"}));
   EXPECT_EQ(newestText("name"), "Attack");
   EXPECT_EQ(descendantNamed<ui::TextBase>(level->findByName("priceNode"), "num")->getString(), "1750");
+}
+
+TEST_F(OperaTest, TheShowcasePlaneWearsTheRecordAndShowsTheStepOnIt) {
+  const RefPtr<HeroPlane> plane(GameFactory::getInstance()->producePlaneByID(2));
+  ASSERT_TRUE(plane && plane->getEquipBaseByMode(EQUIP_PLANE));
+  equip_base& block = *plane->getEquipBaseByMode(EQUIP_PLANE);
+  block.grade = block.order = block.star = 0;  // what the plane wore before the last operation
+  item(EQUIP_PLANE, 2) = {1, 4, 1, 3, 120, 9250};
+  OperaUI* advance = open(OPERA_ADVANCE, EQUIP_PLANE, 2, plane.get());
+  EXPECT_EQ((std::vector<int>{block.grade, block.star, block.order}), (std::vector<int>{4, 1, 3}));
+  const EquipValues now = EquipStats::ofItem(EQUIP_PLANE, 2, item(EQUIP_PLANE, 2));
+  const EquipValues next = EquipStats::ofItem(EQUIP_PLANE, 2, {1, 0, 1, 4});
+  EXPECT_EQ(richText(*advance, "hpNode"), Names({std::to_string(now.hp), "image", std::to_string(next.hp)}));
+  EXPECT_EQ(plane->getEV().hp, now.hp);
 }
 
 TEST_F(OperaTest, ALevelForGoldNeedsTheGoldAndAnItemBelowThePlayersLevel) {
