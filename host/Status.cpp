@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/EndlessGameModel.h"
 #include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
 #include "battle/GameBackgroud.h"
@@ -124,6 +125,7 @@ void writeWaves(Writer& out) {
   member(out, "group", waves.getGroupCounter());
   member(out, "groups", waves.getGroupCount());
   member(out, "state", waves.getState());
+  member(out, "tier", waves.getTier());
   out.EndObject();
 }
 
@@ -166,6 +168,9 @@ void writeBattle(Writer& out, const GameScene& battle, const std::vector<int>& s
   const auto* hud = dynamic_cast<const GameUI*>(battle.get_GameUI());
   hud ? out.Double(hud->getSkillCD()) : out.Null();
   member(out, "revives", GameManager::getInstance()->getReviveNum());
+  out.Key("round");
+  const auto* endless = dynamic_cast<const EndlessGameModel*>(model);
+  endless ? out.Int(endless->getRound()) : out.Null();
   if (const GameBackgroud* backdrop = battle.getGameBG()) {
     out.Key("backdrop");
     out.StartObject();

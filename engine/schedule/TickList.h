@@ -45,6 +45,8 @@ class TickList {
  public:
   ~TickList();
   void tick(float dt);
+  // The tickers that have work, paused ones included.
+  size_t size() const { return _tickers.size(); }
 
  private:
   friend class Ticker;

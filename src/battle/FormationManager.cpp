@@ -54,6 +54,7 @@ void FormationManager::reset() {
   _groupCounter = 0;
   _state = FORMATIONS_IDLE;
   _groupCount = _bossIndex = kDefaultGroups;
+  _tier = 0;
   _waveMap = nullptr;
   releaseWaves();
 }
@@ -99,7 +100,7 @@ void FormationManager::emitNextFormation() {
   Random& random = Random::getInstance();
   const bool boss = _groupCounter == _bossIndex;
   const std::string& name = groupName(boss, random.range(0, (boss ? kBossGroupKinds : kGroupKinds) - 1));
-  const int tier = drawTier();
+  const int tier = _tier = drawTier();
   const TmxObjectGroup* group = _waveMap ? _waveMap->getObjectGroup(name) : nullptr;
   // A group that the map lacks has no waves: the battle asks for the next at once.
   if (!group) return;

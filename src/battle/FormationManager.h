@@ -41,6 +41,8 @@ class FormationManager final : public Singleton<FormationManager> {
   // Groups in this battle, and the group number of the boss group (never reached without one).
   int getGroupCount() const { return _groupCount; }
   int getBossIndex() const { return _bossIndex; }
+  // The tier drawn for the current group, before an ordinary enemy's is capped at the last.
+  int getTier() const { return _tier; }
   // The waves of the current group still sending, in their order.
   const std::vector<engine::RefPtr<Formation>>& getWaves() const { return _waves; }
 
@@ -76,6 +78,7 @@ class FormationManager final : public Singleton<FormationManager> {
   int _groupCounter = 0;
   int _groupCount = kDefaultGroups;
   int _bossIndex = kDefaultGroups;
+  int _tier = 0;
   engine::RefPtr<engine::TmxMap> _waveMap;
   std::vector<engine::RefPtr<Formation>> _waves;
   int _state = FORMATIONS_IDLE;

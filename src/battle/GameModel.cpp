@@ -210,13 +210,15 @@ void GameModel::exitPlane(Action* done) {
   if (_hero) _hero->exitAction(done);
 }
 
+// A sprint is neither held nor released: it ends by itself, back in place and in state 2, where
+// cutting it short would leave the hero far up the screen with its sprint still pending.
 void GameModel::resumeHeroPlane() {
-  if (_hero && _hero->getState() != STATE_DESTROYED) _hero->setState(STATE_ACTIVE);
+  if (_hero && _hero->getState() != STATE_DESTROYED && !_hero->isSprinting()) _hero->setState(STATE_ACTIVE);
 }
 
 void GameModel::pauseHeroPlane() {
   // A hero that is not active has been destroyed: giving it state 2 would resume its weapons.
-  if (_hero && _hero->isActive()) _hero->setState(STATE_HELD);
+  if (_hero && _hero->isActive() && !_hero->isSprinting()) _hero->setState(STATE_HELD);
 }
 
 }  // namespace orvo

@@ -171,7 +171,7 @@ void GameModel::useSkill() {
 }
 
 void GameModel::initBossInfo(EnemyPlane* boss) {
-  if (_hero && _hero->getState() != STATE_DESTROYED) _hero->setState(STATE_HELD);
+  pauseHeroPlane();
   FormationManager::getInstance()->onPause();
   setBoss(boss);
   SoundManager::getInstance()->playMusic(MUSIC_BOSS, true);
@@ -199,7 +199,7 @@ void GameModel::addWarningEff() {
 
 void GameModel::initBossInfoFinish() {
   // The hero may have died while the boss arrived: it stays down.
-  if (_hero && _hero->getState() != STATE_DESTROYED) _hero->setState(STATE_ACTIVE);
+  resumeHeroPlane();
   FormationManager::getInstance()->onResume();
   if (GameScene* scene = battleScene()) scene->onCallback(CALLBACK_BOSS_ARRIVED, 0);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
 #include "battle/GameModel.h"
@@ -13,9 +15,28 @@ namespace {
 
 constexpr int kLastCoinId = 3;
 constexpr float kCoinPull = 200;
+// Power-ups drift about the screen until the hero takes them, and an endless run drops them
+// without end: past this many, the oldest drift off the screen.
+constexpr size_t kMaxDriftingProps = 20;
 
 bool isGone(const RootNode& node) {
   return node.getState() == STATE_FINISHED || node.getState() == STATE_DESTROYED;
+}
+
+Prop* driftingProp(const EntityHandle& handle) {
+  auto* prop = dynamic_cast<Prop*>(handle.get());
+  return prop && prop->isDrifting() ? prop : nullptr;
+}
+
+// The list is in the order the pickups came.
+void letGoOfTheOldestDrifting(const GameModel::Entities& props) {
+  size_t drifting = static_cast<size_t>(std::count_if(props.begin(), props.end(), driftingProp));
+  for (auto it = props.begin(); drifting > kMaxDriftingProps && it != props.end(); ++it) {
+    if (Prop* prop = driftingProp(*it)) {
+      prop->letGo();
+      --drifting;
+    }
+  }
 }
 
 }  // namespace
@@ -70,6 +91,7 @@ void GameModel::stepEnemyBullets(float dt) {
 }
 
 void GameModel::stepProps(float dt) {
+  letGoOfTheOldestDrifting(_props);
   runPass(_props, [this, dt](RootNode& prop) {
     if (isGone(prop)) return Visited::Removed;
     if (prop.getState() == STATE_COLLECTED) return Visited::Kept;

@@ -42,10 +42,11 @@ Prop::Prop() { setClassType(CLASS_PROP); }
 
 void Prop::recycle() {
   _score = 0;
+  _letGo = false;
   RootNode::recycle();
 }
 
-bool Prop::bounces() const { return getID() < 0 || getID() > kLastCoin; }
+bool Prop::bounces() const { return !_letGo && (getID() < 0 || getID() > kLastCoin); }
 
 void Prop::setPosition(float x, float y) {
   if (!bounces()) return RootNode::setPosition(x, y);
@@ -88,6 +89,7 @@ void Prop::onUpdate(float dt) {
 }
 
 void Prop::initPropInfo(const Vec2& point) {
+  _letGo = false;
   setVisible(true);
   // Placed directly, not through the edge rule, and on the screen: a kill above the top edge
   // drops its pickups just inside it.

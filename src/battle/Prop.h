@@ -35,6 +35,10 @@ class Prop : public RootNode {
   void initPropInfo(const engine::Vec2& point);
   // The end of the jump: the prop moves by itself.
   void jumpCallback();
+  // Moving about the screen and turning back at its edges.
+  bool isDrifting() const { return isActive() && bounces(); }
+  // Turns back at the edges no more: the pickup drifts off the screen, where it is finished.
+  void letGo() { _letGo = true; }
   void playAnimation();
   void playUseAnimation();
   void recover();
@@ -46,6 +50,7 @@ class Prop : public RootNode {
 
   int32_t _score = 0;
   bool _isTrack = false;
+  bool _letGo = false;
 };
 
 }  // namespace orvo

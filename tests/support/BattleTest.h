@@ -37,9 +37,11 @@ class BattleTest : public GameTest {
   static constexpr float kStep = 1.f / 60;
 
   // The first campaign level, as the level popup would set it.
-  BattleTest() {
+  BattleTest() : BattleTest(orvo::MODE_CAMPAIGN) {}
+  // Level 0 of that mode.
+  explicit BattleTest(int mode) {
     launchToStartPanel();
-    orvo::GameManager::getInstance()->setGameInfo(orvo::MODE_CAMPAIGN, 0);
+    orvo::GameManager::getInstance()->setGameInfo(mode, 0);
     switchTo(orvo::SCENE_BATTLE);
   }
 

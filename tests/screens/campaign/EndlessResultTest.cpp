@@ -124,10 +124,11 @@ TEST_F(EndlessResultTest, TheVideoIsOfferedFromLevelFiveAndWatchedTriplesTheGold
 TEST_F(EndlessResultTest, ItLeadsToAnotherRunOrToTheMainMenuAfterAnInterstitial) {
   struct Case {
     const char* button;
-    int scene, mode;
+    int scene, mode, level;
   };
+  // Another run has started its first round, level 4.
   for (const Case& c :
-       {Case{"ContinueBtn", SCENE_BATTLE, MODE_ENDLESS}, Case{"MainBtn", SCENE_MAIN, MODE_NONE}}) {
+       {Case{"ContinueBtn", SCENE_BATTLE, MODE_ENDLESS, 4}, Case{"MainBtn", SCENE_MAIN, MODE_NONE, -1}}) {
     SCOPED_TRACE(c.button);
     won({0});
     const int tally = PlatformManager::getInstance()->getInterstitialTally();
@@ -141,7 +142,7 @@ TEST_F(EndlessResultTest, ItLeadsToAnotherRunOrToTheMainMenuAfterAnInterstitial)
     EXPECT_EQ(AdsManager::getInstance()->getReviveAmount() - free, 1) << "one interstitial step";
     EXPECT_EQ(scenes().getSceneID(), c.scene);
     EXPECT_EQ(session().getGameMode(), c.mode);
-    EXPECT_EQ(session().getLevel(), -1);
+    EXPECT_EQ(session().getLevel(), c.level);
     EXPECT_EQ(session().getBox(0), 0) << "the next run starts without this one's boxes";
     launchToStartPanel();
     playAnew(MODE_ENDLESS, 4);
