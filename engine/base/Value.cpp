@@ -193,6 +193,13 @@ std::string Value::asString() const {
   }
 }
 
+const std::string& Value::asStringRef() const {
+  if (_type == Type::STRING) return *_field.strVal;
+  thread_local std::string converted;
+  converted = asString();
+  return converted;
+}
+
 ValueVector& Value::asValueVector() {
   if (_type != Type::VECTOR) reset(Type::VECTOR);
   return *_field.vectorVal;

@@ -50,6 +50,9 @@ class Value {
   float asFloat() const;
   double asDouble() const;
   std::string asString() const;
+  // A string value's text without a copy; for any other kind, asString()'s form kept until the
+  // next call of this on the thread.
+  const std::string& asStringRef() const;
 
   // The container accessors turn a value of another kind into an empty
   // container of the asked kind on the mutable form; the const form answers

@@ -71,7 +71,8 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
   const AffineTransform& m = nodeToWorld;
   if (!(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
         std::isfinite(m.tx) && std::isfinite(m.ty))) {
-    if (!_lostLogged) logError("PhysicsBody: a node at a non-finite place or turn; its body stays where it was");
+    if (!_lostLogged)
+      logError("PhysicsBody: a node at a non-finite place or turn; its body stays where it was");
     _lostLogged = true;
     return;
   }

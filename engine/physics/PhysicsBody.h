@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -70,6 +71,8 @@ class PhysicsBody : public Ref {
   Node* _node = nullptr;
   PhysicsWorld* _world = nullptr;
   bool _inSpace = false;
+  // Its place in its world's list of bodies, while it is in one.
+  size_t _slot = 0;
   bool _lostLogged = false;
   cpBody* _body;
   // The scale and skew the shapes were last fitted to (no translation).

@@ -1,11 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <chipmunk/chipmunk.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -15,20 +13,16 @@ namespace engine {
 
 namespace {
 
-// Debian's Chipmunk prints a banner with its first space, and standard output is not ours to write to.
-bool swallowBanner() {
-  std::fflush(stdout);
-  const int output = dup(STDOUT_FILENO), nowhere = open("/dev/null", O_WRONLY);
-  const bool redirected = output >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) >= 0;
-  cpSpaceFree(cpSpaceNew());
-  std::fflush(stdout);
-  if (redirected) dup2(output, STDOUT_FILENO);
-  close(output);
-  close(nowhere);
-  return redirected;
+// Shapes of one non-zero group never touch; nor do shapes whose categories the other's mask
+// leaves out.
+bool mayTouch(const PhysicsWorld::Filter& a, const PhysicsWorld::Filter& b) {
+  if (a.group != 0 && a.group == b.group) return false;
+  return (a.category & b.mask) && (b.category & a.mask);
 }
 
-PhysicsShape* shapeOf(cpShape* shape) { return static_cast<PhysicsShape*>(cpShapeGetUserData(shape)); }
+bool overlapUpright(double bottom, double top, double otherBottom, double otherTop) {
+  return bottom <= otherTop && otherBottom <= top;
+}
 
 }  // namespace
 
@@ -36,29 +30,6 @@ PhysicsBody* PhysicsContact::getBodyA() const { return shapeA ? shapeA->getBody(
 PhysicsBody* PhysicsContact::getBodyB() const { return shapeB ? shapeB->getBody() : nullptr; }
 Node* PhysicsContact::getNodeA() const { return getBodyA() ? getBodyA()->getNode() : nullptr; }
 Node* PhysicsContact::getNodeB() const { return getBodyB() ? getBodyB()->getNode() : nullptr; }
-
-// The library only finds the touching pairs; the world keeps the pairs' states itself, so that
-// the handlers' order depends on insertion order alone and not on the library's hash tables.
-struct PhysicsWorldCallbacks {
-  static cpBool begin(cpArbiter*, cpSpace*, cpDataPointer) { return cpTrue; }
-  static cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
-    cpShape *first, *second;
-    cpArbiterGetShapes(arbiter, &first, &second);
-    PhysicsShape *a = shapeOf(first), *b = shapeOf(second);
-    const bool swapped = b->_serial < a->_serial;
-    if (swapped) std::swap(a, b);
-    cpVect point = cpvzero;
-    if (cpArbiterGetCount(arbiter) > 0) {
-      point = swapped ? cpArbiterGetPointB(arbiter, 0) : cpArbiterGetPointA(arbiter, 0);
-    }
-    const uint64_t key = uint64_t(a->_serial) << 32 | b->_serial;
-    static_cast<PhysicsWorld*>(data)->_touches.push_back(
-        {key, a, b, {static_cast<float>(point.x), static_cast<float>(point.y)}});
-    return cpFalse;  // nothing is ever pushed apart
-  }
-  static void postSolve(cpArbiter*, cpSpace*, cpDataPointer) {}
-  static void separate(cpArbiter*, cpSpace*, cpDataPointer) {}
-};
 
 // Holds changes of membership back until the outermost step or handler call is over.
 class PhysicsWorld::Lock {
@@ -72,29 +43,16 @@ class PhysicsWorld::Lock {
   PhysicsWorld& _world;
 };
 
-PhysicsWorld::PhysicsWorld() {
-  [[maybe_unused]] static const bool once = swallowBanner();
-  _space = cpSpaceNew();
-  cpSpaceUseSpatialHash(_space, 100, 4099);
-  cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
-  handler->beginFunc = PhysicsWorldCallbacks::begin;
-  handler->preSolveFunc = PhysicsWorldCallbacks::preSolve;
-  handler->postSolveFunc = PhysicsWorldCallbacks::postSolve;
-  handler->separateFunc = PhysicsWorldCallbacks::separate;
-  handler->userData = this;
-}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
   for (const auto& body : _bodies) {
-    for (const auto& shape : body->getShapes()) cpSpaceRemoveShape(_space, shape->_shape);
-    cpSpaceRemoveBody(_space, body->_body);
     body->_inSpace = false;
     if (body->_world == this) body->_world = nullptr;
   }
   for (const Change& change : _changes) {
     if (change.body->_world == this) change.body->_world = nullptr;
   }
-  cpSpaceFree(_space);
 }
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
@@ -121,12 +79,9 @@ void PhysicsWorld::removeBody(PhysicsBody* body, Node* holdNode) {
 void PhysicsWorld::addNow(PhysicsBody* body) {
   // It may have left again before its turn came.
   if (body->_inSpace || body->_world != this) return;
-  cpSpaceAddBody(_space, body->_body);
-  for (const auto& shape : body->getShapes()) {
-    shape->_serial = ++_serials;
-    cpSpaceAddShape(_space, shape->_shape);
-  }
+  for (const auto& shape : body->getShapes()) shape->_serial = ++_serials;
   body->_inSpace = true;
+  body->_slot = _bodies.size();
   _bodies.emplace_back(body);
 }
 
@@ -140,22 +95,26 @@ void PhysicsWorld::removeNow(PhysicsBody* body) {
         if (ofBody(pair)) separate(pair);
       }
       _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), ofBody), _pairs.end());
-      for (const auto& shape : body->getShapes()) cpSpaceRemoveShape(_space, shape->_shape);
-      cpSpaceRemoveBody(_space, body->_body);
       body->_inSpace = false;
-      _bodies.erase(std::find(_bodies.begin(), _bodies.end(), body));
+      // The last body takes its place: the contacts' order rests on the shapes' serials alone.
+      const size_t slot = body->_slot;
+      if (slot + 1 != _bodies.size()) {
+        _bodies[slot] = std::move(_bodies.back());
+        _bodies[slot]->_slot = slot;
+      }
+      _bodies.pop_back();
     }
   }
   // A node that has let go of the body is forgotten only now, after its last reports.
   if (body->_node && body->_node->getPhysicsBody() != body) body->_node = nullptr;
 }
 
-void PhysicsWorld::step(float dt) {
+// Bodies never move by physics: the step's length changes nothing.
+void PhysicsWorld::step(float) {
   if (isLocked()) return logError("PhysicsWorld::step called from inside a step");
   const Lock lock(*this);
   followNodes();
-  _touches.clear();
-  cpSpaceStep(_space, dt);
+  findTouches();
   std::sort(_touches.begin(), _touches.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
   dispatch();
 }
@@ -168,6 +127,86 @@ void PhysicsWorld::followNodes() {
     const Size& size = node->getContentSize();
     body->follow(node->getNodeToWorldTransform(), {anchor.x * size.width, anchor.y * size.height});
   }
+}
+
+// The library only tells whether two shapes touch; which pairs are worth asking about is found
+// here. Boxes are sorted by filter (group, category and mask) and then left edge, and each pair
+// of filters that lets its shapes touch is swept along x: pairs that can never touch, such as
+// the shapes of one group, are never looked at. The touches are ordered by their shapes' serials
+// afterwards, as the handlers are.
+void PhysicsWorld::findTouches() {
+  _touches.clear();
+  _boxes.clear();
+  for (const auto& body : _bodies) {
+    for (const auto& shape : body->getShapes()) {
+      const cpBB box = cpShapeCacheBB(shape->_shape);
+      const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
+      _boxes.push_back({filter, box.l, box.b, box.r, box.t, shape.get()});
+    }
+  }
+  std::sort(_boxes.begin(), _boxes.end(), [](const Boxed& l, const Boxed& r) {
+    const auto key = [](const Boxed& box) {
+      return std::make_tuple(box.filter.group, box.filter.category, box.filter.mask, box.left);
+    };
+    return key(l) < key(r);
+  });
+  for (size_t first = 0; first < _boxes.size();) {
+    const size_t end = filterEnd(first);
+    const Filter& filter = _boxes[first].filter;
+    if (mayTouch(filter, filter)) sweepWithin(first, end);
+    for (size_t other = end; other < _boxes.size();) {
+      const size_t otherEnd = filterEnd(other);
+      if (mayTouch(filter, _boxes[other].filter)) sweep(first, end, other, otherEnd);
+      other = otherEnd;
+    }
+    first = end;
+  }
+}
+
+size_t PhysicsWorld::filterEnd(size_t first) const {
+  const Filter& filter = _boxes[first].filter;
+  const auto same = [&filter](const Filter& other) {
+    return other.group == filter.group && other.category == filter.category && other.mask == filter.mask;
+  };
+  size_t end = first;
+  while (end < _boxes.size() && same(_boxes[end].filter)) ++end;
+  return end;
+}
+
+void PhysicsWorld::sweep(size_t firstA, size_t endA, size_t firstB, size_t endB) {
+  // Whichever box starts further left next is tested against the boxes of the other filter that
+  // start before it ends: each overlapping pair is met once.
+  size_t a = firstA, b = firstB;
+  while (a < endA && b < endB) {
+    const bool fromA = _boxes[a].left <= _boxes[b].left;
+    const Boxed& box = _boxes[fromA ? a++ : b++];
+    for (size_t k = fromA ? b : a, end = fromA ? endB : endA; k < end && _boxes[k].left <= box.right; ++k) {
+      if (overlapUpright(box.bottom, box.top, _boxes[k].bottom, _boxes[k].top))
+        collide(box.shape, _boxes[k].shape);
+    }
+  }
+}
+
+void PhysicsWorld::sweepWithin(size_t first, size_t end) {
+  for (size_t i = first; i < end; ++i) {
+    const Boxed& box = _boxes[i];
+    for (size_t k = i + 1; k < end && _boxes[k].left <= box.right; ++k) {
+      if (overlapUpright(box.bottom, box.top, _boxes[k].bottom, _boxes[k].top))
+        collide(box.shape, _boxes[k].shape);
+    }
+  }
+}
+
+void PhysicsWorld::collide(PhysicsShape* a, PhysicsShape* b) {
+  if (a->getBody() == b->getBody()) return;
+  if (b->_serial < a->_serial) std::swap(a, b);
+  const cpContactPointSet contacts = cpShapesCollide(a->_shape, b->_shape);
+  if (contacts.count <= 0) return;
+  const cpVect point = contacts.points[0].pointA;
+  _touches.push_back({uint64_t(a->_serial) << 32 | b->_serial,
+                      a,
+                      b,
+                      {static_cast<float>(point.x), static_cast<float>(point.y)}});
 }
 
 void PhysicsWorld::dispatch() {

@@ -7,8 +7,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-struct cpSpace;
-
 namespace engine {
 
 class Node;
@@ -73,7 +71,7 @@ class PhysicsWorld {
   void step(float dt);
   // True inside step() and inside handlers.
   bool isLocked() const { return _locks > 0; }
-  // The bodies in the world, in the order they joined.
+  // The bodies in the world, in no particular order.
   const std::vector<RefPtr<PhysicsBody>>& getBodies() const { return _bodies; }
   // The pairs touching after the last step.
   size_t getContactCount() const { return _pairs.size(); }
@@ -83,7 +81,21 @@ class PhysicsWorld {
   void addBody(PhysicsBody* body);
   void removeBody(PhysicsBody* body, Node* holdNode);
 
+  // What a shape may touch: shapes of another group, or of none, whose category its mask holds
+  // and whose mask holds its category.
+  struct Filter {
+    int group;
+    uint32_t category;
+    uint32_t mask;
+  };
+
  private:
+  // A shape's box for the step, among the shapes of its filter.
+  struct Boxed {
+    Filter filter;
+    double left, bottom, right, top;
+    PhysicsShape* shape;
+  };
   struct Touch {
     uint64_t key;
     PhysicsShape* a;
@@ -103,21 +115,26 @@ class PhysicsWorld {
   };
   class Lock;
   friend class Lock;
-  friend struct PhysicsWorldCallbacks;
 
   void addNow(PhysicsBody* body);
   void removeNow(PhysicsBody* body);
   void followNodes();
+  void findTouches();
+  size_t filterEnd(size_t first) const;
+  void sweep(size_t firstA, size_t endA, size_t firstB, size_t endB);
+  void sweepWithin(size_t first, size_t end);
+  void collide(PhysicsShape* a, PhysicsShape* b);
   void dispatch();
   void touch(const Touch& touch, bool begins, Pair& pair);
   void separate(const Pair& pair);
   void applyChanges();
 
-  cpSpace* _space;
   PhysicsContactListener _listener;
   std::vector<RefPtr<PhysicsBody>> _bodies;
   uint32_t _serials = 0;
   int _locks = 0;
+  // Sorted by group, then left edge; kept between steps like the lists below.
+  std::vector<Boxed> _boxes;
   // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
   std::vector<Touch> _touches;
   std::vector<Pair> _pairs;

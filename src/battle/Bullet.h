@@ -64,6 +64,9 @@ class Bullet : public RootNode {
   bool hasKit(const engine::TmxMap* map) const { return _kitMap.get() == map; }
   // Puts the picture of its last life back on as its model; false when it kept none.
   bool wearSparePicture();
+  // The name of the body definition its body was made from.
+  const std::string& getBodyName() const { return _bodyName; }
+  void setBodyName(const std::string& name) { _bodyName = name; }
 
  private:
   engine::RefPtr<engine::TmxMap> _kitMap;
@@ -72,6 +75,7 @@ class Bullet : public RootNode {
   engine::RefPtr<engine::MotionStreak> _spareStreak;
   engine::RefPtr<engine::Node> _spareStreakPoint;
   int32_t _bulletState = 0;
+  std::string _bodyName;
   std::string _enterInfo;
   std::string _exitInfo;
   std::string _playInfo;

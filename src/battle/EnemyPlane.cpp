@@ -20,7 +20,8 @@ constexpr float kChangingTimeScale = 0.3f;
 constexpr int kFirstPhaseOtherTrack = 1;
 constexpr int kSecondPhaseOtherTrack = 3;
 constexpr float kChangeBelowPercent = 50;
-const char* const kChangeTimer = "autoChangeLauncherDelayUpdate";
+// A string made once: the timer is set again in many steps.
+const std::string kChangeTimer = "autoChangeLauncherDelayUpdate";
 
 // The skeleton when it can play both animations of a phase; null otherwise.
 SkeletonAnimation* phaseSkeleton(SkeletonAnimation* skeleton, const char* start, const char* shoot) {

@@ -116,7 +116,7 @@ HeroPlane* GameFactory::producePlaneByID(int id) {
   }
   plane->setScanningR(kHeroScanningR);
   plane->setDestoryR(kHeroDestoryR);
-  giveBody(plane, property(map, "BodyName").asString());
+  giveBody(plane, property(map, "BodyName").asStringRef());
   return plane;
 }
 
@@ -250,23 +250,26 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
     case 1:
     case 2:
       if (!sameKit || !bullet->wearSparePicture())
-        bullet->equipModel(property(map, "ResName").asString(), model);
+        bullet->equipModel(property(map, "ResName").asStringRef(), model);
       if (Sprite* sprite = bullet->getSpriteModel())
         sprite->setVisible(!property(map, "MainModelHide").asBool());
       break;
     case -1:
-      bullet->setContentSize(sizeFromString(property(map, "ResInfo").asString()));
+      bullet->setContentSize(sizeFromString(property(map, "ResInfo").asStringRef()));
       break;
     case 4:
-      bullet->initSpriteFrames(property(map, "ResInfo").asString());
+      bullet->initSpriteFrames(property(map, "ResInfo").asStringRef());
       break;
     default:
       break;
   }
   // An enemy bullet's outline is named like its map.
   if (!sameKit || !bullet->getPhysicsBody()) {
+    // The old body serves the next bullet of its kind.
+    PhysicsShapeCache::getInstance()->recycleBody(bullet->getBodyName(), bullet->getPhysicsBody());
     bullet->setPhysicsBody(nullptr);
-    giveBody(bullet, side == GROUP_ENEMY ? name : property(map, "BodyName").asString());
+    bullet->setBodyName(side == GROUP_ENEMY ? name : property(map, "BodyName").asStringRef());
+    giveBody(bullet, bullet->getBodyName());
   }
   bullet->setGameModel(sessionGameModel());
   const ValueMap& particle = DefinitionMap::object(map, "Particle");
@@ -292,7 +295,7 @@ Laser* GameFactory::produceLaserID(int id) {
   laser->setTmxdata(map);
   laser->setGameModel(sessionGameModel());
   laser->initLaser(*obj);
-  giveBody(laser, property(map, "BodyName").asString());
+  giveBody(laser, property(map, "BodyName").asStringRef());
   return laser;
 }
 

@@ -1,5 +1,6 @@
 #include "battle/PhysicsShapeCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Director.h"
@@ -109,6 +110,7 @@ bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
   for (const auto& [name, body] : file["bodies"].asValueMap()) {
     const auto found = _bodies.find(name);
     if (found == _bodies.end()) continue;
+    forgetSpares(found->second.get());
     safeDeleteBodyDef(found->second.get());
     _bodies.erase(found);
   }
@@ -117,6 +119,7 @@ bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
 
 bool PhysicsShapeCache::removeAllShapes() {
   for (const auto& [name, definition] : _bodies) safeDeleteBodyDef(definition.get());
+  _spareBodies.clear();
   _bodies.clear();
   return true;
 }
@@ -131,9 +134,55 @@ PhysicsShapeCache::BodyDef* PhysicsShapeCache::getBodyDef(const std::string& nam
   return dot == std::string::npos ? nullptr : lookUp(name.substr(0, dot));
 }
 
+namespace {
+
+// Spares kept per definition: enough for the kinds a busy screen swaps between.
+constexpr size_t kSparesPerBody = 64;
+
+bool isFree(const PhysicsBody& body) {
+  return body.getReferenceCount() == 1 && !body.getNode() && !body.getWorld();
+}
+
+}  // namespace
+
+void PhysicsShapeCache::recycleBody(const std::string& name, PhysicsBody* body) const {
+  const BodyDef* definition = body ? getBodyDef(name) : nullptr;
+  if (!definition) return;
+  auto& spares = _spareBodies[definition];
+  if (spares.size() < kSparesPerBody) spares.emplace_back(body);
+}
+
+void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const { _spareBodies.erase(definition); }
+
+void PhysicsShapeCache::applyDefinition(PhysicsBody* body, const BodyDef& definition) const {
+  setBodyProperties(body, definition);
+  body->setGroup(0);
+  size_t next = 0;
+  const auto& shapes = body->getShapes();
+  for (const auto& fixture : definition.fixtures) {
+    const size_t count = fixture->fixtureType == FIXTURE_POLYGON ? fixture->polygons.size() : 1;
+    for (size_t i = 0; i < count && next < shapes.size(); ++i)
+      setShapeProperties(shapes[next++].get(), *fixture);
+  }
+}
+
 PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) const {
   const BodyDef* definition = getBodyDef(name);
   if (!definition) return nullptr;
+  const auto spares = _spareBodies.find(definition);
+  if (spares != _spareBodies.end()) {
+    auto& list = spares->second;
+    const auto free = std::find_if(list.begin(), list.end(), [](const auto& body) { return isFree(*body); });
+    if (free != list.end()) {
+      // The frame's pool takes over the list's reference, as it holds a new body's.
+      PhysicsBody* body = free->get();
+      body->retain();
+      list.erase(free);
+      body->autorelease();
+      applyDefinition(body, *definition);
+      return body;
+    }
+  }
   PhysicsBody* body = instanceBody();
   setBodyProperties(body, *definition);
   for (const auto& fixture : definition->fixtures) {

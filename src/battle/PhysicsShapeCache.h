@@ -72,8 +72,12 @@ class PhysicsShapeCache {
 
   // The definition of the name, else of the name cut before its last "."; null when neither.
   BodyDef* getBodyDef(const std::string& name) const;
-  // A new body, not dynamic, without gravity or rotation; null for an unknown name.
+  // A body, not dynamic, without gravity or rotation; null for an unknown name. A body given
+  // back for the name and held by nothing else serves again, as the definition has it.
   engine::PhysicsBody* createBodyWithName(const std::string& name) const;
+  // Keeps a body of the name that its node lets go, for the next body of that name, so that
+  // changing a pooled entity's kind makes nothing new. A body still held elsewhere waits.
+  void recycleBody(const std::string& name, engine::PhysicsBody* body) const;
   engine::PhysicsBody* createBodyWithID(int n) const;
   // Gives the sprite a new body and the definition's anchor point.
   bool setBodyOnSprite(const std::string& name, engine::Sprite* sprite) const;
@@ -85,5 +89,10 @@ class PhysicsShapeCache {
   bool safeDeleteBodyDef(BodyDef* definition) const;
 
  private:
+  // Resets a spare body to its definition.
+  void applyDefinition(engine::PhysicsBody* body, const BodyDef& definition) const;
+  void forgetSpares(const BodyDef* definition) const;
+
   std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
+  mutable std::unordered_map<const BodyDef*, std::vector<engine::RefPtr<engine::PhysicsBody>>> _spareBodies;
 };

@@ -14,6 +14,34 @@ namespace orvo {
 
 using namespace engine;
 
+namespace {
+
+// Physics categories by side and kind, so that the world never pairs entities that cannot
+// meet: a side's planes touch the other side's planes and weapons, a side's weapons (shots,
+// lasers, pickups) only the other side's planes. Entities of no side touch everything.
+enum ContactCategory : uint32_t { HERO_PLANE = 1, HERO_WEAPON = 2, ENEMY_PLANE = 4, ENEMY_WEAPON = 8 };
+
+struct ContactFilter {
+  uint32_t category;
+  uint32_t touches;
+};
+
+ContactFilter contactFilter(int32_t group, bool weapon) {
+  constexpr uint32_t kAll = 0xFFFFFFFF;
+  switch (group) {
+    case GROUP_HERO:
+      return weapon ? ContactFilter{HERO_WEAPON, ENEMY_PLANE}
+                    : ContactFilter{HERO_PLANE, ENEMY_PLANE | ENEMY_WEAPON};
+    case GROUP_ENEMY:
+      return weapon ? ContactFilter{ENEMY_WEAPON, HERO_PLANE}
+                    : ContactFilter{ENEMY_PLANE, HERO_PLANE | HERO_WEAPON};
+    default:
+      return {kAll, kAll};
+  }
+}
+
+}  // namespace
+
 RootNode::RootNode() : _handleSlot(EntityHandle::open(this)) {
   setClassType(CLASS_NODE);
   setAnchorPoint({0.5f, 0.5f});
@@ -94,7 +122,13 @@ void RootNode::reset() {
 void RootNode::setGroup(int32_t group) {
   OrvoRef::setGroup(group);
   const int32_t type = getClassType();
-  setPhysicsGroup(type == CLASS_BULLET || type == CLASS_LASER || type == CLASS_PROP ? GROUP_WEAPON : group);
+  const bool weapon = type == CLASS_BULLET || type == CLASS_LASER || type == CLASS_PROP;
+  setPhysicsGroup(weapon ? GROUP_WEAPON : group);
+  if (PhysicsBody* body = Node::getPhysicsBody()) {
+    const ContactFilter filter = contactFilter(group, weapon);
+    body->setCategoryBitmask(filter.category);
+    body->setContactTestBitmask(filter.touches);
+  }
 }
 
 void RootNode::setPhysicsGroup(int32_t group) {

@@ -18,6 +18,11 @@ TEST(Value, ConvertsBetweenKinds) {
   EXPECT_EQ(Value().asString(), "");
   const Value s("x");
   EXPECT_TRUE(s.asValueMap().empty());
+  // The string itself, not a copy; other kinds in their string form.
+  const Value long_("a name longer than a short string");
+  EXPECT_EQ(&long_.asStringRef(), &long_.asStringRef());
+  EXPECT_EQ(long_.asStringRef(), "a name longer than a short string");
+  EXPECT_EQ(Value(12).asStringRef(), "12");
 }
 
 TEST(Value, ContainersCopyDeep) {
