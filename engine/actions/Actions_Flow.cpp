@@ -8,11 +8,12 @@ namespace engine::act {
 namespace {
 
 using Leftover = std::optional<double>;
+using Held = std::vector<RefPtr<Action>, ActionAllocator<RefPtr<Action>>>;
 
 template <typename Actions>
-std::vector<RefPtr<Action>> hold(const Actions& actions) {
+Held hold(const Actions& actions) {
   const auto present = [](Action* a) { return a != nullptr; };
-  std::vector<RefPtr<Action>> held;
+  Held held;
   held.reserve(static_cast<size_t>(std::count_if(actions.begin(), actions.end(), present)));
   std::copy_if(actions.begin(), actions.end(), std::back_inserter(held), present);
   return held;
@@ -67,7 +68,7 @@ class Sequence final : public Action {
     if (index < _steps.size()) _steps[index]->start(target);
   }
 
-  std::vector<RefPtr<Action>> _steps;
+  Held _steps;
   size_t _current = 0;
 };
 
@@ -92,8 +93,8 @@ class Spawn final : public Action {
   }
 
  private:
-  std::vector<RefPtr<Action>> _actions;
-  std::vector<bool> _finished;
+  Held _actions;
+  std::vector<bool, ActionAllocator<bool>> _finished;
 };
 
 class Repeat final : public Action {
