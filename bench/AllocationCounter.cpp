@@ -1,5 +1,8 @@
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -15,25 +18,52 @@ namespace {
 
 std::atomic<uint64_t> mallocCount{0};
 std::atomic<uint64_t> newCount{0};
+bool tracing = false;
+// Set while a backtrace is taken: what the unwinder allocates is not traced again.
+thread_local bool inTrace = false;
+
+void count() {
+  mallocCount.fetch_add(1, std::memory_order_relaxed);
+  if (!tracing || inTrace) return;
+  inTrace = true;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  static const char kMark[] = "-- allocation\n";
+  (void)!write(STDERR_FILENO, kMark, sizeof kMark - 1);
+  backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+  inTrace = false;
+}
 
 }  // namespace
+
+void AllocationCounter::trace(bool on) {
+  static const bool wanted = std::getenv("ORVO_ALLOC_TRACE") != nullptr;
+  if (on && wanted) {
+    // The unwinder loads on its first use, which allocates: do that before tracing.
+    void* frame;
+    inTrace = true;
+    backtrace(&frame, 1);
+    inTrace = false;
+  }
+  tracing = on && wanted;
+}
 
 uint64_t AllocationCounter::mallocs() { return mallocCount.load(std::memory_order_relaxed); }
 uint64_t AllocationCounter::news() { return newCount.load(std::memory_order_relaxed); }
 
 // The C allocator, seen by every library of the process.
 extern "C" void* malloc(size_t size) {
-  mallocCount.fetch_add(1, std::memory_order_relaxed);
+  count();
   return __libc_malloc(size);
 }
 
-extern "C" void* calloc(size_t count, size_t size) {
-  mallocCount.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
+extern "C" void* calloc(size_t items, size_t size) {
+  count();
+  return __libc_calloc(items, size);
 }
 
 extern "C" void* realloc(void* pointer, size_t size) {
-  mallocCount.fetch_add(1, std::memory_order_relaxed);
+  count();
   return __libc_realloc(pointer, size);
 }
 

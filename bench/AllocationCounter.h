@@ -8,4 +8,7 @@ struct AllocationCounter {
   // Every allocation of either kind; operator new also counts as one malloc.
   static uint64_t mallocs();
   static uint64_t news();
+  // While on, and when ORVO_ALLOC_TRACE is set in the environment, every allocation writes its
+  // backtrace to stderr (module and offset, for addr2line): to find where a counted one comes from.
+  static void trace(bool on);
 };

@@ -85,9 +85,11 @@ class Crowd {
   // The fixed step, timed, with the heap allocations it made.
   Clock::duration step(uint64_t& allocations) {
     const uint64_t before = AllocationCounter::mallocs();
+    AllocationCounter::trace(true);
     const auto start = Clock::now();
     battle()->stepBattle();
     const auto took = Clock::now() - start;
+    AllocationCounter::trace(false);
     allocations += AllocationCounter::mallocs() - before;
     return took;
   }

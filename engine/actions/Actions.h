@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/actions/Tween.h"
@@ -42,6 +43,8 @@ Action* removeSelf();
 // Time left over from one step goes to the next, so a trailing call runs in the frame
 // its predecessor ends. Null entries are skipped.
 Action* sequence(const std::vector<Action*>& steps);
+// The same for a list written out, without a vector made for it.
+Action* sequence(std::initializer_list<Action*> steps);
 // Runs all together and ends with the last.
 Action* spawn(const std::vector<Action*>& actions);
 Action* repeat(Action* action, unsigned times);

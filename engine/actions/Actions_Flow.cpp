@@ -8,11 +8,14 @@ namespace engine::act {
 namespace {
 
 using Leftover = std::optional<double>;
+using Held = std::vector<RefPtr<Action>, ActionAllocator<RefPtr<Action>>>;
 
-std::vector<RefPtr<Action>> hold(const std::vector<Action*>& actions) {
-  std::vector<RefPtr<Action>> held;
-  std::copy_if(actions.begin(), actions.end(), std::back_inserter(held),
-               [](Action* a) { return a != nullptr; });
+template <typename Actions>
+Held hold(const Actions& actions) {
+  const auto present = [](Action* a) { return a != nullptr; };
+  Held held;
+  held.reserve(static_cast<size_t>(std::count_if(actions.begin(), actions.end(), present)));
+  std::copy_if(actions.begin(), actions.end(), std::back_inserter(held), present);
   return held;
 }
 
@@ -29,9 +32,25 @@ class Instant final : public Action {
   std::function<void(Node&)> _effect;
 };
 
+// A function kept as it is: wrapped in an effect on the node it would outgrow std::function's own
+// room and cost an allocation.
+class Call final : public Action {
+ public:
+  explicit Call(std::function<void()> function) : _function(std::move(function)) {}
+  void start(Node&) override {}
+  Leftover advance(Node&, double dt) override {
+    if (_function) _function();
+    return dt;
+  }
+
+ private:
+  std::function<void()> _function;
+};
+
 class Sequence final : public Action {
  public:
-  explicit Sequence(const std::vector<Action*>& steps) : _steps(hold(steps)) {}
+  template <typename Steps>
+  explicit Sequence(const Steps& steps) : _steps(hold(steps)) {}
   void start(Node& target) override { enter(0, target); }
   Leftover advance(Node& target, double dt) override {
     while (_current < _steps.size()) {
@@ -49,7 +68,7 @@ class Sequence final : public Action {
     if (index < _steps.size()) _steps[index]->start(target);
   }
 
-  std::vector<RefPtr<Action>> _steps;
+  Held _steps;
   size_t _current = 0;
 };
 
@@ -74,8 +93,8 @@ class Spawn final : public Action {
   }
 
  private:
-  std::vector<RefPtr<Action>> _actions;
-  std::vector<bool> _finished;
+  Held _actions;
+  std::vector<bool, ActionAllocator<bool>> _finished;
 };
 
 class Repeat final : public Action {
@@ -121,17 +140,14 @@ class Speed final : public Action {
 
 }  // namespace
 
-Action* call(std::function<void()> function) {
-  return make<Instant>([function = std::move(function)](Node&) {
-    if (function) function();
-  });
-}
+Action* call(std::function<void()> function) { return make<Call>(std::move(function)); }
 
 Action* removeSelf() {
   return make<Instant>([](Node& target) { target.removeFromParent(); });
 }
 
 Action* sequence(const std::vector<Action*>& steps) { return make<Sequence>(steps); }
+Action* sequence(std::initializer_list<Action*> steps) { return make<Sequence>(steps); }
 Action* spawn(const std::vector<Action*>& actions) { return make<Spawn>(actions); }
 Action* repeat(Action* action, unsigned times) { return make<Repeat>(action, times); }
 Action* repeatForever(Action* action) { return make<Repeat>(action, std::nullopt); }

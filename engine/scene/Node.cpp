@@ -119,7 +119,7 @@ void Node::removeFromParent(bool withCleanup) {
 void Node::removeChildByTag(int tag, bool withCleanup) { removeChild(getChildByTag(tag), withCleanup); }
 
 void Node::removeAllChildren(bool withCleanup) {
-  for (const auto& child : Children(_children)) removeChild(child.get(), withCleanup);
+  forEachHeld(_children, [this, withCleanup](Node* child) { removeChild(child, withCleanup); });
 }
 
 void Node::markArrival() {

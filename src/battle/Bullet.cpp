@@ -8,6 +8,7 @@
 #include "battle/GameModel.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/graphics/SpriteFrameCache.h"
 
 namespace orvo {
 
@@ -91,16 +92,21 @@ void Bullet::recycle() {
 bool Bullet::takeKit(TmxMap* map) {
   if (_kitMap.get() == map) return true;
   _kitMap = map;
-  _sparePicture = nullptr;
   _spareParticles = nullptr;
   _spareStreak = nullptr;
   _spareStreakPoint = nullptr;
   return false;
 }
 
-bool Bullet::wearSparePicture() {
+bool Bullet::wearSparePicture(const std::string& name, int kind, bool redress) {
   const RefPtr<Sprite> picture = std::exchange(_sparePicture, nullptr);
   if (!picture) return false;
+  if (redress) {
+    const SpriteFrame frame = findPicture(name, kind == 2 ? PictureSource::Frame : PictureSource::File);
+    if (!frame) return true;
+    picture->setSpriteFrame(frame);
+    picture->setAnchorPoint({0.5f, 0.5f});
+  }
   setSpriteModel(picture.get());
   addChild(picture.get(), 1);
   setContentSize(picture->getContentSize());

@@ -59,11 +59,14 @@ class Bullet : public RootNode {
 
   // Bullets are made in every step. One made again from the map of its last life wears the
   // picture, body, streak and particles it had then, instead of new ones: its kit. True when the
-  // kit is of this map; otherwise the old kit is dropped and the map starts a new one.
+  // kit is of this map; otherwise the old kit is dropped and the map starts a new one, keeping
+  // only the picture node, which any picture can wear.
   bool takeKit(engine::TmxMap* map);
   bool hasKit(const engine::TmxMap* map) const { return _kitMap.get() == map; }
-  // Puts the picture of its last life back on as its model; false when it kept none.
-  bool wearSparePicture();
+  // Puts the picture node of its last life back on as its model; false when it kept none. With
+  // `redress` it first shows the picture `name` of model kind `kind` (1: a file, 2: a sheet's
+  // frame), as a new one would; when that picture is missing the bullet has no model.
+  bool wearSparePicture(const std::string& name, int kind, bool redress);
   // The name of the body definition its body was made from.
   const std::string& getBodyName() const { return _bodyName; }
   void setBodyName(const std::string& name) { _bodyName = name; }

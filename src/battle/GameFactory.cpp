@@ -249,7 +249,7 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
   switch (model) {
     case 1:
     case 2:
-      if (!sameKit || !bullet->wearSparePicture())
+      if (!bullet->wearSparePicture(property(map, "ResName").asStringRef(), model, !sameKit))
         bullet->equipModel(property(map, "ResName").asStringRef(), model);
       if (Sprite* sprite = bullet->getSpriteModel())
         sprite->setVisible(!property(map, "MainModelHide").asBool());

@@ -68,10 +68,7 @@ Action* GameFactory::produceActionByPath(int path, float duration, int ease, int
     logError("no flight path \"path%d\"", path);
     return nullptr;
   }
-  // The scale is the path's own, set before each use.
-  path_info scaled = *stored;
-  scaled.scale = scale;
-  Action* motion = withEase(scaled.createAction(duration), ease);
+  Action* motion = withEase(stored->createAction(duration, scale), ease);
   if (repeat == 1) return motion;
   if (repeat == -1) return act::repeatForever(motion);
   return act::repeat(motion, static_cast<unsigned>(repeat));

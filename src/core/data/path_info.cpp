@@ -5,9 +5,9 @@
 
 namespace orvo {
 
-engine::Tween* path_info::createAction(float duration) const {
+engine::Tween* path_info::createAction(float duration, float scaleBy) const {
   namespace act = engine::act;
-  const auto at = [this](size_t i) { return points[i] * scale; };
+  const auto at = [this, scaleBy](size_t i) { return points[i] * scaleBy; };
   switch (points.size()) {
     case 0:
     case 1:

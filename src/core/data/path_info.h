@@ -26,7 +26,9 @@ struct path_info {
   // The flight over `duration`, relative to where the node is when it starts, at `scale`: a move
   // for two points, a Bezier curve for three or four, a cardinal spline through five or more.
   // A path of fewer than two points is a data error: logged, and the node waits out the time.
-  engine::Tween* createAction(float duration) const;
+  engine::Tween* createAction(float duration) const { return createAction(duration, scale); }
+  // The same at another scale, leaving the path as it is.
+  engine::Tween* createAction(float duration, float scaleBy) const;
 };
 
 }  // namespace orvo
