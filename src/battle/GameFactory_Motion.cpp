@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
-
 // A field that is not there reads as an empty one.
 const std::string& field(const std::vector<std::string>& fields, size_t i) {
   static const std::string none;
@@ -50,7 +48,7 @@ Action* GameFactory::produceActionByString(const std::string& info, Action* end,
   if (path == -1) {
     if (fields.size() < 6) logError("motion script \"%s\" has no distance", info.c_str());
     const float distance = leadingFloat(field(fields, 5));
-    const float heading = (entity ? entity->getAngle() : 0) * kRadiansPerDegree;
+    const float heading = degreesToRadians(entity ? entity->getAngle() : 0);
     const Vec2 move(distance * std::cos(heading), distance * std::sin(heading));
     motion = act::repeat(withEase(act::moveBy(duration, move), ease), static_cast<unsigned>(repeat));
   } else {

@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 // A fan of a tiny step would fire without end; no volley holds more bullets than this.
 constexpr int kMostBulletsPerFan = 360;
 
@@ -374,7 +373,7 @@ void Launcher::onShoot() {
   bullet->initRotateAction();
   if (_shootInfo) {
     if (_shootInfo->type == EMIT_EASED_MOVE) {
-      const float heading = bullet->getAngle() * kRadiansPerDegree;
+      const float heading = degreesToRadians(bullet->getAngle());
       _shootInfo->moveX = std::cos(heading) * _shootInfo->speed;
       _shootInfo->moveY = std::sin(heading) * _shootInfo->speed;
     }

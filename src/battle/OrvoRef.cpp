@@ -4,12 +4,6 @@
 
 namespace orvo {
 
-namespace {
-
-constexpr float kRadiansPerDegree = 0.017453292f;
-
-}  // namespace
-
 bool OrvoRef::onInit(int id) {
   reset(id);
   return true;
@@ -53,7 +47,7 @@ OrvoRef::MoveStep OrvoRef::countMove(float dt) {
   _v += _a;
   _angle += _angleA;
   const float distance = _v * dt;
-  const float radians = _angle * kRadiansPerDegree;
+  const float radians = engine::degreesToRadians(_angle);
   return {distance * std::cos(radians), distance * std::sin(radians), distance};
 }
 

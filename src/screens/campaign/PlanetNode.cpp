@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr float kFrontAngle = 320;
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kRadiusX = 1800;
 constexpr float kRadiusY = 700;
 
@@ -46,7 +45,7 @@ void PlanetNode::fitAngle(float angle) {
   if (Node* layout = getChildByTag(kLayoutTag))
     layout->setOpacity(static_cast<uint8_t>(std::min(255.f, 255 * scale + 50)));
   setScale(scale);
-  const float radians = angle * kRadiansPerDegree;
+  const float radians = degreesToRadians(angle);
   setPosition(kRadiusX * std::cos(radians), kRadiusY * std::sin(radians));
 }
 
