@@ -114,6 +114,7 @@ void OperaUI::updateEquipInfo(bool first) {
       setText(descendantNamed(_infoPanel, "nextLv"), std::to_string(item.level + 2));
       showPrice(false, EquipRules::levelUpGold(_equipType, item));
       updateLv(item.level, item.exp, item.expNeed);
+      followRecordInPreview();
       if (first) setUpExpBalls();
   }
 }
