@@ -197,15 +197,19 @@ void ShopUI::onUpdate(float) {
   UITool::adaptMultiLanguageString(_refreshCountLabel, std::to_string(slot.count), false);
 }
 
-void ShopUI::refreshShop(bool) {
+void ShopUI::restock() {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   db->updateShopMaterials();
-  _shopId = TAB_SUPPLY;
-  updateShopInfo(false, true);
   UD_Common& slot = refreshSlot();
   slot.state = SLOT_RUNNING;
   slot.timer = OrvoTimer::running(UserDefaultDB::systemTime(), kRefreshSeconds);
   db->saveCommon(DAILY_SUPPLY);
+}
+
+void ShopUI::refreshShop(bool) {
+  restock();
+  _shopId = TAB_SUPPLY;
+  updateShopInfo(false, true);
 }
 
 void ShopUI::refreshLogic(bool pressed) {
@@ -214,8 +218,17 @@ void ShopUI::refreshLogic(bool pressed) {
   UD_Common& slot = refreshSlot();
   const bool paid = slot.state == SLOT_RUNNING || slot.state == SLOT_READY;
   if (slot.state == SLOT_FREE && _refreshVideoNode && _refreshVideoNode->isVisible()) {
-    AdsManager::getInstance()->showRewardedVideo(VIDEO_PLACEMENT::SUPPLY,
-                                                 whileOnStage([this](int result) { onVideoResult(result); }));
+    // A video watched or cancelled counts also when the shop has gone by then.
+    AdsManager::getInstance()->showRewardedVideo(
+        VIDEO_PLACEMENT::SUPPLY,
+        [show = whileOnStage([this](int result) { showVideoResult(result); })](int result) {
+          if (result == java::VIDEO_WATCHED) restock();
+          if (result == java::VIDEO_CANCELLED) {
+            refreshSlot().state = SLOT_RUNNING;  // the free refresh is used up all the same
+            UserDefaultDB::getInstance()->saveCommon(DAILY_SUPPLY);
+          }
+          show(result);
+        });
     return;
   }
   // Right after the daily reset the count is 0, so the first refresh is free.
@@ -226,18 +239,16 @@ void ShopUI::refreshLogic(bool pressed) {
   refreshShop();
 }
 
-void ShopUI::onVideoResult(int result) {
+void ShopUI::showVideoResult(int result) {
   SceneManager* scenes = SceneManager::getInstance();
   switch (result) {
     case java::VIDEO_FAILED:
       return scenes->showTipDialog(GameData::getInstance()->getMLText("VideoFail"), this);
     case java::VIDEO_WATCHED:
-      return refreshShop();
-    case java::VIDEO_CANCELLED: {
-      scenes->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
-      refreshSlot().state = SLOT_RUNNING;  // the free refresh is used up all the same
-      return UserDefaultDB::getInstance()->saveCommon(DAILY_SUPPLY);
-    }
+      _shopId = TAB_SUPPLY;
+      return updateShopInfo(false, true);
+    case java::VIDEO_CANCELLED:
+      return scenes->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
     default:
       return;
   }
