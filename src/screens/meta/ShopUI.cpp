@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Button.h"
+#include "framework/PaidTap.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
 #include "screens/meta/AwardRows.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kLayout = "ui/ShopUI.csb";
 constexpr const char* kListLayout = "prefabs/ShopInfoNode.csb";
+constexpr const char* kRefreshButton = "refreshBtn";
 // The language table's wish text that shows a free refresh.
 constexpr int kFreeText = 3;
 // The columns of a material table row that price it.
@@ -114,7 +116,10 @@ void ShopUI::updateShopInfo(bool first, bool animate) {
     _items->setTouchHandler([this](Ref* sender, TouchPhase type) { onTouch(sender, type); });
     _items->scrollTo(0, 0.1f);
   }
-  if (animate) UITool::playAnimation(kListLayout, "outAni", listNode, nullptr, false);
+  // A paid refresh is shown once the new stock has come in.
+  if (animate)
+    UITool::playAnimation(kListLayout, "outAni", listNode,
+                          whileOnStage([this] { PaidTap::release(*this, kRefreshButton); }), false);
 
   std::vector<UD_Material>& offers = shownOffers();
   const std::vector<Node*> items = itemNodes();
@@ -213,7 +218,7 @@ void ShopUI::refreshShop(bool) {
 }
 
 void ShopUI::refreshLogic(bool pressed) {
-  if (!pressed) return;
+  if (!pressed || PaidTap::isHeld(*this, kRefreshButton)) return;
   UserDefaultDB* db = UserDefaultDB::getInstance();
   UD_Common& slot = refreshSlot();
   const bool paid = slot.state == SLOT_RUNNING || slot.state == SLOT_READY;
@@ -236,6 +241,7 @@ void ShopUI::refreshLogic(bool pressed) {
   const int price = refreshPrice(slot.count);
   if (!db->enoughGem(price) || !db->useGem(price)) return showShortage(CURRENCY_GEM);
   slot.count = addClamped(slot.count, 1);
+  PaidTap::hold(*this, kRefreshButton, PaidTap::kUntilReleased);
   refreshShop();
 }
 
