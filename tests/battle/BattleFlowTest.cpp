@@ -23,7 +23,6 @@ constexpr int kSecond = 60;
 class BattleFlowTest : public testsupport::BattleTest {
  protected:
   BattleFlowTest() {
-    testsupport::StubScreen::registerAll();
     playUntilRunning();
     hero().setHpAll(1000000);
     hero().setHp(1000000);
@@ -76,6 +75,8 @@ class BattleFlowTest : public testsupport::BattleTest {
     }
     return nullptr;
   }
+
+  testsupport::StubScreens stubs;
 };
 
 TEST_F(BattleFlowTest, ABossArrivesBehindAThreeSecondWarningThatHoldsTheHeroAndTheWaves) {
@@ -259,10 +260,10 @@ TEST_F(BattleFlowTest, TheHeroFallsIsRevivedWithABombFullHpAndAShieldAndThenFall
   EXPECT_EQ(model().getState(), MODEL_FAILED);
   EXPECT_EQ(propsByKind(), (std::map<int, int>{{7, 1}, {9, 1}, {10, 1}})) << "dropped where it fell";
   for (const EntityHandle& prop : model().getProps()) EXPECT_LT(prop.get()->getPosition().distance(fell), 4);
-  const int offers = testsupport::StubScreen::opened()[SCREEN_REVIVE];
+  const int offers = stubs.opened(SCREEN_REVIVE);
   step(2 * kSecond);
   ASSERT_EQ(battle().getGameState(), GAME_REVIVE_OFFER);
-  EXPECT_EQ(testsupport::StubScreen::opened()[SCREEN_REVIVE], offers + 1);
+  EXPECT_EQ(stubs.opened(SCREEN_REVIVE), offers + 1);
 
   GameManager::getInstance()->setReviveNum(1);  // as the revive screen counts it
   const int64_t enemyHp = enemy->getHp();

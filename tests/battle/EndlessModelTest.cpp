@@ -14,7 +14,7 @@ using namespace engine;
 
 class EndlessModelTest : public testsupport::BattleTest {
  protected:
-  EndlessModelTest() : BattleTest(MODE_ENDLESS) { testsupport::StubScreen::registerAll(); }
+  EndlessModelTest() : BattleTest(MODE_ENDLESS) {}
 
   static EndlessGameModel& endless() { return dynamic_cast<EndlessGameModel&>(model()); }
   static FormationManager& waves() { return *FormationManager::getInstance(); }
@@ -51,6 +51,8 @@ class EndlessModelTest : public testsupport::BattleTest {
     for (int i = 0; i < frames && endless().getRound() == round; ++i) step();
     ASSERT_EQ(endless().getRound(), round + 1) << "the round of level " << level() << " was not cleared";
   }
+
+  testsupport::StubScreens stubs;
 };
 
 // Round r plays formation level 5r + 4, from the saved round on, one round straight after the
@@ -75,7 +77,7 @@ TEST_F(EndlessModelTest, RoundsGoOnFromTheSavedRoundAtLevelFiveRPlusFour) {
     EXPECT_EQ(waves().getGroupCounter(), 0);
     EXPECT_EQ(model().getState(), MODEL_RUNNING);
     EXPECT_EQ(SoundManager::getInstance()->getMusicFile(), SoundManager::getMusicFilename(MUSIC_BATTLE));
-    EXPECT_EQ(testsupport::StubScreen::opened()[SCREEN_VICTORY], 0);
+    EXPECT_EQ(stubs.opened(SCREEN_VICTORY), 0);
     // Nothing is saved while the run goes on.
     EXPECT_EQ(db().getEndlessLevel(), test.savedRound);
   }
@@ -170,8 +172,8 @@ TEST_F(EndlessModelTest, RevivesSpendTheirItemsAndTheNextLossEndsTheRun) {
   step(3);
   EXPECT_EQ(battle().getGameState(), GAME_ENDLESS_OVER);
   EXPECT_EQ(model().getState(), MODEL_FAILED);
-  EXPECT_EQ(testsupport::StubScreen::opened()[SCREEN_ENDLESS_RESULT], 1);
-  EXPECT_EQ(testsupport::StubScreen::opened()[SCREEN_REVIVE], 0);
+  EXPECT_EQ(stubs.opened(SCREEN_ENDLESS_RESULT), 1);
+  EXPECT_EQ(stubs.opened(SCREEN_REVIVE), 0);
   EXPECT_EQ(db().getGuide(TUTORIAL_BOX_ROOM).state, TUTORIAL_DUE);
   EXPECT_EQ(stored("endlessLevel"), "1");
 }

@@ -78,7 +78,7 @@ using Figures = std::array<double, FIGURES>;
 
 class EndlessRunResourcesTest : public testsupport::BattleTest {
  protected:
-  EndlessRunResourcesTest() : BattleTest(MODE_ENDLESS) { testsupport::StubScreen::registerAll(); }
+  EndlessRunResourcesTest() : BattleTest(MODE_ENDLESS) {}
 
   static Figures measure() {
     Figures figures{};
@@ -104,6 +104,8 @@ class EndlessRunResourcesTest : public testsupport::BattleTest {
     for (size_t i = from; i < from + kStretch; ++i) sum += minutes[i][figure];
     return sum / kStretch;
   }
+
+  testsupport::StubScreens stubs;
 };
 
 TEST_F(EndlessRunResourcesTest, ThirtyMinutesKeepNodesPoolsTimersAndMemoryFlat) {

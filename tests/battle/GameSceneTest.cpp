@@ -17,26 +17,23 @@ using namespace orvo;
 using namespace engine;
 using testsupport::ScriptedEntity;
 using States = std::vector<int>;
-using testsupport::StubScreen;
 
 class GameSceneTest : public testsupport::BattleTest {
  protected:
   static constexpr int kSecond = 60;
 
-  GameSceneTest() {
-    StubScreen::registerAll();
-    StubScreen::opened().clear();
-    playUntilRunning();
-  }
+  GameSceneTest() { playUntilRunning(); }
 
   static GameUI& hud() { return dynamic_cast<GameUI&>(*battle().get_GameUI()); }
   // A new game's start-up registers the real screens again.
   void restart() {
     startOver(SCENE_BATTLE);
-    StubScreen::registerAll();
+    stubs.registerAll();
     playUntilRunning();
   }
-  static int opened(int kind) { return StubScreen::opened()[kind]; }
+  int opened(int kind) const { return stubs.opened(kind); }
+
+  testsupport::StubScreens stubs;
 };
 
 TEST_F(GameSceneTest, AtMostOneStepIsMadePerCallAndWhatIsLeftCarriesOver) {
@@ -94,7 +91,7 @@ TEST_F(GameSceneTest, EachStateOpensItsScreenOnTheHud) {
     EXPECT_EQ(opened(c.kind), 1) << c.state;
     EXPECT_EQ(hud().getChildren().size(), children + 1) << c.state;
   }
-  EXPECT_EQ(StubScreen::lastArgument(), hero().getID()) << "the skill overlay is given the hero's id";
+  EXPECT_EQ(stubs.lastArgument(), hero().getID()) << "the skill overlay is given the hero's id";
   EXPECT_EQ(javaCalls("jniStatsLevelState"),
             (testsupport::Names{"9,1", "0,1", "1,1"}));  // started, lost, run over
 }

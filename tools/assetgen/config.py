@@ -41,9 +41,12 @@ def catalogue():
 
 
 def level_positions():
-    """In the level list's scroll area (its height is 1060): a zigzag to the right per planet and tab."""
+    """In the level list's scroll area (1080 wide, 1060 high, two screens across): a zigzag to the right
+    per planet and tab. The list shows its first screen for a selected level 0 to 4 and its last for 5 to
+    9, so levels 0-4 lie in the first screen and 5-9 in the last, each whole with its marker and drops."""
     def trail(planet, sway):
-        return [point(250 + 390 * i, 480 + (sway if (i + planet) % 2 else -sway)) for i in range(10)]
+        return [point(135 + 175 * (i % 5) + 1080 * (i // 5), 480 + (sway if (i + planet) % 2 else -sway))
+                for i in range(10)]
 
     positions = {f"map_{planet}": [trail(planet, 180), trail(planet, 280)] for planet in range(10)}
     return {**positions, "commonlevel_1": {"planet": 0}, "elitelevel_1": {"planet": 0}}

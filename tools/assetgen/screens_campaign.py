@@ -11,7 +11,7 @@ texts.add_keys({
     "ChoosePlane": ("Choose your plane", "选择战机"),
 })
 
-LEVELS_ACROSS = 4020  # the scroll view's inner width, enough for ten levels 390 apart
+LEVELS_ACROSS = 2160  # the scroll view's inner width: two screens of five levels each
 STAR = "LevelUI(9).png"
 
 

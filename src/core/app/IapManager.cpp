@@ -57,6 +57,8 @@ void IapManager::onPayCallback(const std::string& productId, int result, const s
   if (isPurchasing()) {
     _deadline.stop();
     _result = Result{result, message};
+    // Paid for: the goods are the player's and saved before the app can end, even by a kill.
+    if (result == PAY_BOUGHT) creditPayGoods(_pendingProduct);
     timers().scheduleOnce(kResultTimer, kResultDelay, [this](float) { settleResult(); });
   } else if (isFailure(result)) {
     // An error that names no product: there is nothing to settle, only something to tell.
@@ -73,7 +75,8 @@ void IapManager::settleResult() {
   if (isFailure(result.code)) reportFailure(_pendingProduct, result.message);
   if (result.code == PAY_CANCELLED) stats->statsIapFailed(_pendingProduct, result.message);
   if (result.code == PAY_BOUGHT) {
-    obtainPayGoods(_pendingProduct);
+    _goods.show();
+    AdsManager::getInstance()->hideBannerAds();
     stats->statsIapSuccess(_pendingProduct, UserDefaultDB::getInstance()->getCurCommonLevel());
   }
 
@@ -87,6 +90,13 @@ void IapManager::obtainPayGoods(const std::string& productId) {
   for (int index = 0; index < PAY_INDEX_COUNT; ++index) {
     if (productId == PAY_PRODUCT_IDS[index]) obtainPayGoods(index);
   }
+}
+
+void IapManager::creditPayGoods(const std::string& productId) {
+  for (int index = 0; index < PAY_INDEX_COUNT; ++index) {
+    if (productId == PAY_PRODUCT_IDS[index]) _goods.addProduct(index);
+  }
+  _goods.credit();
 }
 
 void IapManager::obtainPayGoods(int index) {

@@ -21,13 +21,15 @@ class IapManager final : public Singleton<IapManager> {
   // the AnswerDeadline, the purchase fails, and a later result for it is dropped.
   void onPay(int index, Callback callback);
   void onPay(const std::string& productId, Callback callback);
-  // Only the first result for the pending product counts. It is acted on 0.2 s later.
+  // Only the first result for the pending product counts. A purchase bought is granted and saved
+  // at once; the rest (the dialogs, the caller's answer) follows 0.2 s later.
   void onPayCallback(const std::string& productId, int result, const std::string& message);
   // Acts at once on a result that is waiting out that delay.
   void settleResult();
   bool isPurchasing() const { return !_pendingProduct.empty(); }
 
-  // An unknown product grants nothing.
+  // Grants the product's goods, lists them in the reward dialog and hides the banner. An unknown
+  // product grants nothing.
   void obtainPayGoods(const std::string& productId);
   void obtainPayGoods(int index);
   void addPayMaterial(const UD_Material& material) { _goods.add(material); }
@@ -49,6 +51,9 @@ class IapManager final : public Singleton<IapManager> {
     int code;
     std::string message;
   };
+
+  // Grants and saves the goods of the product; their dialog waits.
+  void creditPayGoods(const std::string& productId);
 
   Callback _callback;
   std::string _pendingProduct;

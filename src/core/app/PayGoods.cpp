@@ -27,12 +27,19 @@ void PayGoods::addProduct(int payIndex) {
   }
 }
 
-void PayGoods::deliver() {
+void PayGoods::credit() {
   UserDefaultDB* db = UserDefaultDB::getInstance();
-  for (const UD_Material& material : _materials) db->buyMaterial(material.type, material.id, material.count);
-  UserDefaultDB::commit("paid goods");  // they do not wait for the scene's next commit
-  if (!_materials.empty()) SceneService::get().showDialogUI(_materials);
+  for (const UD_Material& material : _materials) {
+    db->buyMaterial(material.type, material.id, material.count);
+    mergeMaterial(_credited, material);
+  }
   _materials.clear();
+  UserDefaultDB::commit("paid goods");  // they do not wait for the scene's next commit
+}
+
+void PayGoods::show() {
+  if (!_credited.empty()) SceneService::get().showDialogUI(_credited);
+  _credited.clear();
 }
 
 }  // namespace orvo

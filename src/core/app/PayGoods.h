@@ -14,10 +14,18 @@ class PayGoods {
   // Adds the product's materials and sets the flags (no-ads, VIP) that come with it.
   void addProduct(int payIndex);
   // Credits the materials, lists them in the reward dialog, and commits the saved state.
-  void deliver();
+  void deliver() {
+    credit();
+    show();
+  }
+  // Credits the materials and commits the saved state; they wait for show().
+  void credit();
+  // Lists what was credited in the reward dialog, when there is anything.
+  void show();
 
  private:
   std::vector<UD_Material> _materials;
+  std::vector<UD_Material> _credited;
 };
 
 }  // namespace orvo

@@ -14,7 +14,7 @@ int EquipRules::levelUpGold(int equipType, const UD_Equip& item) {
 }
 
 int EquipRules::starUpPieces(const UD_Equip& item) {
-  return GameData::NeedUpstarMaterial(std::clamp(item.star, 0, MAX_STAR - 1));
+  return GameData::NeedUpstarMaterial(std::clamp(engine::addClamped(item.star, 1), 1, MAX_STAR));
 }
 
 int EquipRules::starUpGems(const UD_Equip& item) {

@@ -22,8 +22,8 @@ class EquipRules {
   // Gold for the next level.
   static int levelUpGold(int equipType, const UD_Equip& item);
 
-  // Below star 5. The pieces are indexed by the star the item has now (10, 20, 50, 100, 200);
-  // the gems by the star it reaches (50 × s²).
+  // Below star 5. Both are priced by the star the item reaches: pieces 20, 50, 100, 200 and 400
+  // for stars 1 to 5, gems 50 × s².
   static bool canStarUp(const UD_Equip& item) { return item.star >= 0 && item.star < MAX_STAR; }
   static int starUpPieces(const UD_Equip& item);
   static int starUpGems(const UD_Equip& item);

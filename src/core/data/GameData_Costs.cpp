@@ -24,6 +24,7 @@ int GameData::NeedUpgradeGold(int /*item*/, int nextLevel, int equipType) {
 }
 
 int GameData::NeedUpstarGem(int star) { return clampToInt(50.0 * star * star); }
+// The fifth star takes 400 pieces: the table doubles on from 100 and 200.
 int GameData::NeedUpstarMaterial(int star) { return costOf({10, 20, 50, 100, 200, 400}, star); }
 
 int GameData::NeedUpOrderGem(int order, int equipType) {

@@ -97,15 +97,15 @@ void EndUI::onTEnd(Widget* widget) {
       SceneManager::getInstance()->onReplaceScene(SCENE_MAIN, TRANSITION_FADE);
     });
   } else if (name == "VideoBtn") {
-    AdsManager::getInstance()->showRewardedVideo(VIDEO_PLACEMENT::ENDLESS_X2,
-                                                 whileOnStage([this](int result) { onVideoResult(result); }));
+    ResultVideo::play(*this, VIDEO_PLACEMENT::ENDLESS_X2, BONUS_ENDLESS,
+                      [this](int result) { onVideoResult(result); });
   }
 }
 
 void EndUI::onVideoResult(int result) {
   // Whatever the result, the offer is over; a failure or a cancellation says nothing more.
   if (_videoBtn) _videoBtn->setVisible(false);
-  if (result == java::VIDEO_WATCHED) ResultVideo::tripleGold(_goldText, BONUS_ENDLESS);
+  if (result == java::VIDEO_WATCHED) ResultVideo::showTripledGold(_goldText);
 }
 
 }  // namespace orvo

@@ -106,7 +106,9 @@ void MapUI::onPlanetTouch(Ref* sender, TouchPhase type) {
   if (!open && !guide->haveGuide()) {
     SceneManager::getInstance()->onTip(2, GameData::getInstance()->getMLText("StarLack"));
   } else if (open) {
-    stopAutoMove();  // a running snap would carry another planet into the window while the map closes
+    // A turn under way ends on this planet instead, while the map closes: it is the nearest to
+    // the front, and the map comes back with it there.
+    moveToPlanet(planet);
     showLevelUI(planet);
   }
 }

@@ -7,6 +7,7 @@
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "framework/PaidTap.h"
 #include "framework/RootScene.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
@@ -79,8 +80,11 @@ void PropSelectUI::buy(int id) {
     return;
   }
   UserDefaultDB* db = UserDefaultDB::getInstance();
+  const std::string button = format("buyBtn_%d", id);
+  if (PaidTap::isHeld(*this, button)) return;
   const int price = getPrice(id);
   if (!db->enoughGold(price) || !db->useGold(price)) return pushUI(GoldGotoUI::create(), forwarder());
+  PaidTap::hold(*this, button);
   db->addMaterial(MATERIAL_BATTLE_ITEM, id, 1);
   PlatformManager::getInstance()->statsBuyItem({MATERIAL_BATTLE_ITEM, id, 1, price, CURRENCY_NONE, -1});
   updateProp(id, false);

@@ -28,10 +28,20 @@ Node* ResultVideo::show(RootUI& screen, Node* panel) {
   return button;
 }
 
-void ResultVideo::tripleGold(ui::TextBase* goldText, int source) {
+void ResultVideo::play(RootUI& screen, const char* placement, int source, std::function<void(int)> onScreen) {
+  // The session may have moved on to another battle by the time the video ends.
+  const int score = GameManager::getInstance()->getScore();
+  AdsManager::getInstance()->showRewardedVideo(
+      placement, [score, source, onScreen = screen.whileOnStage(std::move(onScreen))](int result) {
+        if (result == java::VIDEO_WATCHED)
+          UserDefaultDB::getInstance()->bonusGold(clampToInt(int64_t{score} * 2), source);
+        onScreen(result);
+      });
+}
+
+void ResultVideo::showTripledGold(ui::TextBase* goldText) {
   const int score = GameManager::getInstance()->getScore();
   if (goldText) goldText->setString(format("%d", clampToInt(int64_t{score} * 3)));
-  UserDefaultDB::getInstance()->bonusGold(clampToInt(int64_t{score} * 2), source);
 }
 
 }  // namespace orvo

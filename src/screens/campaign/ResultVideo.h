@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/RootUI.h"
 
 namespace engine::ui {
@@ -15,9 +17,13 @@ class ResultVideo {
   // while a video is ready and the campaign is open beyond its first levels. Null when the panel
   // has none.
   static engine::Node* show(RootUI& screen, engine::Node* panel);
-  // A watched video: the gold text shows three times the battle's score, and twice the score is
-  // paid from that BONUS_SOURCE.
-  static void tripleGold(engine::ui::TextBase* goldText, int source);
+  // Asks for the video of that VIDEO_PLACEMENT. Watched, it pays twice the battle's score from
+  // that BONUS_SOURCE, also when the screen has gone by then; `onScreen` is told the result only
+  // while the screen is on the stage.
+  static void play(RootUI& screen, const char* placement, int source,
+                   std::function<void(int result)> onScreen);
+  // The gold text shows three times the battle's score.
+  static void showTripledGold(engine::ui::TextBase* goldText);
 };
 
 }  // namespace orvo

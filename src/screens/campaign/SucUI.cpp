@@ -2,6 +2,7 @@
 
 #include "core/app/AdsManager.h"
 #include "core/app/PlatformManager.h"
+#include "core/data/Constants.h"
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/SoundManager.h"
@@ -140,8 +141,8 @@ void SucUI::onTEnd(Widget* widget) {
   } else if (name == "RetryBtn") {
     ResultExit::afterInterstitial(*this, [this] { ResultExit::replay(*this); });
   } else if (name == "VideoBtn") {
-    AdsManager::getInstance()->showRewardedVideo("common_x2",
-                                                 whileOnStage([this](int result) { onVideoResult(result); }));
+    ResultVideo::play(*this, VIDEO_PLACEMENT::COMMON_X2, BONUS_CAMPAIGN,
+                      [this](int result) { onVideoResult(result); });
   }
 }
 
@@ -149,7 +150,7 @@ void SucUI::onVideoResult(int result) {
   switch (result) {
     case java::VIDEO_WATCHED:
       if (_videoBtn) _videoBtn->setVisible(false);
-      return ResultVideo::tripleGold(_goldText, BONUS_CAMPAIGN);
+      return ResultVideo::showTripledGold(_goldText);
     case java::VIDEO_CANCELLED:
       SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
       if (_videoBtn) _videoBtn->setVisible(false);

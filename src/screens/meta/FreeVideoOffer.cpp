@@ -24,26 +24,29 @@ std::string FreeVideoOffer::countdownText() const {
 
 void FreeVideoOffer::play(RootUI& screen) const {
   if (!isReady()) return;
+  const Say sayOverScreen = screen.whileOnStage([&screen](const char* textKey) {
+    SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText(textKey), &screen);
+  });
+  // The offers are static: the result handler may outlive the screen, not this.
   AdsManager::getInstance()->showRewardedVideo(
-      _placement, screen.whileOnStage([this, &screen](int result) { onResult(result, screen); }));
+      _placement, [this, sayOverScreen](int result) { onResult(result, sayOverScreen); });
 }
 
-void FreeVideoOffer::onResult(int result, RootUI& screen) const {
+void FreeVideoOffer::onResult(int result, const Say& sayOverScreen) const {
   UserDefaultDB* db = UserDefaultDB::getInstance();
-  SceneManager* scenes = SceneManager::getInstance();
   const rapidjson::Value& offer = GameData::getInstance()->getIapValue(_catalogueKey);
   const int cooldown = JsonTool::GetInt(offer, "time");
   switch (result) {
     case java::VIDEO_FAILED:
-      return scenes->showTipDialog(GameData::getInstance()->getMLText("VideoFail"), &screen);
+      return sayOverScreen("VideoFail");
     case java::VIDEO_WATCHED: {
       const UD_Material reward{MATERIAL_SPECIAL, _specialId, JsonTool::GetInt(offer, "amount")};
       db->bonusMaterial(reward, BONUS_VIDEO);
-      scenes->showDialogUI(reward);
+      SceneManager::getInstance()->showDialogUI(reward);
       return db->startCommon(_slot, cooldown);
     }
     case java::VIDEO_CANCELLED:
-      scenes->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), &screen);
+      sayOverScreen("VideoCancle");
       return db->startCommon(_slot, cooldown);
     default:
       return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/RootUI.h"
@@ -19,14 +20,16 @@ class FreeVideoOffer {
   std::string countdownText() const;
   // Asks for the video, only while ready. Its result: watched grants the amount, lists it in the
   // reward dialog and starts the cooldown; cancelled says so over the screen and starts the
-  // cooldown too; failed only says so. A result that comes after the screen has left the stage
-  // is dropped.
+  // cooldown too; failed only says so. A video watched or cancelled after the screen has left
+  // the stage counts all the same; only what it would say over the screen is not said.
   void play(RootUI& screen) const;
 
  private:
+  using Say = std::function<void(const char* textKey)>;
+
   FreeVideoOffer(const char* catalogueKey, const char* placement, int slot, int specialId)
       : _catalogueKey(catalogueKey), _placement(placement), _slot(slot), _specialId(specialId) {}
-  void onResult(int result, RootUI& screen) const;
+  void onResult(int result, const Say& sayOverScreen) const;
 
   const char* _catalogueKey;
   const char* _placement;  // a VIDEO_PLACEMENT

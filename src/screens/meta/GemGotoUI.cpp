@@ -6,6 +6,6 @@ namespace orvo {
 
 GemGotoUI::GemGotoUI()
     : GotoUI({{"ShopBtn", UI_STORE_GEMS}, {"AchieveBtn", UI_ACHIEVEMENTS}, {"LevelBtn", UI_MAP}},
-             FreeVideo{DAILY_FREE_GEM, VIDEO_PLACEMENT::DIAMOND, "FreeGem", SPECIAL_GEM}) {}
+             &FreeVideoOffer::kGems) {}
 
 }  // namespace orvo

@@ -8,6 +8,6 @@ GoldGotoUI::GoldGotoUI()
     : GotoUI({{"ShopBtn", UI_STORE_GOLD},
               {"EndlessBtn", UI_ENDLESS_ITEMS, TUTORIAL_ENDLESS, 20},
               {"LevelBtn", UI_MAP}},
-             FreeVideo{DAILY_FREE_GOLD, VIDEO_PLACEMENT::GOLD, "FreeGold", SPECIAL_GOLD}) {}
+             &FreeVideoOffer::kGold) {}
 
 }  // namespace orvo

@@ -1,8 +1,6 @@
 #include "screens/meta/GotoUI.h"
 
-#include "core/app/AdsManager.h"
 #include "core/data/GameData.h"
-#include "core/data/JsonTool.h"
 #include "core/data/UserDefaultDB.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
@@ -11,7 +9,7 @@ namespace orvo {
 
 using namespace engine;
 
-GotoUI::GotoUI(std::vector<Shortcut> shortcuts, std::optional<FreeVideo> video)
+GotoUI::GotoUI(std::vector<Shortcut> shortcuts, const FreeVideoOffer* video)
     : RootUI(PressEffect::On), _shortcuts(std::move(shortcuts)), _video(video) {}
 
 Node* GotoUI::findButton(const std::string& name) const {
@@ -37,24 +35,17 @@ void GotoUI::onEnter() {
   onUpdate(0);
 }
 
-bool GotoUI::isVideoReady() const {
-  if (!_video) return false;
-  const int state = UserDefaultDB::getInstance()->getCommon(_video->slot).state;
-  return state == SLOT_READY || state == SLOT_FREE;
-}
+bool GotoUI::isVideoReady() const { return _video && _video->isReady(); }
 
 void GotoUI::onUpdate(float) {
-  if (!_countdown) return;
-  const OrvoTimer& timer = UserDefaultDB::getInstance()->getCommon(_video->slot).timer;
-  _countdown->setString(isVideoReady() ? GameData::getInstance()->getMLText("Get")
-                                       : OrvoTimer::format(timer.secondsLeft()));
+  if (_countdown) _countdown->setString(_video->countdownText());
 }
 
 void GotoUI::onTEnd(Widget* widget) {
   const std::string& name = widget->getName();
   if (name == "ExitBtn") return onIn();
   if (name == "VideoBtn") {
-    if (isVideoReady()) showVideo();
+    if (_video) _video->play(*this);
     return;
   }
   for (const Shortcut& shortcut : _shortcuts) {
@@ -64,34 +55,6 @@ void GotoUI::onTEnd(Widget* widget) {
     }
     onIn();
     return updateUIData(MSG_GO_TO, shortcut.uiId);
-  }
-}
-
-void GotoUI::showVideo() {
-  const std::function<void(const char*)> tip = whileOnStage([this](const char* key) {
-    SceneManager::getInstance()->showTipDialog(GameData::getInstance()->getMLText(key), this);
-  });
-  AdsManager::getInstance()->showRewardedVideo(
-      _video->placement, [video = *_video, tip](int result) { onVideoResult(video, result, tip); });
-}
-
-void GotoUI::onVideoResult(const FreeVideo& video, int result, const std::function<void(const char*)>& tip) {
-  const rapidjson::Value& offer = GameData::getInstance()->getIapValue(video.offer);
-  UserDefaultDB* db = UserDefaultDB::getInstance();
-  switch (result) {
-    case java::VIDEO_FAILED:
-      return tip("VideoFail");
-    case java::VIDEO_WATCHED: {
-      const UD_Material reward{MATERIAL_SPECIAL, video.specialId, JsonTool::GetInt(offer, "amount")};
-      db->bonusMaterial(reward, BONUS_VIDEO);
-      SceneManager::getInstance()->showDialogUI(reward);
-      return db->startCommon(video.slot, JsonTool::GetInt(offer, "time"));
-    }
-    case java::VIDEO_CANCELLED:
-      tip("VideoCancle");
-      return db->startCommon(video.slot, JsonTool::GetInt(offer, "time"));
-    default:
-      return;
   }
 }
 

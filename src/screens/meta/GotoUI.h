@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/data/SavedIds.h"
 #include "engine/ui/Text.h"
 #include "framework/RootUI.h"
+#include "screens/meta/FreeVideoOffer.h"
 
 namespace orvo {
 
@@ -30,24 +30,15 @@ class GotoUI : public RootUI {
     int tutorial = TUTORIAL_NONE;
     int lockTip = 0;
   };
-  struct FreeVideo {
-    int slot;  // the DAILY_SLOT of its cooldown
-    const char* placement;
-    const char* offer;  // the catalogue object of "amount" and "time"
-    int specialId;      // what it grants, of MATERIAL_SPECIAL
-  };
-
-  explicit GotoUI(std::vector<Shortcut> shortcuts, std::optional<FreeVideo> video = std::nullopt);
+  // `video`: the free video offered, none when null.
+  explicit GotoUI(std::vector<Shortcut> shortcuts, const FreeVideoOffer* video = nullptr);
 
  private:
   Node* findButton(const std::string& name) const;
   bool isLocked(const Shortcut& shortcut) const;
-  void showVideo();
-  // Grants and starts the cooldown whether or not the popup is still open.
-  static void onVideoResult(const FreeVideo& video, int result, const std::function<void(const char*)>& tip);
 
   std::vector<Shortcut> _shortcuts;
-  std::optional<FreeVideo> _video;
+  const FreeVideoOffer* _video;
   engine::ui::TextBase* _countdown = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
+#include "framework/PaidTap.h"
 #include "framework/UITool.h"
 #include "screens/meta/AwardRows.h"
 #include "screens/meta/GemGotoUI.h"
@@ -132,6 +133,9 @@ void InstituteUI::onOperaTouch(Ref* sender, TouchPhase type) {
 void InstituteUI::operate(Widget& button) {
   const int i = button.getTag();
   if (i < 0 || i >= BOX_SLOT_COUNT || !passesTutorial(i, button)) return;
+  // After a fast open the box is ready: a double tap on it does not open it too.
+  const std::string slotButton = format("OperaBtn_%d", i);
+  if (PaidTap::isHeld(*this, slotButton)) return;
 
   UserDefaultDB* db = UserDefaultDB::getInstance();
   UD_Common& box = db->getBox(i);
@@ -142,6 +146,7 @@ void InstituteUI::operate(Widget& button) {
     case SLOT_RUNNING: {
       const int price = getBoxFastGem(box.count);
       if (!db->enoughGem(price) || !db->useGem(price)) return pushUI(GemGotoUI::create(), forwarder());
+      PaidTap::hold(*this, slotButton);
       StatsManager::getInstance()->statsBox(BOX_SPED_UP, box.count);
       box.state = SLOT_READY;
       box.timer = {};

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "framework/PaidTap.h"
 #include "framework/UITool.h"
 #include "screens/meta/AttributeRows.h"
 #include "screens/meta/EquipInfoTable.h"
@@ -114,6 +115,7 @@ void OperaUI::updateEquipInfo(bool first) {
       setText(descendantNamed(_infoPanel, "nextLv"), std::to_string(item.level + 2));
       showPrice(false, EquipRules::levelUpGold(_equipType, item));
       updateLv(item.level, item.exp, item.expNeed);
+      followRecordInPreview();
       if (first) setUpExpBalls();
   }
 }
@@ -174,7 +176,7 @@ void OperaUI::onTEnd(Widget* widget) {
   if (name == "exitBtn") {
     GuideManager* guide = GuideManager::getInstance();
     if (!guide->haveGuide() || guide->clickCallbackDefault(false)) onIn();
-  } else if (name == "operaBtn" && _bound && !_closing) {
+  } else if (name == "operaBtn" && _bound && !_closing && !PaidTap::isHeld(*this, name)) {
     settleTransfer();
     if (_operaMode == OPERA_LEVEL_UP) upgrade();
     if (_operaMode == OPERA_STAR_UP) upstar();

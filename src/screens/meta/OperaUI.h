@@ -67,7 +67,8 @@ class OperaUI : public RootUI {
   void holdBtnTimer(float dt);
   void updateAutoExp(float dt);
   void useExpBall(int id);
-  // Whether a ball of that much experience may be used now; shows why not.
+  // The preview: whether a ball of that much experience may be used now, counted into the
+  // preview when it may; shows why not.
   bool onAddTempExp(int amount);
   // One frame of the experience flowing into the shown item.
   void onAddExp(int amount);
@@ -78,9 +79,8 @@ class OperaUI : public RootUI {
   UD_Equip& record() const;
   // The item's values as it is and after the mode's step.
   std::pair<EquipValues, EquipValues> stepValues(const UD_Equip& item, const UD_Equip& stepped) const;
-  // The highest level the balls may bring the item to: the last of its stage, and no more than
-  // the player's own level.
-  int expCeiling() const;
+  // Every refresh in the level-up mode starts the preview again from the saved record.
+  void followRecordInPreview();
   void sendToOpener(int message, int argument) { RootUI::updateUIData(message, argument); }
   // Ends a running transfer of experience, so that the dialog shows the saved record.
   void settleTransfer();
@@ -117,6 +117,10 @@ class OperaUI : public RootUI {
   int _pendingExp = 0;
   bool _isHolding = false;
   int _heldBallId = -1;
+  struct Preview {
+    int level = 0, exp = 0, need = 0, order = 0;
+  };
+  Preview _preview;
 };
 
 }  // namespace orvo

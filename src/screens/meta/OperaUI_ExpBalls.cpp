@@ -1,11 +1,11 @@
 // The experience balls of the level-up mode. A tap uses one ball on release; a press held for
 // 1 s uses one every 0.2 s from then on, and none on release.
 //
-// A ball's experience goes into the saved record at once, in the frame the ball is taken, so that
-// the two are saved together; the dialog then shows it flowing in over about 20 frames, level by
-// level. The balls raise an item up to the last level of its stage and no higher than the
-// player's level, as the gold does; at that ceiling the bar fills at most to full and the rest
-// of the ball's experience is lost.
+// Whether a ball may be used is the preview's to say: it counts 100 experience per level and
+// lets the item go one level past the player's. A ball that passes raises the record by the
+// record's own rule (50 per level) with all of its experience, up to the last level of the
+// item's stage. The record takes it at once, in the frame the ball is taken, so that the two are
+// saved together; the dialog then shows it flowing in over about 20 frames, level by level.
 #include <algorithm>
 
 #include "core/data/EquipRules.h"
@@ -14,6 +14,7 @@
 #include "core/data/SoundManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/base/Strings.h"
+#include "engine/math/Numbers.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "framework/SceneManager.h"
@@ -36,23 +37,24 @@ void showTip(int commonText) {
   SceneManager::getInstance()->onTip(2, GameData::getInstance()->getCommonTxt(commonText));
 }
 
-// Levels the item while its experience meets the need, up to the ceiling, where the experience
-// stays at most at the need. Answers whether it gained a level.
-bool gainOneLevel(UD_Equip& item, int ceiling) {
-  if (item.level < ceiling && item.exp >= item.expNeed) {
-    item.exp -= item.expNeed;
-    item.level += 1;
-    item.expNeed = UD_Equip::expNeedFor(item.order, item.level);
-    return true;
-  }
-  if (item.level >= ceiling) item.exp = std::min(item.exp, item.expNeed);
-  return false;
+// One level of the record's rule, while the experience meets the need and the stage has a
+// level left. Reaching the last level with more to spare than the need just met fills the bar.
+bool gainOneLevel(UD_Equip& item) {
+  const int last = EquipRules::lastLevel(item.order);
+  if (item.level >= last || item.exp < item.expNeed) return false;
+  const int met = item.expNeed;
+  item.exp -= met;
+  item.level += 1;
+  item.expNeed = UD_Equip::expNeedFor(item.order, item.level);
+  if (item.level == last && item.exp > met) item.exp = item.expNeed;
+  return true;
 }
 
 }  // namespace
 
-int OperaUI::expCeiling() const {
-  return std::min(EquipRules::lastLevel(record().order), UserDefaultDB::getInstance()->getUser().level);
+void OperaUI::followRecordInPreview() {
+  const UD_Equip& item = record();
+  _preview = {item.level, item.exp, item.expNeed, item.order};
 }
 
 void OperaUI::setUpExpBalls() {
@@ -111,8 +113,7 @@ void OperaUI::useExpBall(int id) {
   if (!onAddTempExp(value) || !db->useMaterial(MATERIAL_EXP_BALL, id, 1)) return;
 
   item.exp = addClamped(item.exp, value);
-  const int ceiling = expCeiling();
-  while (gainOneLevel(item, ceiling)) {
+  while (gainOneLevel(item)) {
   }
   db->saveEquip(_equipType, _equipIndex);
   recordOpera(KIND_EQUIP_LEVEL);
@@ -121,12 +122,38 @@ void OperaUI::useExpBall(int id) {
   _expStep = std::max(_pendingExp / kTransferFrames, 1);
 }
 
-// The record already holds the experience of every ball used, so it is the preview.
+// The preview's need to leave a level: 100 per level where the record counts 50.
 bool OperaUI::onAddTempExp(int amount) {
   if (amount <= 0) return false;
-  if (record().level < UserDefaultDB::getInstance()->getUser().level) return true;
-  showTip(TIP_PLAYER_LEVEL);
-  return false;
+  const int cap = EquipRules::lastLevel(_preview.order);
+  const int userLevel = UserDefaultDB::getInstance()->getUser().level;
+  if (_preview.level >= cap && _preview.exp == _preview.need) return false;  // full: no tip
+  if (_preview.level > userLevel) {
+    showTip(TIP_PLAYER_LEVEL);
+    return false;
+  }
+  const int64_t base = int64_t{_preview.order} * _preview.order * 1000;
+  const auto needAt = [base](int level) { return base + 100 * int64_t{level} + 100; };
+  int level = _preview.level;
+  int64_t exp = int64_t{_preview.exp} + amount;
+  int64_t need = _preview.need;
+  const auto keep = [&](int shownLevel) {
+    _preview = {shownLevel, clampToInt(exp), clampToInt(need), _preview.order};
+    return true;
+  };
+  while (exp >= need && !(level == cap && exp == need)) {
+    if (level >= cap) {
+      exp = need = needAt(cap);
+      level = cap;
+      continue;
+    }
+    exp -= need;
+    need = needAt(level + 1);
+    if (level >= userLevel) return keep(level + 1);
+    level += 1;
+  }
+  need = needAt(level);
+  return keep(level);
 }
 
 void OperaUI::onUpdate(float) {
@@ -139,9 +166,8 @@ void OperaUI::onUpdate(float) {
 
 void OperaUI::onAddExp(int amount) {
   GuideManager* guide = GuideManager::getInstance();
-  const int ceiling = expCeiling();
   _shown.exp = addClamped(_shown.exp, amount);
-  while (gainOneLevel(_shown, ceiling)) {
+  while (gainOneLevel(_shown)) {
     updateEquipInfo(false);
     SoundManager::getInstance()->playSound(SOUND_EXP_ADDED, false);
     if (guide->haveGuide() && guide->clickCallback(TUTORIAL_MAIN_MENU, 3, false)) chainLevelUpGuide();
@@ -149,7 +175,7 @@ void OperaUI::onAddExp(int amount) {
     UITool::playParticle(levelNode, "particle/expFullParticle.plist", {360, 0}, 1);
     UITool::playAnimation("prefabs/EquipLvNode.csb", "upgradeAni", levelNode, nullptr, false);
   }
-  if (_shown.level >= ceiling) {
+  if (EquipRules::atLastLevel(_shown)) {
     // Nothing more can flow in: what the balls brought is all in the record.
     _pendingExp = 0;
     _shown = record();

@@ -4,6 +4,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "framework/PaidTap.h"
 #include "framework/SceneManager.h"
 #include "screens/meta/GemGotoUI.h"
 #include "screens/meta/GoldGotoUI.h"
@@ -62,6 +63,7 @@ void OperaUI::upgrade() {
   }
   const int gold = EquipRules::levelUpGold(_equipType, item);
   if (!db->useGold(gold)) return pushUI(GoldGotoUI::create(), forwarder());
+  PaidTap::hold(*this, "operaBtn");
 
   item.level += 1;
   item.expNeed = UD_Equip::expNeedFor(item.order, item.level);
@@ -86,6 +88,7 @@ void OperaUI::upstar() {
     return SceneManager::getInstance()->showPayUI();
   }
   if (!pay(pieces, gems)) return;
+  PaidTap::hold(*this, "operaBtn");
 
   item.star += 1;
   db->saveEquip(_equipType, _equipIndex);

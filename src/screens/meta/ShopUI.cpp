@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Button.h"
+#include "framework/PaidTap.h"
 #include "framework/SceneManager.h"
 #include "framework/UITool.h"
 #include "screens/meta/AwardRows.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kLayout = "ui/ShopUI.csb";
 constexpr const char* kListLayout = "prefabs/ShopInfoNode.csb";
+constexpr const char* kRefreshButton = "refreshBtn";
 // The language table's wish text that shows a free refresh.
 constexpr int kFreeText = 3;
 // The columns of a material table row that price it.
@@ -114,7 +116,10 @@ void ShopUI::updateShopInfo(bool first, bool animate) {
     _items->setTouchHandler([this](Ref* sender, TouchPhase type) { onTouch(sender, type); });
     _items->scrollTo(0, 0.1f);
   }
-  if (animate) UITool::playAnimation(kListLayout, "outAni", listNode, nullptr, false);
+  // A paid refresh is shown once the new stock has come in.
+  if (animate)
+    UITool::playAnimation(kListLayout, "outAni", listNode,
+                          whileOnStage([this] { PaidTap::release(*this, kRefreshButton); }), false);
 
   std::vector<UD_Material>& offers = shownOffers();
   const std::vector<Node*> items = itemNodes();
@@ -197,25 +202,38 @@ void ShopUI::onUpdate(float) {
   UITool::adaptMultiLanguageString(_refreshCountLabel, std::to_string(slot.count), false);
 }
 
-void ShopUI::refreshShop(bool) {
+void ShopUI::restock() {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   db->updateShopMaterials();
-  _shopId = TAB_SUPPLY;
-  updateShopInfo(false, true);
   UD_Common& slot = refreshSlot();
   slot.state = SLOT_RUNNING;
   slot.timer = OrvoTimer::running(UserDefaultDB::systemTime(), kRefreshSeconds);
   db->saveCommon(DAILY_SUPPLY);
 }
 
+void ShopUI::refreshShop(bool) {
+  restock();
+  _shopId = TAB_SUPPLY;
+  updateShopInfo(false, true);
+}
+
 void ShopUI::refreshLogic(bool pressed) {
-  if (!pressed) return;
+  if (!pressed || PaidTap::isHeld(*this, kRefreshButton)) return;
   UserDefaultDB* db = UserDefaultDB::getInstance();
   UD_Common& slot = refreshSlot();
   const bool paid = slot.state == SLOT_RUNNING || slot.state == SLOT_READY;
   if (slot.state == SLOT_FREE && _refreshVideoNode && _refreshVideoNode->isVisible()) {
-    AdsManager::getInstance()->showRewardedVideo(VIDEO_PLACEMENT::SUPPLY,
-                                                 whileOnStage([this](int result) { onVideoResult(result); }));
+    // A video watched or cancelled counts also when the shop has gone by then.
+    AdsManager::getInstance()->showRewardedVideo(
+        VIDEO_PLACEMENT::SUPPLY,
+        [show = whileOnStage([this](int result) { showVideoResult(result); })](int result) {
+          if (result == java::VIDEO_WATCHED) restock();
+          if (result == java::VIDEO_CANCELLED) {
+            refreshSlot().state = SLOT_RUNNING;  // the free refresh is used up all the same
+            UserDefaultDB::getInstance()->saveCommon(DAILY_SUPPLY);
+          }
+          show(result);
+        });
     return;
   }
   // Right after the daily reset the count is 0, so the first refresh is free.
@@ -223,21 +241,20 @@ void ShopUI::refreshLogic(bool pressed) {
   const int price = refreshPrice(slot.count);
   if (!db->enoughGem(price) || !db->useGem(price)) return showShortage(CURRENCY_GEM);
   slot.count = addClamped(slot.count, 1);
+  PaidTap::hold(*this, kRefreshButton, PaidTap::kUntilReleased);
   refreshShop();
 }
 
-void ShopUI::onVideoResult(int result) {
+void ShopUI::showVideoResult(int result) {
   SceneManager* scenes = SceneManager::getInstance();
   switch (result) {
     case java::VIDEO_FAILED:
       return scenes->showTipDialog(GameData::getInstance()->getMLText("VideoFail"), this);
     case java::VIDEO_WATCHED:
-      return refreshShop();
-    case java::VIDEO_CANCELLED: {
-      scenes->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
-      refreshSlot().state = SLOT_RUNNING;  // the free refresh is used up all the same
-      return UserDefaultDB::getInstance()->saveCommon(DAILY_SUPPLY);
-    }
+      _shopId = TAB_SUPPLY;
+      return updateShopInfo(false, true);
+    case java::VIDEO_CANCELLED:
+      return scenes->showTipDialog(GameData::getInstance()->getMLText("VideoCancle"), this);
     default:
       return;
   }

@@ -49,6 +49,8 @@ class ShopUI : public RootUI {
   void updateShopInfo(bool first, bool animate);
   // Draws a new stock and starts the refresh timer again; the paid refreshes stay counted.
   void refreshShop(bool unused = false);
+  // What refreshShop saves, without the shop.
+  static void restock();
   // A press on the refresh button outside a tutorial.
   void refreshLogic(bool pressed);
   void onIconTouch(engine::Ref* sender, engine::TouchPhase type);
@@ -69,7 +71,8 @@ class ShopUI : public RootUI {
   void buy(int i);
   // The shortage popup of the offer's currency; none for universal pieces.
   void showShortage(int currency);
-  void onVideoResult(int result);
+  // What the video's result shows, while the shop is on the stage.
+  void showVideoResult(int result);
   // One step of a running tutorial: true when the tutorial took the touch.
   bool tutorialClick();
 

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "core/app/IapManager.h"
 #include "core/app/PlatformManager.h"
 #include "core/data/Constants.h"
@@ -133,6 +135,24 @@ TEST_F(PurchaseTest, APurchaseUnansweredForAMinuteInFrontFailsAndItsLateResultGr
   EXPECT_EQ(db().getGem(), 20);
   EXPECT_FALSE(db().isNoAds());
   EXPECT_TRUE(store().isPurchasing());
+}
+
+// The process is killed while the message box still covers the store: what was paid for is in
+// the file all the same, and its dialog is all that is lost.
+TEST_F(PurchaseTest, ABoughtAnswerIsSavedAtOnceAndOutlivesAKillBeforeItIsShown) {
+  options.data = folder / "killed";
+  const auto buyAndDie = [&] {
+    launchTo(SCENE_MAIN);
+    buy(1);
+    report(1, 1);
+    step(2);
+    if (!store().isPurchasing()) return;  // too late to show anything
+    raise(SIGKILL);
+  };
+  EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
+  launchToStartPanel();
+  EXPECT_EQ(db().getGem(), 85);
+  EXPECT_TRUE(db().isNoAds());
 }
 
 TEST_F(PurchaseTest, EachProductGrantsItsOwnGoodsAlsoThroughThePlatformFacade) {

@@ -32,7 +32,7 @@ TEST(EquipRulesTest, EachStepCostsWhatItsTableSaysAndTheLastStepsAreRefused) {
     pieces.push_back(EquipRules::starUpPieces(equip(star, 0)));
     gems.push_back(EquipRules::starUpGems(equip(star, 0)));
   }
-  EXPECT_EQ(pieces, std::vector({10, 20, 50, 100, 200}));
+  EXPECT_EQ(pieces, std::vector({20, 50, 100, 200, 400}));
   EXPECT_EQ(gems, std::vector({50, 200, 450, 800, 1250}));
   EXPECT_FALSE(EquipRules::canStarUp(equip(5, 0)));
   pieces.clear();

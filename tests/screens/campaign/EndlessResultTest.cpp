@@ -121,6 +121,21 @@ TEST_F(EndlessResultTest, TheVideoIsOfferedFromLevelFiveAndWatchedTriplesTheGold
   }
 }
 
+TEST_F(EndlessResultTest, TheVideoWatchedAfterTheScreenHasGonePaysTheRunsScoreAllTheSame) {
+  db().getUser().curCommonLevel = 5;
+  EndUI& result = endWith(100);
+  const int before = db().getGold();
+  game->java().reportVideo(std::nullopt);
+  press("VideoBtn");
+  result.onIn();  // the waiting box covers its buttons
+  step(kSettleFrames);
+  ASSERT_EQ(onHud<EndUI>(), nullptr);
+  session().setScore(0);  // the session has moved on
+  game->java().reportVideo(java::VIDEO_WATCHED);
+  step();
+  EXPECT_EQ(db().getGold() - before, 200);
+}
+
 TEST_F(EndlessResultTest, ItLeadsToAnotherRunOrToTheMainMenuAfterAnInterstitial) {
   struct Case {
     const char* button;

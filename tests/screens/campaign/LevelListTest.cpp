@@ -86,6 +86,34 @@ TEST_F(LevelListTest, AFirstTapMovesTheMarkerASecondOpensTheLevelAndLockedLevels
   EXPECT_EQ(levels.getUIState(), UI_COVERED);
 }
 
+// The list scrolls to its first screen for levels 0 to 4 and to its last for 5 to 9.
+TEST_F(LevelListTest, EverySelectedLevelIsOnTheScreenWhereItsSecondTapFindsIt) {
+  storeLevels(34, 0);
+  launchTo(SCENE_MAP);
+  LevelUI& levels = openLevels(3);
+  ASSERT_EQ(levels.getSelectedIndex(), 4);
+  const float width = scene().getContentSize().width;
+  for (int tab : {0, 1}) {
+    press(format("modeBtn%d", tab));
+    step(kSettleFrames);
+    for (int i = 0; i <= 9; ++i) {
+      if (levels.getSelectedIndex() != i) levels.changeSelect(i);
+      step(kSettleFrames);
+      const Node* panel = levels.getLevelNodes()[i]->findByName(format("level_%d", i));
+      ASSERT_NE(panel, nullptr);
+      const float left = panel->convertToWorldSpace({0, 0}).x;
+      const float right = panel->convertToWorldSpace({panel->getContentSize().width, 0}).x;
+      EXPECT_TRUE(left >= 0 && right <= width)
+          << "tab " << tab << ", level " << i << ": " << left << " to " << right;
+    }
+  }
+  levels.changeSelect(4);
+  step(kSettleFrames);
+  press("level_4");
+  ASSERT_NE(find<LevelInfoUI>(), nullptr);
+  EXPECT_EQ(session().getLevel(), 34);
+}
+
 TEST_F(LevelListTest, EachNodeShowsItsLevelAndThePathsBetweenOpenLevelsRun) {
   storeLevels(2, 2);
   launchTo(SCENE_MAP);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <tuple>
 
@@ -111,6 +112,30 @@ TEST_F(MapTest, APlanetOpensAtItsStarsAndATapOnAnotherOneTurnsItToTheFront) {
     EXPECT_EQ(levels ? levels->getPlanetIndex() : 1, 1);
     EXPECT_EQ(scene().findByName("Tip") == nullptr, opens) << lastStar;
   }
+}
+
+TEST_F(MapTest, AFrontPlanetTappedWhileTheCarouselTurnsOpensAndTheTurnEndsOnIt) {
+  storeLevels(9, 3);  // 30 stars: planet 1 is open
+  launchTo(SCENE_MAP);
+  game->tapWidget("planet_2");  // from 32 degrees to the front, the other way round
+  step(8);
+  ASSERT_EQ(map().getFrontIndex(), 1);  // passing the window on the way
+  const float passing = angleOf(1);
+  ASSERT_GT(std::fabs(passing - 320), 1);
+  game->tapWidget("planet_1");
+  step(kSettleFrames);
+  const LevelUI* levels = find<LevelUI>();
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->getPlanetIndex(), 1);
+  EXPECT_NEAR(angleOf(1), 320, 1e-3);
+  step(kSettleFrames);
+  press("exitBtn");
+  step(kSettleFrames);
+  EXPECT_EQ(map().getUIState(), UI_SHOWN);
+  EXPECT_EQ(map().getFrontIndex(), 1);
+  for (int planet = 0; planet < 10; ++planet)
+    EXPECT_NEAR(PlanetNode::convert360(angleOf(planet) - 36.f * (planet - 1) - 320 + 180) - 180, 0, 1e-3)
+        << planet;
 }
 
 TEST_F(MapTest, TheMapAppearsAgainWhenItsLevelListCloses) {

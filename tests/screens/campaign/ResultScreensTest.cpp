@@ -128,6 +128,22 @@ TEST_F(ResultScreensTest, TheVictorysVideoTriplesTheGoldOnlyWhenWatched) {
   }
 }
 
+TEST_F(ResultScreensTest, TheVictorysVideoWatchedAfterTheScreenHasGonePaysTheBattlesScoreAllTheSame) {
+  playWithLevelsOpen(5, 5);
+  session().setScore(100);
+  winToTheVictoryScreen();
+  const int before = db().getUser().gold;
+  game->java().reportVideo(std::nullopt);
+  press("VideoBtn");
+  onHud<SucUI>()->onIn();  // the waiting box covers its buttons
+  step(kSettleFrames);
+  ASSERT_EQ(onHud<SucUI>(), nullptr);
+  session().setScore(0);  // the session has moved on
+  game->java().reportVideo(java::VIDEO_WATCHED);
+  step();
+  EXPECT_EQ(db().getUser().gold - before, 200);
+}
+
 TEST_F(ResultScreensTest, TheVictorysButtonsLeaveAfterAnInterstitial) {
   struct Case {
     const char* button;

@@ -90,6 +90,18 @@ TEST_F(ReviveTest, TheVideoIsOfferedOnlyWhileTheAdsGrantAFreeRevive) {
   EXPECT_FALSE(game->tapWidget("VideoBtn"));
 }
 
+TEST_F(ReviveTest, TwoTapsOnTheGemsInConsecutiveFramesPayOnce) {
+  withGems(30);
+  loseTo(GAME_REVIVE_OFFER);
+  const Vec2 at = host::GameHost::centerOf(*descendantNamed(onHud<ReviveUI>(), "ReviveBtn"));
+  game->tap(at);
+  step();
+  game->tap(at);
+  step(kSettleFrames);
+  EXPECT_EQ(db().getGem(), 20);
+  EXPECT_EQ(session().getReviveNum(), 1);
+}
+
 TEST_F(ReviveTest, AfterARevivedHeroIsLostAgainTheBattleIsLost) {
   withGems(30);
   loseTo(GAME_REVIVE_OFFER);

@@ -79,7 +79,9 @@ TEST_F(ExpBallTest, ABallsExperienceIsSavedAtOnceAndShownFlowingInLevelByLevel) 
   }
 }
 
-TEST_F(ExpBallTest, TheBallsStopAtTheLastLevelOfTheStageAndAtThePlayersLevel) {
+// A ball raises the record with all its experience, up to the last level of the item's stage;
+// the player's level only decides whether the next ball may be used.
+TEST_F(ExpBallTest, ABallRaisesTheItemToTheLastLevelOfItsStageWhateverThePlayersLevel) {
   struct Case {
     const char* what;
     int playerLevel, order, level, exp;
@@ -89,7 +91,8 @@ TEST_F(ExpBallTest, TheBallsStopAtTheLastLevelOfTheStageAndAtThePlayersLevel) {
   };
   for (const Case& c :
        {Case{"stage 2 ends at level 34", 50, 2, 33, 5600, {34, 900, 5750}, true, commonText(17)},
-        Case{"a full bar at the player's level", 3, 0, 0, 0, {3, 200, 200}, false, commonText(16)},
+        Case{"the last level fills its bar", 50, 0, 8, 400, {9, 500, 500}, true, commonText(17)},
+        Case{"several levels past the player's", 1, 0, 0, 0, {5, 250, 300}, false, commonText(16)},
         Case{"an item above the player's level", 2, 0, 4, 10, {4, 10, 250}, false, commonText(16)}}) {
     SCOPED_TRACE(c.what);
     startOver(SCENE_MAIN);
@@ -97,10 +100,13 @@ TEST_F(ExpBallTest, TheBallsStopAtTheLastLevelOfTheStageAndAtThePlayersLevel) {
     db().getUser().level = c.playerLevel;
     db().getMaterial(MATERIAL_EXP_BALL, 3).count = 5;
     item(EQUIP_PLANE, 1) = {1, c.level, 0, c.order, c.exp, UD_Equip::expNeedFor(c.order, c.level)};
-    open(OPERA_LEVEL_UP, EQUIP_PLANE, 1);
+    OperaUI* dialog = open(OPERA_LEVEL_UP, EQUIP_PLANE, 1);
     const bool takes = c.after[0] > c.level;
     if (takes) press("expBall_3");
     EXPECT_EQ(progress(item(EQUIP_PLANE, 1)), c.after);
+    if (takes && !c.closes) {
+      EXPECT_EQ(progress(dialog->getShown()), c.after);
+    }
     EXPECT_EQ(std::count(reports.begin(), reports.end(), Report{MSG_CLOSED, 0}), c.closes ? 1 : 0);
     if (c.closes) {
       step(kSettleFrames);
@@ -109,7 +115,31 @@ TEST_F(ExpBallTest, TheBallsStopAtTheLastLevelOfTheStageAndAtThePlayersLevel) {
     press("expBall_3");
     EXPECT_EQ(balls(3), takes ? 4 : 5);
     EXPECT_EQ(recorded(KIND_EQUIP_LEVEL + EQUIP_PLANE), takes ? 1 : 0);
+    EXPECT_EQ(progress(item(EQUIP_PLANE, 1)), c.after);
     EXPECT_EQ(tips().back(), c.secondTip);
+  }
+}
+
+// The preview counts 100 a level from the record as last shown, and lets the item go one level
+// past the player's: from level 0 with the player at level 1, 50 + 200 experience.
+TEST_F(ExpBallTest, ThePreviewLetsTheItemGoOneLevelPastThePlayersAt100ALevel) {
+  struct Case {
+    const char* what;
+    int playerLevel, order, level, exp, amount, accepted;
+  };
+  for (const Case& c : {Case{"at the player's level", 1, 0, 0, 0, 50, 5}, Case{"above it", 0, 0, 1, 0, 50, 0},
+                        Case{"one ball ends the preview", 0, 0, 0, 0, 1000, 1},
+                        Case{"the stage's last level", 50, 1, 19, 0, 1000, 3},
+                        Case{"a full bar at the last level", 50, 0, 9, 500, 50, 0}}) {
+    SCOPED_TRACE(c.what);
+    startOver(SCENE_MAIN);
+    db().getUser().level = c.playerLevel;
+    item(EQUIP_ARMOR, 2) = {1, c.level, 0, c.order, c.exp, UD_Equip::expNeedFor(c.order, c.level)};
+    OperaUI* dialog = open(OPERA_LEVEL_UP, EQUIP_ARMOR, 2);
+    int accepted = 0;
+    while (accepted < 20 && dialog->onAddTempExp(c.amount)) ++accepted;
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_EQ(tips().empty(), c.playerLevel == 50);
   }
 }
 

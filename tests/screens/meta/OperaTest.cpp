@@ -54,7 +54,7 @@ TEST_F(OperaTest, EachModeShowsTheItemBeforeAndAfterItsStep) {
   OperaUI* star = open(OPERA_STAR_UP, EQUIP_ARMOR, 1);
   EXPECT_EQ(richText(*star, "atkNode"), Names({"--", "image", "--"}));
   EXPECT_FALSE(star->findByName("infoNode")->findByName("icon")->isVisible());
-  EXPECT_EQ(Names({textOf("unlockInfo"), textOf("num")}), Names({"7/10", "50"}));
+  EXPECT_EQ(Names({textOf("unlockInfo"), textOf("num")}), Names({"7/20", "50"}));
   EXPECT_EQ(descendantNamed<ui::ImageView>(star->findByName("priceNode"), "icon")->getPictureName(),
             "payUI(14).png");
   EXPECT_EQ(lit(*star, "starNode"), 1);
@@ -121,7 +121,7 @@ TEST_F(OperaTest, ALevelForGoldNeedsTheGoldAndAnItemBelowThePlayersLevel) {
   EXPECT_EQ(stored("wingman_1"), "1|3|0|0|0|200|-1|-1|-1|-1");  // saved as it leaves
 }
 
-TEST_F(OperaTest, AStarTakesPiecesByTheStarHeldAndGemsByTheStarReached) {
+TEST_F(OperaTest, AStarTakesPiecesAndGemsByTheStarReached) {
   struct Case {
     const char* what;
     int star, pieces, gems;
@@ -130,10 +130,12 @@ TEST_F(OperaTest, AStarTakesPiecesByTheStarHeldAndGemsByTheStarReached) {
     Reports reports;
   };
   for (const Case& c :
-       {Case{"the first star", 0, 15, 60, 1, 5, 10, {}, {}, {{MSG_DATA_CHANGED, 0}}},
-        Case{"the fifth star", 4, 200, 1250, 5, 0, 0, {}, {}, {{MSG_CLOSED, 0}, {MSG_DATA_CHANGED, 0}}},
-        Case{"short of gems", 2, 50, 449, 2, 50, 449, {commonText(4)}, {"PayUI"}, {}},
-        Case{"short of pieces", 3, 99, 5000, 3, 99, 5000, {commonText(5)}, {}, {}},
+       {Case{"the first star", 0, 25, 60, 1, 5, 10, {}, {}, {{MSG_DATA_CHANGED, 0}}},
+        Case{"the third star", 2, 100, 450, 3, 0, 0, {}, {}, {{MSG_DATA_CHANGED, 0}}},
+        Case{"the fifth star", 4, 400, 1250, 5, 0, 0, {}, {}, {{MSG_CLOSED, 0}, {MSG_DATA_CHANGED, 0}}},
+        Case{"short of gems", 2, 100, 449, 2, 100, 449, {commonText(4)}, {"PayUI"}, {}},
+        Case{"short of pieces", 3, 199, 5000, 3, 199, 5000, {commonText(5)}, {}, {}},
+        Case{"the fifth star short of pieces", 4, 399, 5000, 4, 399, 5000, {commonText(5)}, {}, {}},
         Case{"with five stars", 5, 500, 5000, 5, 500, 5000, {}, {}, {}}}) {
     SCOPED_TRACE(c.what);
     startOver(SCENE_MAIN);
@@ -150,7 +152,7 @@ TEST_F(OperaTest, AStarTakesPiecesByTheStarHeldAndGemsByTheStarReached) {
       EXPECT_EQ(stored("missile_4").substr(0, 7), "1|3|" + std::to_string(c.starAfter) + "|1");
     }
     EXPECT_EQ(recorded(KIND_EQUIP_STAR + EQUIP_MISSILE), c.starAfter - c.star);
-    EXPECT_EQ(recorded(KIND_EQUIP_MAXED + EQUIP_MISSILE), c.star == 4 ? 1 : 0);
+    EXPECT_EQ(recorded(KIND_EQUIP_MAXED + EQUIP_MISSILE), c.starAfter == 5 && c.star == 4 ? 1 : 0);
     EXPECT_EQ(tips(), c.tips);
     EXPECT_EQ(host::screenNames().back(), c.opened.empty() ? "CommonUI" : c.opened.front());
     EXPECT_EQ(reports, c.reports);
@@ -258,7 +260,7 @@ TEST_F(OperaTest, AStarInATutorialCostsPiecesOnly) {
 </array></dict></plist>)");
   launchTo(SCENE_MAIN);
   item(EQUIP_WINGMAN, 2) = {1, 0, 1, 0, 0, 50};
-  db().getMaterial(EQUIP_WINGMAN, 2).count = 20;
+  db().getMaterial(EQUIP_WINGMAN, 2).count = 50;
   setWallet(0, 0);
   open(OPERA_STAR_UP, EQUIP_WINGMAN, 2);
   GuideManager::getInstance()->initGuide({TUTORIAL_SPARE, TUTORIAL_DUE});
@@ -310,7 +312,7 @@ TEST_F(OperaTest, AKilledGameKeepsEachOperationWhole) {
       {"a star", OPERA_STAR_UP, pressOpera,
        [] {
          EXPECT_EQ(db().getGem(), 4950);
-         EXPECT_EQ(db().getMaterial(EQUIP_PLANE, 0).count, 90);
+         EXPECT_EQ(db().getMaterial(EQUIP_PLANE, 0).count, 80);
          EXPECT_EQ(item(EQUIP_PLANE, 0).star, 1);
        }},
       {"an advance", OPERA_ADVANCE, pressOpera,

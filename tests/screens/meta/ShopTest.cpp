@@ -325,6 +325,22 @@ TEST_F(ShopTest, AFreeRefreshByVideoRefreshesWhenWatchedAndIsUsedUpWhenSkipped) 
   }
 }
 
+TEST_F(ShopTest, AFreeVideoRefreshWatchedAfterTheShopHasClosedRefreshesAllTheSame) {
+  stock(kStock);
+  db().getCommon(DAILY_SUPPLY) = {SLOT_FREE, 0, OrvoTimer::running(UserDefaultDB::systemTime(), 7200)};
+  ShopUI* shop = openShop();
+  descendantNamed(&scene(), "VideoNode")->setVisible(true);
+  game->java().reportVideo(std::nullopt);
+  press("refreshBtn");
+  shop->onIn();  // the waiting box covers its exit button
+  step(kSettleFrames);
+  game->java().reportVideo(java::VIDEO_WATCHED);
+  step();
+  EXPECT_EQ(refresh().state, SLOT_RUNNING);
+  EXPECT_NE(db().getShopMaterials().front().count, 2);
+  EXPECT_EQ(stored("common_3").substr(0, 4), "2*0*");
+}
+
 TEST_F(ShopTest, TheSupplyTutorialRefreshesForFreeAndEndsOnTheList) {
   db().getGuide(TUTORIAL_SUPPLY).state = TUTORIAL_DUE;
   db().getCommon(DAILY_SUPPLY) = {SLOT_RUNNING, 2, OrvoTimer::running(UserDefaultDB::systemTime(), 7200)};

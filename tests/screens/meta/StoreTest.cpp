@@ -143,19 +143,33 @@ TEST_F(StoreTest, TheCountdownsFollowTheCooldownsWithinASecond) {
   EXPECT_EQ(db().getCommon(DAILY_FREE_GEM).state, SLOT_READY);
 }
 
-TEST_F(StoreTest, AVideoResultAfterTheStoreHasClosedIsDropped) {
-  open(UI_STORE_GEMS);
-  game->tapWidget("FreeGemBtn");
-  step(2);
-  EXPECT_EQ(javaCalls("jniShowVideoAd").size(), 1u);
-  store->onIn();  // the video, watched, ends after the store has gone
-  step(kSettleFrames);
-  EXPECT_EQ(store->getUIState(), UI_EXITED);
-  EXPECT_EQ(javaCalls("jniStatsVideo"), Names{"1,diamond"});
-  EXPECT_EQ(db().getGem(), 20);
-  EXPECT_EQ(db().getCommon(DAILY_FREE_GEM).state, SLOT_FREE);
-  EXPECT_TRUE(host::childScreenNames().empty());
-  EXPECT_EQ(host::screenNames(), Names({"MainUI", "CommonUI"}));
+// Only what the store itself would show is left out: the reward dialog lies on the scene.
+TEST_F(StoreTest, AVideoThatEndsAfterTheStoreHasClosedCountsAllTheSame) {
+  struct Case {
+    int result, gems, state;
+    Names overlays;
+  };
+  for (const Case& c :
+       {Case{java::VIDEO_WATCHED, 25, SLOT_RUNNING, {"DialogUI"}},
+        Case{java::VIDEO_CANCELLED, 20, SLOT_RUNNING, {}}, Case{java::VIDEO_FAILED, 20, SLOT_FREE, {}}}) {
+    SCOPED_TRACE(c.result);
+    startOver(SCENE_MAIN);
+    open(UI_STORE_GEMS);
+    game->java().reportVideo(std::nullopt);
+    press("FreeGemBtn");
+    EXPECT_EQ(javaCalls("jniShowVideoAd").size(), 1u);
+    store->onIn();  // the waiting box covers its exit button
+    step(kSettleFrames);
+    EXPECT_EQ(store->getUIState(), UI_EXITED);
+    game->java().reportVideo(c.result);  // the video ends after the store has gone
+    step(kSettleFrames);
+    EXPECT_EQ(javaCalls("jniStatsVideo"), Names{std::to_string(c.result) + ",diamond"});
+    EXPECT_EQ(db().getGem(), c.gems);
+    EXPECT_EQ(db().getCommon(DAILY_FREE_GEM).state, c.state);
+    EXPECT_TRUE(host::childScreenNames().empty());
+    const Names all = host::screenNames();
+    EXPECT_EQ(Names(all.begin() + 2, all.end()), c.overlays);
+  }
 }
 
 TEST_F(StoreTest, ExitReportsTheClosedStoreOnceAndOnlyToAnOpener) {
