@@ -224,10 +224,15 @@ MAKERS = (synth.__file__, __file__)
 EFFECT_IDS = sorted(set(range(29)) - {15, 23})
 
 
+# The game plays every file at full volume: the levels leave room for music and a few effects at once.
+MUSIC_PEAK = 0.45
+EFFECT_LEVEL = 0.6
+
+
 def files():
     for music, render in enumerate((menu_track, battle_track, boss_track)):
-        yield f"music/music({music}).ogg", OpusSound(f"music {music}", lambda r=render: normalize(r(), 0.8),
+        yield f"music/music({music}).ogg", OpusSound(f"music {music}", lambda r=render: normalize(r(), MUSIC_PEAK),
                                                      MUSIC_RATE, 40, MAKERS)
     for sound in EFFECT_IDS:
-        yield f"sound/sound_{sound}.ogg", OpusSound(f"sound {sound}", lambda s=sound: all_effects()[s],
+        yield f"sound/sound_{sound}.ogg", OpusSound(f"sound {sound}", lambda s=sound: gain(all_effects()[s], EFFECT_LEVEL),
                                                     EFFECT_RATE, 32, MAKERS)
