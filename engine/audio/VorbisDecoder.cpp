@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kPieceFrames = 1024;
+// Rates beyond these are no sound file's: they would make a frame decode far more than it plays.
+constexpr long kLowestRate = 4000, kHighestRate = 384000;
 
 }  // namespace
 
@@ -45,13 +47,18 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(std::shared_ptr<const std::st
   const ov_callbacks callbacks{&File::read, &File::seek, nullptr, &File::tell};
   error = ov_open_callbacks(file.get(), &file->vorbis, nullptr, 0, callbacks);
   if (error != 0) return nullptr;
+  const vorbis_info* info = ov_info(&file->vorbis, -1);
+  if (!info || info->rate < kLowestRate || info->rate > kHighestRate) {
+    ov_clear(&file->vorbis);
+    error = OV_EBADHEADER;
+    return nullptr;
+  }
   return std::unique_ptr<VorbisDecoder>(new VorbisDecoder(std::move(bytes), std::move(file)));
 }
 
 VorbisDecoder::VorbisDecoder(std::shared_ptr<const std::string> bytes, std::unique_ptr<File> file)
     : _bytes(std::move(bytes)), _file(std::move(file)) {
-  const vorbis_info* info = ov_info(&_file->vorbis, -1);
-  if (info && info->rate > 0) _rate = static_cast<int>(info->rate);
+  _rate = static_cast<int>(ov_info(&_file->vorbis, -1)->rate);
   const ogg_int64_t total = ov_pcm_total(&_file->vorbis, -1);
   if (total >= 0) _length = total * kSampleRate / _rate;
 }
