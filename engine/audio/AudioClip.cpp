@@ -110,8 +110,10 @@ size_t AudioClip::decodeUpTo(size_t frames) {
     _samples.resize(held + kPieceFrames * kChannels);
     std::string problem;
     const long got = _decoder->read(_samples.data() + held, kPieceFrames, problem);
-    _samples.resize(held + static_cast<size_t>(std::max(got, 0L)) * kChannels);
-    if (got <= 0) {
+    // A kept clip is as long as the file says, whatever a resampled last piece adds.
+    const size_t whole = static_cast<size_t>(_length) * kChannels;
+    _samples.resize(std::min(held + static_cast<size_t>(std::max(got, 0L)) * kChannels, whole));
+    if (got <= 0 || _samples.size() == whole) {
       if (got < 0) reportDamage(problem);
       _decoder.reset();
     }
