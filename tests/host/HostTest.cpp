@@ -86,7 +86,13 @@ TEST_F(HostTest, AGameThatQuitsIsStartedAgainOnItsSaveWhenAsked) {
   ASSERT_EQ(run("--clock 1781524800 --relaunch --audio '" + sound + "' --script '" + quits + "'"), 0)
       << messages;
   EXPECT_EQ(shown("frames") + " " + shown("launches") + " " + shown("scenes_seen"), "1060 2 [2, 3, 7]");
-  EXPECT_EQ(FileUtils::readFullPath(sound)->size(), 44u + (1060 + 1) * 800 * 4);
+  const std::string recorded = *FileUtils::readFullPath(sound);
+  EXPECT_EQ(recorded.size(), 44u + (1060 + 1) * 800 * 4);
+  EXPECT_NE(recorded.find_first_not_of('\0', 44), std::string::npos);
+  // The frames alone make the sound: the same run gives it again to the last sample.
+  ASSERT_EQ(run("--clock 1781524800 --relaunch --audio '" + sound + "' --script '" + quits + "'"), 0)
+      << messages;
+  EXPECT_TRUE(*FileUtils::readFullPath(sound) == recorded);
   EXPECT_EQ(shown("session"), R"({"level": 3, "mode": 0, "plane": 0})");
   EXPECT_EQ(shown("errors"), "[]");
 }
