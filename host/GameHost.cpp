@@ -11,6 +11,7 @@
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
@@ -83,6 +84,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
       _hostRandom(options.seed.value_or(1)) {
   // Before the game starts: a trace that cannot be written ends the run untouched.
   if (!options.hashTrace.empty()) _hashTrace = std::make_shared<HashTrace>(options.hashTrace);
+  if (!options.audio.empty()) _recording = std::make_shared<WavRecorder>(options.audio);
   prepareFolders(options);
   setUpEngine(options);
   if (loadLibrary) {
@@ -96,6 +98,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 }
 
 GameHost::~GameHost() {
+  _speaker.reset();
   _screen.reset();
   Director::getInstance().releaseScenes();
   GameApplication::unload();
@@ -112,10 +115,13 @@ void GameHost::step(int64_t frames) {
   for (; frames > 0 && !hasEnded(); --frames) {
     ++_frameCount;
     if (_paused) {
+      // What the game left playing goes on in the background.
       Clock::getInstance().advance(director.getFrameInterval());
+      playSound();
       continue;
     }
     director.runFrame();
+    playSound();
     noteScene();
     noteBattleState();
     if (_battle && startUpLoadIsOver()) openBattle(*std::exchange(_battle, std::nullopt));
@@ -123,6 +129,12 @@ void GameHost::step(int64_t frames) {
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
   }
+}
+
+void GameHost::playSound() {
+  const AudioEngine::Mix& mix = AudioEngine::getInstance().mixFrame();
+  if (_recording) _recording->play(_frameCount, mix);
+  if (_speaker) _speaker->play(_frameCount, mix);
 }
 
 void GameHost::openBattle(const BattleOrder& battle) {
@@ -138,6 +150,7 @@ void GameHost::continueFrom(const Continuation& ended) {
   _launches = ended.launches + 1;
   _hostRandom = ended.hostRandom;
   if (ended.hashTrace) _hashTrace = ended.hashTrace;
+  if (ended.recording) _recording = ended.recording;
 }
 
 void GameHost::noteScene() {
@@ -222,6 +235,7 @@ void GameHost::openWindow() {
   _screen->renderer().setTarget(shown);
   _screen->renderer().clear({0, 0, 0, 255});
   Director::getInstance().setRenderer(&_screen->renderer());
+  _speaker = AudioDevice::open();
 }
 
 std::vector<std::string> GameHost::getSnapshots() const {

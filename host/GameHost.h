@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "host/AudioDevice.h"
 #include "host/HashTrace.h"
 #include "host/HostOptions.h"
 #include "host/Screen.h"
+#include "host/WavRecorder.h"
 
 namespace host {
 
@@ -59,7 +61,8 @@ class GameHost {
   // Where frames are drawn: made at first use with a headless GL context, unless a window was
   // opened. Throws HostError when no context can be made.
   Screen& screen();
-  // From now on every frame is drawn and shown in a desktop window.
+  // From now on every frame is drawn and shown in a desktop window, and its sound played on the
+  // audio device when there is one.
   void openWindow();
   bool checksTaps() const { return _checkTaps; }
   // The snapshot files written so far.
@@ -77,15 +80,20 @@ class GameHost {
     std::vector<int> scenesSeen;
     int launches;
     std::mt19937 hostRandom;
-    // Goes on across launches.
+    // Go on across launches.
     std::shared_ptr<HashTrace> hashTrace;
+    std::shared_ptr<WavRecorder> recording;
   };
-  Continuation continuation() const { return {_frameCount, _scenesSeen, _launches, _hostRandom, _hashTrace}; }
+  Continuation continuation() const {
+    return {_frameCount, _scenesSeen, _launches, _hostRandom, _hashTrace, _recording};
+  }
   void continueFrom(const Continuation& ended);
 
  private:
   void noteScene();
   void noteBattleState();
+  // Mixes the frame's sound and sends it where it is heard or recorded.
+  void playSound();
 
   std::shared_ptr<java::DesktopJavaPart> _java;
   int64_t _frameCount = 0;
@@ -102,6 +110,8 @@ class GameHost {
   int _launches = 1;
   std::mt19937 _hostRandom;
   std::shared_ptr<HashTrace> _hashTrace;
+  std::shared_ptr<WavRecorder> _recording;
+  std::unique_ptr<AudioDevice> _speaker;
 };
 
 }  // namespace host

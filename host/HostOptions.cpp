@@ -27,8 +27,8 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
   --remote JSON      answer the remote-configuration request with JSON (default: {})
   --snapshot FRAME FILE.png
                      write that frame as a PNG once it has run (repeatable)
-  --window           show the game in a window at 60 frames a second, until it is closed;
-                     the mouse is a finger and Escape the back key
+  --window           show the game in a window at 60 frames a second, until it is closed, and
+                     play its sound; the mouse is a finger and Escape the back key
   --check-taps       fail a tapw line whose widget is covered, transparent or off the screen
                      where the finger lands
   --relaunch         when the game ends before the script, start it again on the same saved
@@ -38,6 +38,8 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
                      MODE 0 campaign, 2 endless, 3 tutorial; LEVEL from 0 to 99
   --hash-trace FILE  write the battle state hash every 60 battle steps to FILE, one line
                      "STEP HASH" each; a new battle counts its steps from 0 again
+  --audio FILE.wav   write the sound of the whole run to FILE.wav (16-bit stereo, 48 kHz),
+                     frame by frame: frame N is sample frames N*800 to N*800+799
   --help             print this text
 )";
 
@@ -145,6 +147,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
       options.battle = battleOrder(option, mode, value());
     }
     else if (option == "--hash-trace") options.hashTrace = value();
+    else if (option == "--audio") options.audio = value();
     else if (option == "--help") options.help = true;
     else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
     // clang-format on

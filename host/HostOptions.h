@@ -61,6 +61,8 @@ struct HostOptions {
   std::optional<BattleOrder> battle;
   // Where to write the battle state hash every 60 battle steps, if anywhere.
   std::string hashTrace;
+  // Where to write the whole run's sound as a WAV file, if anywhere.
+  std::string audio;
   bool help = false;
 };
 

@@ -26,6 +26,9 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 Window::Window(const View& view) : _view(view) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // The context comes from EGL, as the headless one does: X servers without GLX's ES profile
+  // (Xvfb, say) serve it that way too.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("SDL_Init");
   // Without a display SDL falls back to drawing nowhere; only take that when asked for it.
   const std::string driver = SDL_GetCurrentVideoDriver();

@@ -42,7 +42,8 @@ bool play(const HostOptions& options) {
       // The player opens the game again: on the same saved state, the clock where it stood.
       launch.fresh = false;
       launch.battle.reset();
-      launch.hashTrace.clear();  // the trace goes on in the same file
+      launch.hashTrace.clear();  // the trace and the sound go on in the same files
+      launch.audio.clear();
       launch.clock = engine::Clock::getInstance().now();
       orvo::UserDefaultDB::commit("the game has ended");
       const GameHost::Continuation ended = game->continuation();

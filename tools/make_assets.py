@@ -9,7 +9,8 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import art, bodies, config, equipment, formats, layouts, maps, models, pictures_check, texts  # noqa: E402
+from assetgen import (art, bodies, config, equipment, formats, layouts, maps, models, pictures_check, sounds,  # noqa: E402
+                      texts)
 from assetgen import (screens_battle, screens_campaign, screens_endless, screens_hangar, screens_hub,  # noqa: E402
                       screens_rewards, screens_shops, screens_store, screens_upgrades)
 
@@ -18,7 +19,7 @@ HAND_WRITTEN = ("scripts/", "shaders/")
 
 
 def generate():
-    modules = (art, bodies, config, equipment, layouts, maps, models, texts, screens_campaign, screens_store,
+    modules = (art, bodies, config, equipment, layouts, maps, models, sounds, texts, screens_campaign, screens_store,
                screens_rewards, screens_upgrades, screens_shops, screens_hangar, screens_battle, screens_hub,
                screens_endless)
     files, makers = {}, {}
@@ -49,8 +50,11 @@ def main():
     files = generate()
     if not parser.parse_args().check:
         for name, content in files.items():
-            (ASSETS / name).parent.mkdir(parents=True, exist_ok=True)
-            (ASSETS / name).write_bytes(content)
+            path = ASSETS / name
+            data = formats.content_to_write(content, path.read_bytes() if path.is_file() else None)
+            if data is not None:
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_bytes(data)
     problems = list(differences(files))
     on_disk = {path.relative_to(ASSETS).as_posix(): path.read_bytes() for path in ASSETS.rglob("*") if path.is_file()}
     problems += pictures_check.check(on_disk)

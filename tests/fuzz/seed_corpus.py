@@ -34,6 +34,7 @@ FILE_SEEDS = {
     "particles": [("pack-", "particle/*.plist")],
     "host_script": [("pack-", "scripts/*.txt"), ("tests-", "host/scripts/*.txt")],
     "body_definitions": [("pack-", "txt/physicsBodys.plist")],
+    "sound": [("pack-", "sound/*.ogg"), ("tests-", "engine/audio/*.ogg")],
 }
 # The keys of the saved tables, as the game names them.
 TABLES = ["plane", "wingman", "armor", "missile", "user", "commonLevel", "eliteLevel", "date", "timer",

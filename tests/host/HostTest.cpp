@@ -81,8 +81,18 @@ TEST_F(HostTest, AGameThatQuitsIsStartedAgainOnItsSaveWhenAsked) {
   ASSERT_EQ(run("--clock 1781524800 --script '" + quits + "'"), 0) << messages;
   EXPECT_EQ(shown("frames") + " " + shown("launches") + " " + shown("scenes_seen"), "700 1 [2, 3]");
 
-  ASSERT_EQ(run("--clock 1781524800 --relaunch --script '" + quits + "'"), 0) << messages;
+  // The recording of the run's sound goes on across the launches, 800 stereo frames a frame.
+  const std::string sound = folder / "run.wav";
+  ASSERT_EQ(run("--clock 1781524800 --relaunch --audio '" + sound + "' --script '" + quits + "'"), 0)
+      << messages;
   EXPECT_EQ(shown("frames") + " " + shown("launches") + " " + shown("scenes_seen"), "1060 2 [2, 3, 7]");
+  const std::string recorded = *FileUtils::readFullPath(sound);
+  EXPECT_EQ(recorded.size(), 44u + (1060 + 1) * 800 * 4);
+  EXPECT_NE(recorded.find_first_not_of('\0', 44), std::string::npos);
+  // The frames alone make the sound: the same run gives it again to the last sample.
+  ASSERT_EQ(run("--clock 1781524800 --relaunch --audio '" + sound + "' --script '" + quits + "'"), 0)
+      << messages;
+  EXPECT_TRUE(*FileUtils::readFullPath(sound) == recorded);
   EXPECT_EQ(shown("session"), R"({"level": 3, "mode": 0, "plane": 0})");
   EXPECT_EQ(shown("errors"), "[]");
 }
@@ -162,6 +172,7 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"--snapshot 5 /no/where/a.png", "", 2, "the snapshot \"/no/where/a.png\" cannot be written"},
       {"", "5 snap", 4, "line 1: expected a file name"},
       {"--hash-trace /no/where/trace", "", 2, "the hash trace \"/no/where/trace\" cannot be written"},
+      {"--audio /no/where/run.wav", "", 2, "the sound file \"/no/where/run.wav\" cannot be written"},
   };
   for (const Case& c : cases) {
     const std::string played =
@@ -199,6 +210,11 @@ TEST_F(HostTest, ABrokenPackFailsTheRunButADamagedSaveIsOnlyReported) {
   EXPECT_NE(shown("errors").find("\"times_trigger\" is 0, below 1"), std::string::npos) << shown("errors");
   EXPECT_EQ(shown("player"),
             R"({"cur_level": 0, "exp": 0, "gems": 20, "gold": 1000, "level": 0, "stars": 0})");
+
+  // A sound that does not decode is found when it is first played: a tap plays the button's.
+  replaceAsset("sound/sound_0.ogg", "no sound here");
+  EXPECT_EQ(run("--script '" + folder.write("script", "100 tapw StartBtn\n") + "'"), 3);
+  EXPECT_NE(messages.find("the data pack is broken: sound/sound_0.ogg"), std::string::npos) << messages;
 }
 
 }  // namespace

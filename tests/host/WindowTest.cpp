@@ -1,8 +1,11 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/app/Director.h"
+#include "engine/files/FileUtils.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -48,6 +51,27 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
   SDL_PushEvent(&escape);
   step(kSettleFrames);
   EXPECT_EQ(host::screenNames().back(), "ExitUI");
+}
+
+// SDL's disk driver writes what the device plays to a file: the menu's music, as 32-bit floats.
+TEST_F(WindowTest, TheSoundPlaysOnTheAudioDevice) {
+  const std::string played = folder / "played.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  storeBeforehand({{"guide_0", "0|3"}});
+  options.frame = {270, 480};
+  launchTo(orvo::SCENE_MAIN);
+  game->openWindow();
+  step(60);
+  game.reset();
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  const std::string bytes = *FileUtils::readFullPath(played);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  // Most of the second went through, with the track in it.
+  EXPECT_GT(samples.size(), 48000u);
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ import math
 import zlib
 
 from .config import IDS_PER_MATERIAL_TYPE
-from .formats import jpeg_file, json_file, plist_file, png_file, point, silent_ogg_file, webp_file
+from .formats import jpeg_file, json_file, plist_file, png_file, point, webp_file
 from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
@@ -311,11 +311,6 @@ def files():
     yield "json/res.json", json_file({"png": [f"{stem}.png" for stem in ATLASES]})
     for name, size, kind in PICTURES + BACKDROPS:
         yield picture(name, size, kind)
-
-    for music in range(3):
-        yield f"music/music({music}).ogg", silent_ogg_file(2)
-    for sound in sorted(set(range(29)) - {15, 23}):
-        yield f"sound/sound_{sound}.ogg", silent_ogg_file(0.2)
 
     yield "spine/effect/sucAni.skel", json_file({"bounds": [-400, -150, 800, 300], "animations": {"none": {"duration": 1.6}}})
     yield "spine/effect/sucAni.atlas", json_file({"pages": []})

@@ -1,7 +1,11 @@
 """Writers for the file formats of the pack, on the standard library alone."""
+import hashlib
 import json
+import pathlib
 import plistlib
 import struct
+import subprocess
+import tempfile
 import xml.etree.ElementTree as xml
 import zlib
 
@@ -247,27 +251,68 @@ def webp_file(width, height, pixel):
     return b"RIFF" + struct.pack("<I", 4 + len(chunk)) + b"WEBP" + chunk
 
 
-def silent_ogg_file(seconds):
-    """Ogg Opus made of silent 20 ms packets; up to five seconds."""
-    def page(flags, position, sequence, packets):
-        data = bytearray(struct.pack("<4sBBqIIIB", b"OggS", 0, flags, position, 1, sequence, 0, len(packets)))
-        data += bytes(map(len, packets)) + b"".join(packets)
-        crc = 0
-        for byte in data:
-            crc ^= byte << 24
-            for _ in range(8):
-                crc = (crc << 1 ^ 0x104C11DB7) if crc & 0x80000000 else crc << 1
-        data[22:26] = struct.pack("<I", crc)
-        return bytes(data)
+class OpusSound:
+    """An Ogg Opus file of synthesized samples, encoded by opus-tools' opusenc when the pack is
+    written. Encoders of other versions or on other processors may give other bytes for the same
+    samples, so the file carries the fingerprint of what made it (the synthesizer's sources and
+    the sound's name and settings) in its tags, and that is what the check compares."""
+    TAG = "ORVO_SOURCE"
 
-    count = round(seconds * 50)
-    return (page(2, 0, 0, [b"OpusHead" + struct.pack("<BBHIhB", 1, 1, 312, 48000, 0, 0)])
-            + page(0, 0, 1, [b"OpusTags" + struct.pack("<I4sI", 4, b"orvo", 0)])
-            + page(4, count * 960, 2, [b"\xf8\xff\xfe"] * count))
+    def __init__(self, name, render, rate, kilobits, makers):
+        self.render, self.rate, self.kilobits = render, rate, kilobits
+        digest = hashlib.sha256(f"{name} {rate} {kilobits}".encode())
+        for maker in makers:
+            digest.update(pathlib.Path(maker).read_bytes())
+        self.fingerprint = digest.hexdigest()[:32]
+
+    def encode(self):
+        from .synth import to_pcm16
+        with tempfile.TemporaryDirectory() as folder:
+            source, encoded = pathlib.Path(folder, "in.raw"), pathlib.Path(folder, "out.opus")
+            source.write_bytes(to_pcm16(self.render()))
+            try:
+                subprocess.run(["opusenc", "--quiet", "--raw", "--raw-chan", "1", "--raw-rate", str(self.rate),
+                                "--bitrate", str(self.kilobits), "--serial", "1", "--padding", "0",
+                                "--comment", f"{self.TAG}={self.fingerprint}", str(source), str(encoded)],
+                               check=True)
+            except FileNotFoundError:
+                raise SystemExit("opusenc is missing: install opus-tools (tools/packages.txt)")
+            return encoded.read_bytes()
+
+
+def opus_tags(data):
+    """The comments of an Ogg Opus file's tag header, as a dictionary (empty when there is none)."""
+    at = data.find(b"OpusTags")
+    if at < 0:
+        return {}
+    try:
+        at += 8
+        vendor, = struct.unpack_from("<I", data, at)
+        at += 4 + vendor
+        count, = struct.unpack_from("<I", data, at)
+        at += 4
+        tags = {}
+        for _ in range(count):
+            length, = struct.unpack_from("<I", data, at)
+            key, _, value = data[at + 4:at + 4 + length].decode("utf-8", "replace").partition("=")
+            tags[key.upper()] = value
+            at += 4 + length
+        return tags
+    except struct.error:
+        return {}
+
+
+def content_to_write(generated, found):
+    """The bytes to write for a generated file, or None when the file found may stay."""
+    if isinstance(generated, OpusSound):
+        return None if found is not None and same_content("", generated, found) else generated.encode()
+    return generated
 
 
 def same_content(name, generated, found):
-    """PNGs are compared unpacked: zlib versions compress differently."""
+    """PNGs are compared unpacked: zlib versions compress differently. Sounds by what made them."""
+    if isinstance(generated, OpusSound):
+        return opus_tags(found).get(OpusSound.TAG) == generated.fingerprint
     if not name.endswith(".png") or generated == found:
         return generated == found
     data_at = len(PNG_SIGNATURE) + 25 + 8
