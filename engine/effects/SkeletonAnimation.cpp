@@ -46,6 +46,8 @@ bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atl
   _boneTransforms.resize(_data.bones.size());
   _slots.resize(_data.slots.size());
   _blended.resize(_data.bones.size() * 3 + _data.slots.size());
+  // The setup pose, for a mix that starts before the first update to blend from.
+  pose();
   return true;
 }
 
