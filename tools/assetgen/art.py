@@ -1,4 +1,4 @@
-"""The pack's pictures, silent audio, and one sample each of a skeleton and a particle system.
+"""The pack's pictures, silent audio, and the particle systems of hits and pickups.
 
 Every image is made by picture(name, size, kind): a simple shape of its kind in a colour of its
 own (taken from its name), so that two images never look alike and a snapshot shows which

@@ -194,6 +194,7 @@ def boss(path, size):
 def burst(path, size, duration, sparks, tint, ring=True):
     """Played once: a ring swells and fades while sparks fly out from the middle."""
     width, height = size
+    # The sparks fly to the edge of the bounds, the ring as far as the narrower side.
     reach = min(width, height) * 0.45
     bones = [{"name": "root"}, {"name": "ring", "parent": "root"},
              *({"name": f"spark{i}", "parent": "root"} for i in range(sparks))]
@@ -210,9 +211,8 @@ def burst(path, size, duration, sparks, tint, ring=True):
     for i in range(sparks):
         turn = 2 * math.pi * i / sparks
         bone_keys[f"spark{i}"] = {
-            "translate": [key(0, BURST, x=0, y=0), key(duration, x=round(math.cos(turn) * reach, 1),
-                                                         y=round(math.sin(turn) * reach * height / width if width > height * 2
-                                                                 else math.sin(turn) * reach, 1))],
+            "translate": [key(0, BURST, x=0, y=0), key(duration, x=round(math.cos(turn) * width * 0.45, 1),
+                                                         y=round(math.sin(turn) * height * 0.45, 1))],
             "scale": [key(0, EASE, **both(1.2)), key(duration, **both(0.3))]}
         slot_keys[f"spark{i}"] = {"color": [key(0, color=tint), key(duration * 0.6, EASE, color=tint),
                                             key(duration, color=faded)]}
