@@ -8,9 +8,9 @@ namespace {
 
 using namespace engine;
 
-// The pack's boss posed frame after frame as in its phase change: a looping animation mixing
-// into the next on one track, another playing on a second. Allocations are counted per frame
-// once both animations have started; posing a frame should make none.
+// The pack's boss posed frame after frame (as drawing would) as in its phase change: a looping animation
+// mixing into the next on one track, another playing on a second. Allocations are counted per frame once both
+// animations have started; posing a frame should make none.
 void PoseABoss(benchmark::State& state) {
   host::GameHost game(bench::newPlayer());
   game.step(bench::kLoadFrames);
@@ -27,6 +27,7 @@ void PoseABoss(benchmark::State& state) {
   for (auto _ : state) {
     const uint64_t before = AllocationCounter::mallocs();
     boss->update(1.f / 60);
+    benchmark::DoNotOptimize(boss->findBoneTransform("hull"));
     mallocs += AllocationCounter::mallocs() - before;
     ++frames;
   }

@@ -46,8 +46,6 @@ bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atl
   _boneTransforms.resize(_data.bones.size());
   _slots.resize(_data.slots.size());
   _blended.resize(_data.bones.size() * 3 + _data.slots.size());
-  // The setup pose, for a mix that starts before the first update to blend from.
-  pose();
   return true;
 }
 
@@ -75,8 +73,11 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
   const EntryPtr entry = makeEntry(track, name, loop);
   if (!entry) return nullptr;
   const RefPtr<Node> keepAlive(this);
+  // The pose a mix blends from.
+  if (!_mixes.empty()) ensurePosed();
   const auto old = std::exchange(_tracks[track], {entry});
   takeOver(old.empty() ? nullptr : old.front(), entry);
+  _posed = false;
   return getCurrent(track);
 }
 
@@ -93,6 +94,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
 
 void SkeletonAnimation::clearTrack(int track) {
   _trackPoses[track].animation = -1;
+  _posed = false;
   const auto old = std::exchange(_tracks[track], {});
   if (!old.empty()) notify(*old.front(), old.front()->onEnd, _onEnd);
 }
@@ -110,7 +112,8 @@ bool SkeletonAnimation::setSkin(const std::string& skin) {
   return true;
 }
 
-const AffineTransform* SkeletonAnimation::findBoneTransform(const std::string& bone) const {
+const AffineTransform* SkeletonAnimation::findBoneTransform(const std::string& bone) {
+  ensurePosed();
   for (size_t i = 0; i < _data.bones.size(); ++i) {
     if (_data.bones[i].name == bone) return &_boneTransforms[i];
   }
@@ -124,7 +127,7 @@ void SkeletonAnimation::takeOver(const EntryPtr& previous, const EntryPtr& next)
   if (previous) {
     const auto mix = _mixes.find({previous->animation, next->animation});
     if (mix != _mixes.end()) next->mixDuration = mix->second;
-    // Blends from the pose last shown.
+    // Blends from the pose of this moment.
     if (next->mixDuration > 0) {
       track.bonesFrom = _bones;
       track.slotsFrom = _slots;
@@ -141,7 +144,7 @@ void SkeletonAnimation::update(float dt) {
   }
   // Tracks are emptied but never erased, so listeners cannot break this walk.
   for (const auto& track : _tracks) advanceTrack(track.first, dt * _timeScale);
-  pose();
+  _posed = false;
 }
 
 void SkeletonAnimation::advanceTrack(int track, double dt) {
@@ -154,8 +157,10 @@ void SkeletonAnimation::advanceTrack(int track, double dt) {
     const bool nextIsDue = queue.size() > 1 && queue.front() == current &&
                            current->time >= queue[1]->startAfter - kTimeTolerance;
     if (!nextIsDue) return;
+    if (!_mixes.empty()) ensurePosed();
     queue.pop_front();
     takeOver(current, EntryPtr(queue.front()));
+    _posed = false;
   }
 }
 
@@ -172,6 +177,12 @@ void SkeletonAnimation::play(TrackEntry& entry, double dt) {
     }
   }
   if (passesAt(entry, entry.time) > passesAt(entry, from)) notify(entry, entry.onComplete, _onComplete);
+}
+
+void SkeletonAnimation::ensurePosed() {
+  if (_posed) return;
+  pose();
+  _posed = true;
 }
 
 void SkeletonAnimation::pose() {
@@ -279,6 +290,7 @@ void SkeletonAnimation::blend(const TrackPose& track, int animation, float share
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transform) {
   if (_bounds == Rect()) return;
   if (_data.slots.empty()) return drawBoundingBox(renderer, transform);
+  ensurePosed();
   const Color4B& tint = getDisplayedColor();
   const AffineTransform scaled = AffineTransform{_loadScale, 0, 0, _loadScale, 0, 0}.concat(transform);
   for (size_t i = 0; i < _slots.size(); ++i) {

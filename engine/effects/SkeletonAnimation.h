@@ -100,12 +100,13 @@ class SkeletonAnimation : public Node {
     _onEvent = std::move(listener);
   }
 
-  // Runs every frame on stage; update(0) sets the first pose.
+  // Runs every frame on stage; update(0) readies the bounds. The pose is worked out when it is
+  // drawn or asked for, and when a mix begins.
   void update(float dt);
   // The skeleton's box around the node's origin, as its file gives it; empty before the first update.
   const Rect& getSkeletonBounds() const { return _bounds; }
   // The posed bone's transform to the node's space; null for a bone the skeleton lacks.
-  const AffineTransform* findBoneTransform(const std::string& bone) const;
+  const AffineTransform* findBoneTransform(const std::string& bone);
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -128,6 +129,7 @@ class SkeletonAnimation : public Node {
   void takeOver(const EntryPtr& previous, const EntryPtr& next);
   void advanceTrack(int track, double dt);
   void play(TrackEntry& entry, double dt);
+  void ensurePosed();
   void pose();
   void apply(const SkeletonData::Animation& animation, float time);
   void blend(const TrackPose& track, int animation, float share);
@@ -139,7 +141,8 @@ class SkeletonAnimation : public Node {
   float _timeScale = 1;
   std::string _skin;
   int _skinIndex = 0;
-  // The pose of the last update; sized once, when the file is read.
+  // The pose, sized once, when the file is read; worked out again only when it is out of date.
+  bool _posed = false;
   std::vector<SkeletonData::BonePose> _bones;
   std::vector<AffineTransform> _boneTransforms;
   std::vector<SlotPose> _slots;
