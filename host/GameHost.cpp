@@ -15,12 +15,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
-#include "engine/graphics/Fonts.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/RootUI.h"
 #include "framework/SceneManager.h"
 #include "framework/loading/LoadUI.h"
+#include "host/DesktopFonts.h"
 #include "host/HeadlessGL.h"
 #include "host/Window.h"
 #include "library/StartHook.h"
@@ -32,9 +32,6 @@ using orvo::GameApplication;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Debian's fonts-dejavu-core.
-constexpr const char* kDesktopFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void prepareFolders(const HostOptions& options) {
   std::error_code error;
@@ -70,7 +67,7 @@ void setUpEngine(const HostOptions& options) {
   FileUtils::getInstance().setWritablePath(options.data);
   Device::getInstance().setLanguage(options.language);
   TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
-  Fonts::getInstance().setFontFile(kDesktopFont);
+  useDesktopFonts();
   if (options.frame) Director::getInstance().setView(View(*options.frame));
   if (options.seed) Random::getInstance().seed(*options.seed);
   if (options.clock) Clock::getInstance().set(*options.clock);

@@ -5,8 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/base/Value.h"
+#include "engine/effects/SkeletonData.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,15 +30,40 @@ struct TrackEntry {
   Listener onStart, onComplete, onEnd;
 };
 
-// A skeletal animation's timing and events. It has no bones: it draws its attachments, or
-// where it names none, its bounding box as a tinted frame.
+// A skeletal animation: a tree of bones posed by the animations playing on its tracks, and
+// slots on the bones that each show one attachment of the skin. A skeleton without slots
+// draws its bounding box as a tinted frame.
 //
 // A ".skel" file is JSON, and its ".atlas" must lie beside it:
-//   {"bounds": [x, y, w, h], "skins": ["a", ...],
-//    "animations": {"name": {"duration": seconds, "events": [{"time": seconds, "name": "hit"}]}},
-//    "attachments": [{"image": file or "frame": sprite frame, "position": [x, y], "size": [w, h]}]}
-// An attachment's position is its middle from the node's origin; it and the size are scaled
-// like the bounds.
+//   {"bounds": [x, y, w, h],
+//    "bones": [BONE, ...], "slots": [SLOT, ...],
+//    "skins": {"default": SKIN, "name": SKIN, ...},
+//    "animations": {"name": ANIMATION, ...}}
+// BONE: {"name": n, "parent": bone, "x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1}
+//   Its setup pose, relative to its parent (listed before it); a bone without a parent hangs
+//   from the node's origin. Angles are degrees, counter-clockwise.
+// SLOT: {"name": n, "bone": bone, "attachment": name, "color": "rrggbbaa", "blend": "additive"}
+//   Slots draw in their order, each its attachment (none when left out) tinted by its colour;
+//   "blend" is "alpha" by default.
+// SKIN: {"slot": {"attachment name": {"image": file or "frame": sprite frame,
+//                                     "x": 0, "y": 0, "rotation": 0, "width": w, "height": h}}}
+//   The attachment's middle in its bone's space; without a width and height, the picture's own.
+//   A skin set by setSkin shows its attachments where it has them, the default skin's elsewhere.
+// ANIMATION: {"duration": seconds, "events": [{"time": seconds, "name": "hit"}, ...],
+//   "bones": {"bone": {"rotate": [{"time": t, "angle": a, "curve": C}, ...],
+//                      "translate": [{"time": t, "x": x, "y": y, "curve": C}, ...],
+//                      "scale": [{"time": t, "x": x, "y": y, "curve": C}, ...]}},
+//   "slots": {"slot": {"attachment": [{"time": t, "name": attachment or null}, ...],
+//                      "color": [{"time": t, "color": "rrggbbaa", "curve": C}, ...]}}}
+//   Keys are in time order. A rotation or translation adds to the bone's setup pose, a scale
+//   multiplies it; a colour replaces the slot's. Before its first key and after its last a
+//   timeline holds that key's value. C shapes the way to the next key: linear when left out,
+//   "stepped" (the value holds until the next key), or [x1, y1, x2, y2], a bezier curve of
+//   time to value from (0, 0) to (1, 1) in shares of the way.
+// Tracks pose in the order of their numbers, a later one over an earlier one where both key
+// the same property. An animation taking over a track with a mix blends from the pose of the
+// moment it took over to its own over the mix's seconds. Positions and sizes are scaled by
+// the scale the skeleton is made with, and so are the bounds.
 class SkeletonAnimation : public Node {
  public:
   // Logs and answers null for a missing or malformed file.
@@ -56,7 +82,7 @@ class SkeletonAnimation : public Node {
   TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
   void clearTrack(int track);
   TrackEntry* getCurrent(int track) const;
-  bool hasAnimation(const std::string& name) const { return !(*_data)["animations"][name].isNull(); }
+  bool hasAnimation(const std::string& name) const { return _data.findAnimation(name) >= 0; }
 
   void setMix(const std::string& from, const std::string& to, float seconds) { _mixes[{from, to}] = seconds; }
   void setTimeScale(float scale) { _timeScale = scale; }
@@ -74,27 +100,55 @@ class SkeletonAnimation : public Node {
     _onEvent = std::move(listener);
   }
 
-  // Runs every frame on stage; update(0) sets the first pose.
+  // Runs every frame on stage; update(0) readies the bounds. The pose is worked out when it is
+  // drawn or asked for, and when a mix begins.
   void update(float dt);
-  // The posed skeleton's box around the node's origin; empty before the first update.
+  // The skeleton's box around the node's origin, as its file gives it; empty before the first update.
   const Rect& getSkeletonBounds() const { return _bounds; }
+  // The posed bone's transform to the node's space; null for a bone the skeleton lacks.
+  const AffineTransform* findBoneTransform(const std::string& bone);
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
   using EntryPtr = std::shared_ptr<TrackEntry>;
+  struct SlotPose {
+    int attachment = -1;
+    Color4F color;
+  };
+  // What a track plays, and the pose it blends from while it mixes in.
+  struct TrackPose {
+    int animation = -1;
+    int previous = -1;
+    std::vector<SkeletonData::BonePose> bonesFrom;
+    std::vector<SlotPose> slotsFrom;
+  };
 
   EntryPtr makeEntry(int track, const std::string& name, bool loop) const;
   void takeOver(const EntryPtr& previous, const EntryPtr& next);
   void advanceTrack(int track, double dt);
   void play(TrackEntry& entry, double dt);
+  void ensurePosed();
+  void pose();
+  void apply(const SkeletonData::Animation& animation, float time);
+  void blend(const TrackPose& track, int animation, float share);
+  void drawBoundingBox(Renderer& renderer, const AffineTransform& transform);
 
-  const Value* _data = &Value::Null;
+  SkeletonData _data;
   std::string _file;
   float _loadScale = 1;
   float _timeScale = 1;
   std::string _skin;
+  int _skinIndex = 0;
+  // The pose, sized once, when the file is read; worked out again only when it is out of date.
+  bool _posed = false;
+  std::vector<SkeletonData::BonePose> _bones;
+  std::vector<AffineTransform> _boneTransforms;
+  std::vector<SlotPose> _slots;
+  // Per bone (rotation, translation, scale) and slot (colour): whether a mixing track blends it.
+  std::vector<bool> _blended;
+  std::map<int, TrackPose> _trackPoses;
   Rect _bounds;
   std::map<std::pair<std::string, std::string>, float> _mixes;
   // The front of each queue is the entry playing.

@@ -29,39 +29,67 @@ Fonts::Fonts() : _freeType(std::make_unique<FreeType>()) {}
 
 Fonts::~Fonts() {
   if (_face) FT_Done_Face(faceOf(_face));
+  for (void* face : _fallbacks) FT_Done_Face(faceOf(face));
   if (_freeType->stroker) FT_Stroker_Done(_freeType->stroker);
   if (_freeType->library) FT_Done_FreeType(_freeType->library);
 }
 
-bool Fonts::setFontFile(const std::string& path) {
+void* Fonts::openFace(const std::string& path) {
   if (!_freeType->library && FT_Init_FreeType(&_freeType->library) != 0) {
     logError("FreeType cannot start");
-    return false;
+    return nullptr;
   }
   FT_Face face = nullptr;
-  if (FT_New_Face(_freeType->library, path.c_str(), 0, &face) != 0) {
+  if (FT_New_Face(_freeType->library, path.c_str(), 0, &face) != 0) return nullptr;
+  if (!_freeType->stroker) FT_Stroker_New(_freeType->library, &_freeType->stroker);
+  // Glyphs of the old fonts are gone.
+  ++_generation;
+  _glyphs.clear();
+  _pages.clear();
+  return face;
+}
+
+bool Fonts::setFontFile(const std::string& path) {
+  void* face = openFace(path);
+  if (!face) {
     logError("the font \"%s\" cannot be read: texts are not drawn", path.c_str());
     return false;
   }
   if (_face) FT_Done_Face(faceOf(_face));
   _face = face;
-  ++_generation;
-  _size = 0;
-  _glyphs.clear();
-  _pages.clear();
-  if (!_freeType->stroker) FT_Stroker_New(_freeType->library, &_freeType->stroker);
   return true;
 }
 
-bool Fonts::setSize(int size) {
-  if (size == _size) return true;
-  if (FT_Set_Pixel_Sizes(faceOf(_face), 0, static_cast<FT_UInt>(size)) != 0) return false;
-  _size = size;
+bool Fonts::addFallbackFontFile(const std::string& path) {
+  void* face = openFace(path);
+  if (!face) {
+    logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn", path.c_str());
+    return false;
+  }
+  _fallbacks.push_back(face);
   return true;
+}
+
+void* Fonts::faceFor(uint32_t codepoint) const {
+  if (!_face || FT_Get_Char_Index(faceOf(_face), codepoint) != 0) return _face;
+  for (void* face : _fallbacks) {
+    if (FT_Get_Char_Index(faceOf(face), codepoint) != 0) return face;
+  }
+  return _face;
+}
+
+bool Fonts::hasGlyph(uint32_t codepoint) const {
+  return _face && FT_Get_Char_Index(faceOf(faceFor(codepoint)), codepoint) != 0;
+}
+
+bool Fonts::setSize(void* face, int size) {
+  const FT_Face font = faceOf(face);
+  if (font->size && font->size->metrics.x_ppem == size && font->size->metrics.y_ppem == size) return true;
+  return FT_Set_Pixel_Sizes(font, 0, static_cast<FT_UInt>(size)) == 0;
 }
 
 Fonts::Metrics Fonts::metrics(int size) {
-  if (!_face || !setSize(std::max(size, 1))) return {};
+  if (!_face || !setSize(_face, std::max(size, 1))) return {};
   const FT_Size_Metrics& m = faceOf(_face)->size->metrics;
   return {m.ascender / 64.f, m.height / 64.f};
 }
@@ -72,9 +100,9 @@ const Fonts::Glyph* Fonts::glyph(uint32_t codepoint, int size, int outline) {
   const auto key = std::make_tuple(codepoint, size, outline);
   if (const auto found = _glyphs.find(key); found != _glyphs.end()) return &found->second;
 
-  FT_Face face = faceOf(_face);
+  FT_Face face = faceOf(faceFor(codepoint));
   Glyph made;
-  if (setSize(size) && FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT) == 0) {
+  if (setSize(face, size) && FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT) == 0) {
     made.advance = face->glyph->advance.x / 64.f;
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) == 0) {

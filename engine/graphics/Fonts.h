@@ -13,7 +13,9 @@
 namespace engine {
 
 // The font that texts are set in, rasterised by FreeType into shared atlas textures, at whole
-// pixel sizes (one pixel per design unit), plain or outlined. Main thread only.
+// pixel sizes (one pixel per design unit), plain or outlined. A character the main font lacks
+// is taken from the first fallback font that has it; lines are spaced by the main font.
+// Main thread only.
 class Fonts {
  public:
   struct Glyph {
@@ -37,7 +39,11 @@ class Fonts {
   // A TrueType or OpenType file at a full path; false (logged) when it cannot be read. Until
   // one is set, texts are measured by an estimate and not drawn.
   bool setFontFile(const std::string& path);
+  // Appended to the fallbacks; false (logged) when it cannot be read.
+  bool addFallbackFontFile(const std::string& path);
   bool isAvailable() const { return _face != nullptr; }
+  // Whether the main font or a fallback draws the character.
+  bool hasGlyph(uint32_t codepoint) const;
   // Changes with the font: glyphs of an earlier one are gone.
   uint32_t getGeneration() const { return _generation; }
 
@@ -47,13 +53,16 @@ class Fonts {
 
  private:
   struct FreeType;
-  bool setSize(int size);
+  void* openFace(const std::string& path);
+  // The face that draws the character: the main one when none has it.
+  void* faceFor(uint32_t codepoint) const;
+  bool setSize(void* face, int size);
   Glyph place(const uint8_t* coverage, int width, int rows, int pitch);
 
   std::unique_ptr<FreeType> _freeType;
   void* _face = nullptr;
+  std::vector<void*> _fallbacks;
   uint32_t _generation = 0;
-  int _size = 0;
   std::map<std::tuple<uint32_t, int, int>, Glyph> _glyphs;
   std::vector<RefPtr<Texture>> _pages;
   // Shelf packing on the last page.

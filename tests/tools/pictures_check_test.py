@@ -39,7 +39,8 @@ def pack(**changes):
             {"type": "Button", "name": "Ok", "image": "button.png", "size": [300, 100]},
             {"type": "ImageView", "name": "Back", "image": "back.jpg"},
             {"type": "ImageView", "name": "Star", "frame": "a.png"}]}}).encode(),
-        "spine/plane.skel": json.dumps({"attachments": [{"image": "spine/plane.png", "size": [20, 20]}]}).encode(),
+        "spine/plane.skel": json.dumps(
+            {"skins": {"default": {"body": {"body": {"image": "spine/plane.png", "width": 20, "height": 20}}}}}).encode(),
         "spine/plane.png": solid(20, 20),
         "particle/glow.plist": plist_file({"textureFileName": "button.png"}),
         "data/bullet/bullet(0).tmx": bullet_map((24, 24), ResModel=1, ResName="bullet/bullet(0).png"),

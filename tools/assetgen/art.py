@@ -1,4 +1,4 @@
-"""The pack's pictures, silent audio, and one sample each of a skeleton and a particle system.
+"""The pack's pictures, silent audio, and the particle systems of hits and pickups.
 
 Every image is made by picture(name, size, kind): a simple shape of its kind in a colour of its
 own (taken from its name), so that two images never look alike and a snapshot shows which
@@ -279,9 +279,6 @@ def burst(duration, texture="dot.png"):
                        "textureFileName": texture, "blendFuncDestination": 1})
 
 
-def effect_skeleton(bounds, duration):
-    return json_file({"bounds": bounds, "animations": {"none": {"duration": duration}}})
-
 PICTURES = [
     ("res/button.png", (340, 120), "button"),
     ("res/panel.png", (240, 176), "panel"),
@@ -312,14 +309,6 @@ def files():
     for name, size, kind in PICTURES + BACKDROPS:
         yield picture(name, size, kind)
 
-    yield "spine/effect/sucAni.skel", json_file({"bounds": [-400, -150, 800, 300], "animations": {"none": {"duration": 1.6}}})
-    yield "spine/effect/sucAni.atlas", json_file({"pages": []})
-    # The battle's effects: the boss warning, and what a shield, power-up, supply or super
-    # power-up shows when it is picked up.
-    for stem, bounds, duration in (("warning", [-400, -100, 800, 200], 1.0),
-                                   *((f"propPickup({kind})", [-100, -100, 200, 200], 0.8) for kind in range(7, 11))):
-        yield f"spine/effect/{stem}.skel", effect_skeleton(bounds, duration)
-        yield f"spine/effect/{stem}.atlas", json_file({"pages": []})
     # Hits; kinds 5 and 6 are the tips of the lasers, which come with them.
     for kind in (0, 1, 2, 3, 4, 7, 8, 9):
         yield f"particle/bulletBomb({kind}).plist", burst(0.1)

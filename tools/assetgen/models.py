@@ -1,25 +1,10 @@
 """The models of the battle's entities: the skeletons of the planes, wingmen, armors, enemies and
-bosses and of the hero's effects, the pictures of bullets and beams, and the particle systems of
-the weapons and the hero. Sizes come from the definition maps (maps.py)."""
-from . import maps
+bosses and those of the effects of the battle and the screens (made by skeletons.py), the pictures
+of bullets and beams, and the particle systems of the weapons and the hero. Sizes come from the
+definition maps (maps.py)."""
+from . import maps, skeletons
 from .art import picture
-from .formats import json_file, plist_file
-
-PLANE_ANIMATIONS = {"none": 1.0, "shoot": 0.5}
-BOSS_ANIMATIONS = {"none": 1.0, "start1": 1.2, "shoot1": 1.0, "start2": 1.5, "shoot2": 1.0}
-
-
-def skeleton(path, size, kind, animations, skins=()):
-    """A skeleton whose one attachment, a picture of its kind, fills its bounds around its origin."""
-    width, height = size
-    image = f"{path}.png"
-    yield picture(image, size, kind)
-    yield f"{path}.skel", json_file({
-        "bounds": [-width // 2, -height // 2, width, height], **({"skins": list(skins)} if skins else {}),
-        "animations": {name: {"duration": seconds} for name, seconds in animations.items()},
-        "attachments": [{"image": image, "position": [0, 0], "size": [width, height]}]})
-    yield f"{path}.atlas", json_file({"pages": []})
-
+from .formats import plist_file
 
 def particles(name, **keys):
     """An endless emitter of dots; the keys override the defaults."""
@@ -33,19 +18,15 @@ def particles(name, **keys):
 def files():
     for i in range(maps.PLANES):
         if i != 5:  # plane 5 is a picture (maps.battle_pictures)
-            yield from skeleton(f"spine/plane/plane({i})", (maps.PLANE, maps.PLANE), "plane", PLANE_ANIMATIONS)
-        yield from skeleton(f"spine/wingman/wingman({i})", (maps.WINGMAN, maps.WINGMAN), "plane", PLANE_ANIMATIONS)
-        yield from skeleton(f"spine/armor/armor({i})", (maps.ARMOR, maps.ARMOR), "box", {"none": 1.0})
+            yield from skeletons.flyer(f"spine/plane/plane({i})", (maps.PLANE, maps.PLANE), "plane")
+        yield from skeletons.flyer(f"spine/wingman/wingman({i})", (maps.WINGMAN, maps.WINGMAN), "plane")
+        yield from skeletons.still(f"spine/armor/armor({i})", (maps.ARMOR, maps.ARMOR), "box")
     for i in range(maps.ENEMIES):
         side = maps.enemy_side(i)
-        yield from skeleton(f"spine/enemy/enemy({i})", (side, side), "enemy", {"none": 1.0})
+        yield from skeletons.enemy(f"spine/enemy/enemy({i})", (side, side))
     for i in range(maps.BOSSES):
-        yield from skeleton(f"spine/boss/boss({i})", (maps.BOSS, maps.BOSS), "boss", BOSS_ANIMATIONS)
-    yield from skeleton("spine/effect/sprint", (240, 400), "beam", {"none": 0.5})
-    # The pickups: coins, and the power-ups by their skin.
-    yield from skeleton("spine/effect/gold", (60, 60), "pickup", {"none": 0.8})
-    yield from skeleton("spine/effect/prop", (100, 100), "pickup", {"none": 1.0}, skins=("7", "8", "9", "10"))
-    yield from skeleton("spine/effect/armorEffect", (260, 260), "ring", {"none": 1.0})
+        yield from skeletons.boss(f"spine/boss/boss({i})", (maps.BOSS, maps.BOSS))
+    yield from skeletons.effects()
 
     for path, kind, size in maps.battle_pictures():
         yield picture(path, size, kind)

@@ -196,8 +196,12 @@ def check(files):
         elif path.endswith(".tmx") and path.startswith("data/"):
             check_definition(pictures, path, data)
         elif path.endswith(".skel"):
-            for attachment in json.loads(data).get("attachments", []):
-                pictures.expect(f"{path} attachment", attachment["image"], False, attachment.get("size"))
+            for skin, slots in json.loads(data).get("skins", {}).items():
+                for slot, attachments in slots.items():
+                    for name, attachment in attachments.items():
+                        size = [attachment["width"], attachment["height"]] if "width" in attachment else None
+                        pictures.expect(f"{path} skin {skin} slot {slot} attachment {name}", attachment["image"],
+                                        False, size)
         elif path.endswith(".plist") and path.startswith("particle/"):
             texture = plistlib.loads(data).get("textureFileName")
             if texture:

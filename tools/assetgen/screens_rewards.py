@@ -135,6 +135,3 @@ def files():
     for name, content in (("AchievementNode", achievement_row()), ("AchievementSubNode", achievement_sub_row()),
                           ("TaskNode", task_row())):
         yield f"prefabs/{name}.csb", json_file(content)
-    yield "spine/effect/upgradeAni.skel", json_file(
-        {"bounds": [-360, -50, 720, 100], "animations": {"none": {"duration": 0.8}, "show": {"duration": 1.2}}})
-    yield "spine/effect/upgradeAni.atlas", json_file({"pages": []})

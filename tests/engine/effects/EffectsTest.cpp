@@ -3,16 +3,38 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ProgressTimer.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "engine/graphics/Image.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 
+// Keeps the corners of every quad drawn.
+struct QuadRecorder final : Renderer {
+  bool draws() const override { return true; }
+  void drawMesh(const Node&, const Mesh& mesh) override {
+    for (size_t i = 0; i < mesh.vertexCount; ++i) corners.push_back(mesh.vertices[i].position);
+    colors.push_back(mesh.vertices[0].color);
+  }
+  void pushClipRect(const Node&, const AffineTransform&, const Rect&) override {}
+  void beginClipMask(const Node&, float) override {}
+  void endClipMask() override {}
+  void popClip() override {}
+  // The middle of the last quad.
+  Vec2 middle() const {
+    Vec2 sum;
+    for (size_t i = corners.size() - 4; i < corners.size(); ++i) sum += corners[i];
+    return sum * 0.25f;
+  }
+  std::vector<Vec2> corners;
+  std::vector<Color4B> colors;
+};
+
 struct EffectsTest : testsupport::EngineTest {
   // A skeleton on stage whose events go to the trace with their frame.
   SkeletonAnimation* skeleton() {
-    files.write("boss.skel", R"({"bounds": [-50, -20, 100, 40], "skins": ["7"], "animations": {
+    files.write("boss.skel", R"({"bounds": [-50, -20, 100, 40], "skins": {"7": {}}, "animations": {
       "idle": {"duration": 1}, "shoot": {"duration": 0.5, "events": [{"time": 0.24, "name": "bang"}]}}})");
     files.write("boss.atlas", "");
     SkeletonAnimation* node = SkeletonAnimation::create("boss.skel", "boss.atlas", 2);
@@ -67,6 +89,107 @@ TEST_F(EffectsTest, ASkeletonFollowsItsTimeScaleAndMayRemoveItselfOnCompletion) 
   EXPECT_TRUE(scene->getChildren().empty());
   EXPECT_EQ(SkeletonAnimation::create("boss.skel", "lost.atlas"), nullptr);
   EXPECT_TRUE(tookError("lost.atlas"));
+}
+
+// An arm on a shoulder: the shoulder moves up linearly, the arm swings from 0 to 90 degrees
+// on an ease and then holds, stepped; its hand shows a picture 10 units out along the arm,
+// which turns red at the step.
+TEST_F(EffectsTest, BoneKeyframesPoseTheAttachmentsWhereTheySay) {
+  Image(4, 2, {255, 255, 255, 255}).savePng(files / "hand.png");
+  files.write("arm.skel", R"({"bounds": [-50, -50, 100, 100],
+    "bones": [{"name": "shoulder", "x": 5}, {"name": "arm", "parent": "shoulder", "rotation": 0, "scaleX": 2}],
+    "slots": [{"name": "hand", "bone": "arm", "attachment": "open"}],
+    "skins": {"default": {"hand": {"open": {"image": "hand.png", "x": 5}, "fist": {"image": "hand.png", "x": 5}}}},
+    "animations": {"swing": {"duration": 2, "events": [{"time": 1.51, "name": "clench"}],
+      "bones": {"shoulder": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 2, "x": 0, "y": 20}]},
+                "arm": {"rotate": [{"time": 0, "angle": 0, "curve": [0, 0, 0, 1]}, {"time": 1, "angle": 90, "curve": "stepped"},
+                                   {"time": 1.5, "angle": 180}]}},
+      "slots": {"hand": {"color": [{"time": 0, "color": "ffffffff", "curve": "stepped"}, {"time": 1.5, "color": "ff0000ff"}],
+                         "attachment": [{"time": 0, "name": "open"}, {"time": 1.9, "name": null}]}}}}})");
+  files.write("arm.atlas", "");
+  SkeletonAnimation* arm = SkeletonAnimation::create("arm.skel", "arm.atlas", 2);
+  ASSERT_NE(arm, nullptr);
+  std::vector<std::string> events;
+  const auto note = [&](const std::string& what, const TrackEntry& entry) {
+    events.push_back(what + "@" + std::to_string(std::lround(entry.time * 60)));
+  };
+  arm->setEventListener([&](TrackEntry& entry, const std::string& name) { note(name, entry); });
+  arm->setCompleteListener([&](TrackEntry& entry) { note("complete", entry); });
+  scene->addChild(arm);
+  arm->setAnimation(0, "swing", false);
+  const auto handAt = [&](int frame) {
+    step(frame - static_cast<int>(std::lround(arm->getCurrent(0)->time * 60)));
+    QuadRecorder recorder;
+    arm->visit(recorder, {});
+    return recorder;
+  };
+  // At 0.5 s: shoulder at y 5, the arm's curve rises fast (x1 = 0, y2 = 1): past the linear 45 degrees.
+  QuadRecorder half = handAt(30);
+  const Vec2 early = half.middle() * 0.5f - Vec2(5, 5);
+  EXPECT_GT(std::atan2(early.y, early.x), degreesToRadians(45));
+  EXPECT_NEAR(early.length(), 10, 0.01);
+  EXPECT_EQ(half.colors.back(), Color4B(255, 255, 255, 255));
+  // At 1.2 s: stepped, the arm points straight up; the arm's x scale stretches the hand along it.
+  QuadRecorder up = handAt(72);
+  EXPECT_NEAR(up.middle().x, 10, 0.01);
+  EXPECT_NEAR(up.middle().y, 2 * (12 + 10), 0.01);
+  Rect extent(up.corners.back(), {});
+  for (size_t i = up.corners.size() - 4; i < up.corners.size(); ++i)
+    extent = extent.unionWithRect({up.corners[i], {}});
+  EXPECT_NEAR(extent.size.width, 2 * 2, 0.01);
+  EXPECT_NEAR(extent.size.height, 2 * 8, 0.01);
+  // At 1.75 s: past the last key it holds 180 degrees, red; then the slot shows nothing.
+  QuadRecorder down = handAt(105);
+  EXPECT_NEAR(down.middle().x, 2 * (5 - 10), 0.01);
+  EXPECT_NEAR(down.middle().y, 2 * 17.5f, 0.01);
+  EXPECT_EQ(down.colors.back(), Color4B(255, 0, 0, 255));
+  EXPECT_EQ(handAt(116).corners.size(), 0u);
+  step(10);
+  EXPECT_EQ(events, (std::vector<std::string>{"clench@91", "complete@120"}));
+}
+
+// Two animations mixed over half a second: half way the bone stands half way between them.
+TEST_F(EffectsTest, AMixBlendsFromThePoseShownToTheNewAnimation) {
+  files.write("mix.skel", R"({"bounds": [0, 0, 1, 1], "bones": [{"name": "b"}],
+    "animations": {"left": {"duration": 1, "bones": {"b": {"translate": [{"time": 0, "x": -10}]}}},
+                   "right": {"duration": 1, "bones": {"b": {"translate": [{"time": 0, "x": 10}],
+                                                           "rotate": [{"time": 0, "angle": 350}]}}}}})");
+  files.write("mix.atlas", "");
+  SkeletonAnimation* node = SkeletonAnimation::create("mix.skel", "mix.atlas");
+  scene->addChild(node);
+  node->setMix("left", "right", 0.5f);
+  node->setAnimation(0, "left", true);
+  step(10);
+  EXPECT_FLOAT_EQ(node->findBoneTransform("b")->tx, -10);
+  node->setAnimation(0, "right", true);
+  step(15);
+  const AffineTransform* bone = node->findBoneTransform("b");
+  EXPECT_NEAR(bone->tx, 0, 0.01);
+  // The short way round: from 0 to -10 degrees, half way at -5.
+  EXPECT_NEAR(radiansToDegrees(std::atan2(bone->b, bone->a)), -5, 0.01);
+  step(30);
+  EXPECT_FLOAT_EQ(node->findBoneTransform("b")->tx, 10);
+  EXPECT_EQ(node->findBoneTransform("nothing"), nullptr);
+}
+
+TEST_F(EffectsTest, ABrokenSkeletonIsReportedByFileAndProblem) {
+  files.write("x.atlas", "");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"bones": [{"name": "a", "parent": "b"}], "animations": {"i": {}}})", R"(bone "a" has no parent)"},
+      {R"({"slots": [{"name": "s", "bone": "b"}], "animations": {"i": {}}})", R"(slot "s" has no bone)"},
+      {R"({"bones": [{"name": "a"}], "animations": {"i": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}}})",
+       R"(animation "i": bone "a" has keys out of order)"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}], "animations": {"i": {}}})",
+       R"(slot "s" has a colour)"},
+      {R"({"bones": []})", "the skeleton has no animations"},
+  };
+  int number = 0;
+  for (const auto& [file, problem] : cases) {
+    const std::string name = "broken" + std::to_string(number++) + ".skel";
+    files.write(name, file);
+    EXPECT_EQ(SkeletonAnimation::create(name, "x.atlas"), nullptr) << file;
+    EXPECT_TRUE(tookError(name + ": " + problem)) << file;
+  }
 }
 
 TEST_F(EffectsTest, AFiniteParticleSystemRemovesItselfOnceItsLastParticleDies) {

@@ -21,7 +21,7 @@ FUZZ_TARGET(input) {
   if (!skeleton) return;
   stage.scene().addChild(skeleton);
   const engine::Value& file = engine::DocumentCache::getInstance().json(path);
-  for (const engine::Value& skin : file["skins"].asValueVector()) skeleton->setSkin(skin.asString());
+  for (const auto& [skin, slots] : file["skins"].asValueMap()) skeleton->setSkin(skin);
 
   std::vector<std::string> names;
   for (const auto& [name, animation] : file["animations"].asValueMap()) {
