@@ -21,7 +21,9 @@
 #include "framework/SceneManager.h"
 #include "framework/loading/LoadUI.h"
 #include "host/HeadlessGL.h"
+#if ORVO_WINDOW
 #include "host/Window.h"
+#endif
 #include "library/StartHook.h"
 
 namespace host {
@@ -216,12 +218,17 @@ Screen& GameHost::screen() {
 }
 
 void GameHost::openWindow() {
+#if !ORVO_WINDOW
+  throw HostError(kExitNoScreen,
+                  "no window can be opened: this orvo was built without one (ORVO_WINDOW=OFF)");
+#else
   auto window = std::make_unique<Window>(*Director::getInstance().getView());
   const RenderTarget shown = window->target();
   _screen = std::make_unique<Screen>(std::move(window));
   _screen->renderer().setTarget(shown);
   _screen->renderer().clear({0, 0, 0, 255});
   Director::getInstance().setRenderer(&_screen->renderer());
+#endif
 }
 
 std::vector<std::string> GameHost::getSnapshots() const {

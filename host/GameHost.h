@@ -59,7 +59,8 @@ class GameHost {
   // Where frames are drawn: made at first use with a headless GL context, unless a window was
   // opened. Throws HostError when no context can be made.
   Screen& screen();
-  // From now on every frame is drawn and shown in a desktop window.
+  // From now on every frame is drawn and shown in a desktop window. Throws HostError when none
+  // opens, or when the host was built without one.
   void openWindow();
   bool checksTaps() const { return _checkTaps; }
   // The snapshot files written so far.

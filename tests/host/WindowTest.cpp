@@ -1,4 +1,6 @@
+#if ORVO_WINDOW
 #include <SDL.h>
+#endif
 
 #include <cstdlib>
 
@@ -8,6 +10,12 @@
 namespace {
 
 using namespace engine;
+
+#if !ORVO_WINDOW
+TEST(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
+  GTEST_SKIP() << "the host was built without its window (ORVO_WINDOW=OFF)";
+}
+#else
 
 // The window on SDL's off-screen driver, with events pushed as a desktop would send them.
 struct WindowTest : testsupport::GameTest {
@@ -49,5 +57,6 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
   step(kSettleFrames);
   EXPECT_EQ(host::screenNames().back(), "ExitUI");
 }
+#endif
 
 }  // namespace
