@@ -9,6 +9,11 @@
 #   ./test.sh --replays [CMAKE_ARGS]        builds the host and its tests with clang 14 (default
 #                                           folder build-clang) and plays the replays only, whose
 #                                           hash traces must agree with those gcc's build made
+#   ./test.sh --arm64 [CMAKE_ARGS]          cross-builds the library, the host and the tests for
+#                                           64-bit ARM (default folder build-arm64, packages from
+#                                           tools/packages-arm64.txt) and runs the engine, core,
+#                                           framework and battle suites and the replays under
+#                                           qemu-user
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/install-deps.sh
@@ -29,6 +34,18 @@ if [ "${1:-}" = --replays ]; then
   cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DORVO_BENCH=OFF -DORVO_JVM_TESTS=OFF "$@" >/dev/null
   cmake --build "$build" -j"$jobs" --target test_host
   exec ctest --test-dir "$build" --output-on-failure -j"$jobs" -R '^Replays/'
+fi
+if [ "${1:-}" = --arm64 ]; then
+  shift
+  bash tools/install-deps.sh tools/packages-arm64.txt
+  build="${BUILD_DIR:-build-arm64}"
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/aarch64-linux-gnu.cmake" -DORVO_WINDOW=OFF \
+    -DORVO_BENCH=OFF -DORVO_JVM_TESTS=OFF "$@" >/dev/null
+  cmake --build "$build" -j"$jobs" --target orvo_cli test_engine test_core test_framework test_battle test_host
+  echo "left out of the ARM build: the desktop window (ORVO_WINDOW=OFF: its test is skipped), the JVM"
+  echo "tests and the benchmarks; not run there: the screens' suite, and the host's but for the replays"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -L '^(engine|core|framework|battle)$'
+  exec ctest --test-dir "$build" --output-on-failure -j"$jobs" -R '^(Replays/|WindowTest\.)'
 fi
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" "$@" >/dev/null

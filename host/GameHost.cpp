@@ -22,7 +22,10 @@
 #include "framework/loading/LoadUI.h"
 #include "host/DesktopFonts.h"
 #include "host/HeadlessGL.h"
+#if ORVO_WINDOW
+#include "host/AudioDevice.h"
 #include "host/Window.h"
+#endif
 #include "library/StartHook.h"
 
 namespace host {
@@ -226,6 +229,10 @@ Screen& GameHost::screen() {
 }
 
 void GameHost::openWindow() {
+#if !ORVO_WINDOW
+  throw HostError(kExitNoScreen,
+                  "no window can be opened: this orvo was built without one (ORVO_WINDOW=OFF)");
+#else
   auto window = std::make_unique<Window>(*Director::getInstance().getView());
   const RenderTarget shown = window->target();
   _screen = std::make_unique<Screen>(std::move(window));
@@ -233,6 +240,7 @@ void GameHost::openWindow() {
   _screen->renderer().clear({0, 0, 0, 255});
   Director::getInstance().setRenderer(&_screen->renderer());
   _speaker = AudioDevice::open();
+#endif
 }
 
 std::vector<std::string> GameHost::getSnapshots() const {

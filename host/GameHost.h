@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
-#include "host/AudioDevice.h"
+#include "host/AudioSink.h"
 #include "host/HashTrace.h"
 #include "host/HostOptions.h"
 #include "host/Screen.h"
@@ -62,7 +62,8 @@ class GameHost {
   // opened. Throws HostError when no context can be made.
   Screen& screen();
   // From now on every frame is drawn and shown in a desktop window, and its sound played on the
-  // audio device when there is one.
+  // audio device when there is one. Throws HostError when no window opens, or when the host was
+  // built without one.
   void openWindow();
   bool checksTaps() const { return _checkTaps; }
   // The snapshot files written so far.
@@ -111,7 +112,7 @@ class GameHost {
   std::mt19937 _hostRandom;
   std::shared_ptr<HashTrace> _hashTrace;
   std::shared_ptr<WavRecorder> _recording;
-  std::unique_ptr<AudioDevice> _speaker;
+  std::unique_ptr<AudioSink> _speaker;  // the window's audio device
 };
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #include "engine/actions/Ease.h"
 
-#include <cmath>
+#include "engine/math/PortableMath.h"
 
 namespace engine {
 
@@ -10,11 +10,11 @@ float applyEase(Ease ease, float t) {
   if (t >= 1.f) return 1.f;
   switch (ease) {
     case Ease::SineOut:
-      return std::sin(t * kPi / 2);
+      return portableSin(t * kPi / 2);
     case Ease::SineIn:
-      return 1 - std::cos(t * kPi / 2);
+      return 1 - portableCos(t * kPi / 2);
     case Ease::SineInOut:
-      return (1 - std::cos(t * kPi)) / 2;
+      return (1 - portableCos(t * kPi)) / 2;
     case Ease::BackOut:
       return (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot) + 1;
     case Ease::Linear:

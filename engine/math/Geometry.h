@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/PortableMath.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -45,7 +47,7 @@ struct Vec2 {
     return l > 0.f ? Vec2(x / l, y / l) : Vec2();
   }
   // Angle of the vector from the x axis, in radians.
-  float getAngle() const { return std::atan2(y, x); }
+  float getAngle() const { return portableAtan2(y, x); }
   bool fuzzyEquals(const Vec2& o, float eps) const {
     return std::fabs(x - o.x) <= eps && std::fabs(y - o.y) <= eps;
   }

@@ -19,6 +19,18 @@ bool sameLinear(const AffineTransform& l, const AffineTransform& r) {
   return near(l.a, r.a) && near(l.b, r.b) && near(l.c, r.c) && near(l.d, r.d);
 }
 
+// (x, y) divided by its length; (1, 0) for a zero vector. Very long or short vectors are first
+// scaled by a power of two, which is exact, so that their squares neither overflow nor vanish.
+Vec2 unitAxis(float x, float y) {
+  const float largest = std::max(std::fabs(x), std::fabs(y));
+  if (largest == 0) return {1, 0};
+  const float scale = largest > 0x1p60f ? 0x1p-64f : largest < 0x1p-60f ? 0x1p64f : 1;
+  x *= scale;
+  y *= scale;
+  const float length = std::sqrt(x * x + y * y);
+  return {x / length, y / length};
+}
+
 float atLeastThin(float axis) { return std::fabs(axis) < kThinnest ? std::copysign(kThinnest, axis) : axis; }
 
 }  // namespace
@@ -77,10 +89,12 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
     return;
   }
   // The body turns with the node's x axis; what is left of the transform is scale and skew,
-  // which the shapes take: linear = rotation(-angle) * m.
-  const float angle = std::atan2(m.b, m.a), cos = std::cos(angle), sin = std::sin(angle);
+  // which the shapes take: linear = rotation(-angle) * m. The turn is that axis made one long, so
+  // no angle, and none of the C library's sines, comes into it.
+  const Vec2 axis = unitAxis(m.a, m.b);
+  const float cos = axis.x, sin = axis.y;
   AffineTransform linear;
-  linear.a = atLeastThin(std::hypot(m.a, m.b));
+  linear.a = atLeastThin(cos * m.a + sin * m.b);
   linear.b = 0;
   linear.c = cos * m.c + sin * m.d;
   linear.d = atLeastThin(cos * m.d - sin * m.c);
@@ -90,7 +104,7 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
   }
   const Vec2 position = m.apply(anchorInNode);
   cpBodySetPosition(_body, cpv(position.x, position.y));
-  cpBodySetAngle(_body, angle);
+  _placement = {cos, sin, -sin, cos, position.x, position.y};
 }
 
 }  // namespace engine

@@ -77,6 +77,9 @@ class PhysicsBody : public Ref {
   cpBody* _body;
   // The scale and skew the shapes were last fitted to (no translation).
   AffineTransform _linear;
+  // The rotation and place the shapes stand at in the world, handed to the physics library as
+  // the body's transform (its own would come from an angle through the C library's sine).
+  AffineTransform _placement;
 };
 
 }  // namespace engine

@@ -138,8 +138,10 @@ void PhysicsWorld::findTouches() {
   _touches.clear();
   _boxes.clear();
   for (const auto& body : _bodies) {
+    const AffineTransform& p = body->_placement;
+    const cpTransform placement{p.a, p.b, p.c, p.d, p.tx, p.ty};
     for (const auto& shape : body->getShapes()) {
-      const cpBB box = cpShapeCacheBB(shape->_shape);
+      const cpBB box = cpShapeUpdate(shape->_shape, placement);
       const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
       _boxes.push_back({filter, box.l, box.b, box.r, box.t, shape.get()});
     }

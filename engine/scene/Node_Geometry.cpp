@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/math/PortableMath.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,10 +30,10 @@ AffineTransform Node::getNodeToParentTransform() const {
   AffineTransform transform{_scale.x, 0, 0, _scale.y, 0, 0};
   if (_skew != Vec2()) {
     const float horizontal = degreesToRadians(_skew.y), vertical = degreesToRadians(_skew.x);
-    transform.a = _scale.x * std::cos(horizontal);
-    transform.b = _scale.x * -std::sin(horizontal);
-    transform.c = _scale.y * std::sin(vertical);
-    transform.d = _scale.y * std::cos(vertical);
+    transform.a = _scale.x * portableCos(horizontal);
+    transform.b = _scale.x * -portableSin(horizontal);
+    transform.c = _scale.y * portableSin(vertical);
+    transform.d = _scale.y * portableCos(vertical);
   }
   const Vec2 placed = _parent ? _position + _parent->_childShift : _position;
   const Vec2 origin =

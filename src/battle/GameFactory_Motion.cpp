@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/math/PortableMath.h"
 
 namespace orvo {
 
@@ -49,7 +50,7 @@ Action* GameFactory::produceActionByString(const std::string& info, Action* end,
     if (fields.size() < 6) logError("motion script \"%s\" has no distance", info.c_str());
     const float distance = leadingFloat(field(fields, 5));
     const float heading = degreesToRadians(entity ? entity->getAngle() : 0);
-    const Vec2 move(distance * std::cos(heading), distance * std::sin(heading));
+    const Vec2 move(distance * portableCos(heading), distance * portableSin(heading));
     motion = act::repeat(withEase(act::moveBy(duration, move), ease), static_cast<unsigned>(repeat));
   } else {
     // The scale is whole, and counts only in a text of exactly six fields.

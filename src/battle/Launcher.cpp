@@ -15,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/math/GeometryText.h"
 #include "engine/math/Numbers.h"
+#include "engine/math/PortableMath.h"
 
 namespace orvo {
 
@@ -374,8 +375,8 @@ void Launcher::onShoot() {
   if (_shootInfo) {
     if (_shootInfo->type == EMIT_EASED_MOVE) {
       const float heading = degreesToRadians(bullet->getAngle());
-      _shootInfo->moveX = std::cos(heading) * _shootInfo->speed;
-      _shootInfo->moveY = std::sin(heading) * _shootInfo->speed;
+      _shootInfo->moveX = portableCos(heading) * _shootInfo->speed;
+      _shootInfo->moveY = portableSin(heading) * _shootInfo->speed;
     }
     bullet->initEmitAction(*_shootInfo);
   }

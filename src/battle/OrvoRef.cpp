@@ -1,6 +1,8 @@
 #include "battle/OrvoRef.h"
 
-#include <cmath>
+#include <utility>
+
+#include "engine/math/PortableMath.h"
 
 namespace orvo {
 
@@ -48,7 +50,7 @@ OrvoRef::MoveStep OrvoRef::countMove(float dt) {
   _angle += _angleA;
   const float distance = _v * dt;
   const float radians = engine::degreesToRadians(_angle);
-  return {distance * std::cos(radians), distance * std::sin(radians), distance};
+  return {distance * engine::portableCos(radians), distance * engine::portableSin(radians), distance};
 }
 
 }  // namespace orvo

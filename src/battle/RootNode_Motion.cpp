@@ -6,6 +6,7 @@
 #include "battle/RootNode.h"
 #include "battle/ShootInfo.h"
 #include "engine/actions/Actions.h"
+#include "engine/math/PortableMath.h"
 #include "framework/SceneManager.h"
 
 namespace orvo {
@@ -35,7 +36,7 @@ void RootNode::onUpdate(float dt) {
 
 void RootNode::setPosition(float x, float y) {
   const Vec2 d = Vec2(x, y) - getPosition();
-  if (d.length() >= kTurningDistance) _angleRecord = std::atan2(d.y, d.x) * kDegreesPerRadian;
+  if (d.length() >= kTurningDistance) _angleRecord = portableAtan2(d.y, d.x) * kDegreesPerRadian;
   if (_rotateType == 4 || _autoRotate) setRotation(90 - _angleRecord);
   if (_rotateType == 5 && getActionType() == 0) setRotation(90 - _angleRecord);
   if (_motionStreakModel) {
@@ -80,7 +81,7 @@ void RootNode::resumeAction(float) {
 
 float RootNode::headingTo(const RootNode* target) const {
   const Vec2 d = target->getWorldPosition() - getWorldPosition();
-  return SceneManager::convertIn360(std::atan2(d.y, d.x) * kDegreesPerRadian);
+  return SceneManager::convertIn360(portableAtan2(d.y, d.x) * kDegreesPerRadian);
 }
 
 void RootNode::moveTo(const RootNode* target) {

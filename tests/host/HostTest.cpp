@@ -16,7 +16,7 @@ struct HostTest : testsupport::GameTest {
 
   // Answers the exit status.
   int run(const std::string& arguments) {
-    const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" +
+    const std::string command = ORVO_RUNNER "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" +
                                 options.data + "' --clock 1781524800 --status " + arguments + " >'" +
                                 (folder / "out") + "' 2>'" + (folder / "err") + "'";
     const int result = std::system(command.c_str());

@@ -363,8 +363,9 @@ struct SavePathTest : testsupport::GameTest {
   // The program, started afresh on that data folder: its status after the start-up load.
   Value startOn(const std::string& dataFolder) {
     const std::string out = folder / "status.json";
-    const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" + dataFolder +
-                                "' --clock 1781524800 --frames 150 --status >'" + out + "' 2>/dev/null";
+    const std::string command = ORVO_RUNNER "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" +
+                                dataFolder + "' --clock 1781524800 --frames 150 --status >'" + out +
+                                "' 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return readJsonFile(out);
   }
@@ -373,9 +374,9 @@ struct SavePathTest : testsupport::GameTest {
   // write anywhere, so it then plays nobody): its exit status, and its status at the end.
   std::pair<int, Value> playUnprivileged(const std::string& dataFolder) {
     const std::string out = folder / "status.json";
-    const std::string command = "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" + dataFolder +
-                                "' --frame 1080x1920 --clock 1781524800 --seed 1 --script '" + kSession +
-                                "' --status";
+    const std::string command = ORVO_RUNNER "'" ORVO_PROGRAM "' --assets '" + options.assets + "' --data '" +
+                                dataFolder + "' --frame 1080x1920 --clock 1781524800 --seed 1 --script '" +
+                                kSession + "' --status";
     const pid_t program = fork();
     if (program == 0) {
       const int status = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -98,8 +98,8 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
 
   if (!played.hashesPath.empty()) arguments += " --hash-trace '" + (folder / "hashes") + "'";
   // Snapshots land in the scratch folder.
-  const std::string command = "cd '" + folder.path() + "' && '" ORVO_PROGRAM "' --assets '" + options.assets +
-                              "' --data '" + options.data +
+  const std::string command = "cd '" + folder.path() + "' && " ORVO_RUNNER "'" ORVO_PROGRAM "' --assets '" +
+                              options.assets + "' --data '" + options.data +
                               "' --clock 1781524800 --seed 1 --status --check-taps --script '" + played.path +
                               "'" + arguments + " >'" + (folder / "out") + "' 2>'" + (folder / "err") + "'";
   const int result = std::system(command.c_str());

@@ -1,4 +1,6 @@
+#if ORVO_WINDOW
 #include <SDL.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +13,12 @@
 namespace {
 
 using namespace engine;
+
+#if !ORVO_WINDOW
+TEST(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
+  GTEST_SKIP() << "the host was built without its window (ORVO_WINDOW=OFF)";
+}
+#else
 
 // The window on SDL's off-screen driver, with events pushed as a desktop would send them.
 struct WindowTest : testsupport::GameTest {
@@ -52,6 +60,7 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
   step(kSettleFrames);
   EXPECT_EQ(host::screenNames().back(), "ExitUI");
 }
+#endif
 
 // SDL's disk driver writes what the device plays to a file: the menu's music, as 32-bit floats.
 TEST_F(WindowTest, TheSoundPlaysOnTheAudioDevice) {
