@@ -193,7 +193,10 @@ void BattleCheck::needMap(const std::string& name, Side side) {
 
   const std::string family = familyOf(name);
   const ValueMap& centre = DefinitionMap::object(map, "center");
-  if (family != "armor" && family != "laser" && (!centre.count("x") || !centre.count("y")))
+  // An enemy's centre may be left out (it reads as 0); these are not made without theirs.
+  const bool needsCentre = family == "plane" || family == "wingman" || family == "missile" ||
+                           family == "bullet" || family == "enemyBullet";
+  if (needsCentre && (!centre.count("x") || !centre.count("y")))
     fail(file, "the object \"center\" lacks \"x\" or \"y\"");
   const std::string& bodyName = DefinitionMap::property(map, "BodyName").asStringRef();
   if (family == "plane") {
