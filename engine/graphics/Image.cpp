@@ -9,12 +9,24 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "engine/files/FileUtils.h"
 
 namespace engine {
 
 static_assert(sizeof(Color4B) == 4, "pixels are copied as packed RGBA bytes");
+
+namespace {
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr std::string_view kJpegSignature("\xff\xd8\xff", 3);
+
+bool startsWith(const std::string& bytes, std::string_view start) {
+  return bytes.compare(0, start.size(), start) == 0;
+}
+
+}  // namespace
 
 Image::Image(int width, int height, const Color4B& fill)
     : _width(std::max(width, 0)),
@@ -29,6 +41,8 @@ std::optional<Image> Image::load(const std::string& path) {
   const int size = static_cast<int>(file->size());
   int width = 0, height = 0;
   const bool webp = WebPGetInfo(bytes, file->size(), &width, &height);
+  // The decoder knows more formats than these; the pack has no others, and no other is trusted.
+  if (!webp && !startsWith(*file, kPngSignature) && !startsWith(*file, kJpegSignature)) return std::nullopt;
   if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return std::nullopt;
   // What a header claims is not decoded when no picture of the game comes near it.
   if (static_cast<int64_t>(width) * height > kMostPixels) return std::nullopt;

@@ -20,6 +20,8 @@ namespace {
 // Enough for the start-up load to end and the start panel to show.
 constexpr int kLaunchFrames = 96;
 constexpr int kNoTransition = 2;
+// No scene has this id: the switch makes a scene without screens, the cheapest to make.
+constexpr int kEmptyScene = 0;
 constexpr const char* kPathsFile = "data/paths.tmx";
 
 }  // namespace
@@ -40,11 +42,11 @@ BattleStage::BattleStage() : _pack(scratchFolder() + "/pack") {
   testsupport::storeBeforehand(options.data, {{"guide_0", "0|3"}});
   _game = new host::GameHost(options);
   step(kLaunchFrames);
-  backToMenu();
+  leaveBattle();
 }
 
-void BattleStage::backToMenu() {
-  orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_MAIN, kNoTransition);
+void BattleStage::leaveBattle() {
+  orvo::SceneManager::getInstance()->onReplaceScene(kEmptyScene, kNoTransition);
   step(2);
   engine::LogSink::getInstance().clear();
 }

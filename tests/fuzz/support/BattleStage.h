@@ -8,7 +8,7 @@
 
 namespace fuzzsupport {
 
-// The whole game on a copy of the sample pack, launched once to the main menu and kept for the
+// The whole game on a copy of the sample pack, launched once past its start-up load and kept for the
 // process, so that each input plays its battle on a game that is already loaded. An input may
 // replace files of the copy: the game reads its definition maps and flight paths again, and the
 // pack's own files come back for the next input.
@@ -20,8 +20,8 @@ class BattleStage {
   void step(int frames) { _game->step(frames); }
   // Files of the pack by their names in it ("data/paths.tmx"); the last input's go back first.
   void replaceFiles(const std::map<std::string, std::string>& files);
-  // Back to a main menu of its own, without a transition.
-  void backToMenu();
+  // To a scene of no screens, without a transition, and a log of no lines.
+  void leaveBattle();
 
  private:
   BattleStage();

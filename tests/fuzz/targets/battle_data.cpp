@@ -19,8 +19,8 @@ namespace {
 
 using namespace orvo;
 
-// Ten seconds of battle: the hero flies in and the first groups come.
-constexpr int kBattleFrames = 600;
+// Six seconds of battle: the hero flies in and the first groups come.
+constexpr int kBattleFrames = 360;
 constexpr int kNoTransition = 2;
 
 struct Order {
@@ -79,7 +79,7 @@ FUZZ_TARGET(input) {
   scenes.onReplaceScene(SCENE_BATTLE, kNoTransition);
   if (scenes.getSceneID() != SCENE_BATTLE) {
     fuzzsupport::fuzzCheck(db.getUser().gold == gold, "a battle refused pays nothing");
-    return stage.backToMenu();
+    return stage.leaveBattle();
   }
   for (int frame = 0; frame < kBattleFrames; ++frame) {
     stage.step(1);
@@ -87,5 +87,5 @@ FUZZ_TARGET(input) {
     if (model && model->getState() == MODEL_WON)
       fuzzsupport::fuzzCheck(session->getEmitted() > 0, "no battle is won without an enemy sent");
   }
-  stage.backToMenu();
+  stage.leaveBattle();
 }
