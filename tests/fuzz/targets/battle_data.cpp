@@ -3,7 +3,7 @@
 // "Formations", "paths" or a definition map's name ("enemy(4)", "wingman(2)_left"), and may
 // begin with a line "battle MODE LEVEL". The files replace the pack's and a short battle is
 // played on the game that the last input left. A battle that the pack cannot make is refused
-// before anything is paid; one that starts is never won without the enemies of its groups.
+// before anything is paid, for a file it names; one that starts is never won without enemies.
 #include <regex>
 #include <sstream>
 
@@ -11,6 +11,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
 #include "framework/SceneManager.h"
 #include "fuzz/support/BattleStage.h"
 #include "fuzz/support/FuzzTarget.h"
@@ -79,6 +80,8 @@ FUZZ_TARGET(input) {
   scenes.onReplaceScene(SCENE_BATTLE, kNoTransition);
   if (scenes.getSceneID() != SCENE_BATTLE) {
     fuzzsupport::fuzzCheck(db.getUser().gold == gold, "a battle refused pays nothing");
+    fuzzsupport::fuzzCheck(!engine::LogSink::getInstance().brokenAssets().empty(),
+                           "a battle is refused for a file it names");
     return stage.leaveBattle();
   }
   for (int frame = 0; frame < kBattleFrames; ++frame) {
@@ -87,5 +90,7 @@ FUZZ_TARGET(input) {
     if (model && model->getState() == MODEL_WON)
       fuzzsupport::fuzzCheck(session->getEmitted() > 0, "no battle is won without an enemy sent");
   }
+  for (const std::string& file : engine::LogSink::getInstance().brokenAssets())
+    fuzzsupport::fuzzCheck(file.find("definition map") == std::string::npos, "a fault names its file");
   stage.leaveBattle();
 }
