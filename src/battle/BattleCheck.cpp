@@ -66,6 +66,8 @@ std::string familyOf(const std::string& name) { return name.substr(0, name.find(
 }  // namespace
 
 bool BattleCheck::isPlayable(int mode, int level, int plane) {
+  // Until the start-up load has read the pack there is nothing to judge it by: no file is blamed.
+  if (!GameData::getInstance()->onLoadFinish()) return true;
   BattleCheck check;
   if (GameData::getInstance()->getPathCount() == 0) check.fail(GameData::kPathsFile, "no flight paths");
   check.checkHero(mode, plane);

@@ -20,7 +20,8 @@ namespace orvo {
 // equipment, and nothing is changed.
 class BattleCheck {
  public:
-  // A battle of that mode and level, flown with that plane on its saved equipment.
+  // A battle of that mode and level, flown with that plane on its saved equipment. Before the
+  // start-up load has read the definition maps, true.
   static bool isPlayable(int mode, int level, int plane);
 
  private:
