@@ -129,10 +129,9 @@ void BattleCheck::checkWave(const TmxMap& map, const std::string& what, const Va
   if (!whole) return;
   const auto number = [&](const char* key, double low, double high) {
     const double value = valueAt(wave, key).asDouble();
-    if (within(value, low, high)) return true;
-    fail(file,
-         what + ": \"" + key + "\" is " + shown(value) + ", not from " + shown(low) + " to " + shown(high));
-    return false;
+    if (!within(value, low, high))
+      fail(file,
+           what + ": \"" + key + "\" is " + shown(value) + ", not from " + shown(low) + " to " + shown(high));
   };
   number("FormCount", 1, kMostEnemiesPerWave);
   number("EnterInterval", 0, kLongestWait);
