@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -11,9 +12,41 @@
 
 namespace engine {
 
+namespace {
+
+// Beyond this no number of an effect means anything; past it sums and products of particles
+// could leave the floats, and a colour of no number cannot be drawn.
+constexpr double kLargestNumber = 1e6;
+
+// The first number of the list that is not finite or beyond the largest, by its key.
+const std::string* outOfRange(const ValueMap& data) {
+  for (const auto& [key, value] : data) {
+    if (key == "maxParticles") continue;  // a count past the most is kept at the most
+    const Value::Type type = value.getType();
+    double number = 0;
+    if (type == Value::Type::INTEGER || type == Value::Type::DOUBLE) {
+      number = value.asDouble();
+    } else if (type == Value::Type::STRING && !value.asStringRef().empty()) {
+      // A text counts when it is a number as a whole.
+      char* end = nullptr;
+      number = std::strtod(value.asStringRef().c_str(), &end);
+      if (*end != '\0') continue;
+    }
+    if (!(std::fabs(number) <= kLargestNumber)) return &key;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool ParticleSystem::init(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return false;
+  if (const std::string* key = outOfRange(data.asValueMap())) {
+    logAssetError(file, format("\"%s\" is %s, not a number within %g", key->c_str(),
+                               data[*key].asString().c_str(), kLargestNumber));
+    return false;
+  }
   _file = file;
   _duration = data["duration"].asFloat();
   const int maxParticles = data["maxParticles"].asInt();
@@ -79,7 +112,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
   const Vec2 gravity(_gravityX.base, _gravityY.base);
   const Color4B& tint = getDisplayedColor();
   for (const Particle& p : _lives) {
-    const float age = p.lifespan - p.life, t = p.lifespan > 0 ? age / p.lifespan : 1;
+    // Within 0 to 1 even for a lifespan that a variance has brought near 0.
+    const float age = p.lifespan - p.life, t = p.lifespan > 0 ? std::clamp(age / p.lifespan, 0.f, 1.f) : 1;
     const Vec2 at = p.origin + p.velocity * age + gravity * (age * age / 2);
     const float half = (p.startSize + (p.finishSize - p.startSize) * t) / 2;
     const auto channel = [&](float from, float to, uint8_t shade) {

@@ -12,6 +12,7 @@ class BattleProvider final : public BattleService {
 
   void resetWaves() override;
   bool addBodies(const std::string& path) override;
+  bool isPlayable(int mode, int level, int plane) override;
 };
 
 }  // namespace orvo

@@ -1,5 +1,6 @@
 #include "battle/DefinitionMap.h"
 
+#include "core/data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/files/TmxMap.h"
 
@@ -56,7 +57,14 @@ bool hasKeys(const TmxMap* map, const ValueMap& object, std::initializer_list<co
 }
 
 void report(const TmxMap* map, const std::string& problem) {
-  const std::string file = map ? map->getFileName() : "a definition map";
+  reportFile(map ? map->getFileName() : "a definition map of no name", problem);
+}
+
+void report(const std::string& name, const std::string& problem) {
+  reportFile(GameData::mapFile(name), problem);
+}
+
+void reportFile(const std::string& file, const std::string& problem) {
   LogSink& log = LogSink::getInstance();
   if (!log.contains(file + ": " + problem)) log.writeAssetError(file, problem);
 }

@@ -38,6 +38,10 @@ bool hasKeys(const engine::TmxMap* map, const engine::ValueMap& object,
              std::initializer_list<const char*> keys, const std::string& what);
 // Logs a problem with the map once (the same text is not logged again while it is in the log).
 void report(const engine::TmxMap* map, const std::string& problem);
+// The same for the map of that name, which need not have been loaded: its file is named.
+void report(const std::string& name, const std::string& problem);
+// Logs a problem with any packaged file once, in the same way.
+void reportFile(const std::string& file, const std::string& problem);
 
 }  // namespace DefinitionMap
 

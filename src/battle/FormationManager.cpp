@@ -14,10 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kWaveMapName = "Formations";
-constexpr const char* kWaveMapFormat = "data/%s.tmx";
-constexpr int kGroupKinds = 11;
-constexpr int kBossGroupKinds = 4;
 constexpr int kLevelsPerPlanet = 10;
 
 // Groups per battle and the group number of the boss, by mode.
@@ -37,14 +33,29 @@ GroupPlan groupPlan(int mode, int level) {
   }
 }
 
+}  // namespace
+
 // Made once: a group is drawn in a battle step.
-const std::string& groupName(bool boss, int kind) {
+const std::string& FormationManager::groupName(bool boss, int kind) {
   static const std::vector<std::string> groups = formatEach("formGroup%d", kGroupKinds);
   static const std::vector<std::string> bossGroups = formatEach("BossFormGroup%d", kBossGroupKinds);
   return (boss ? bossGroups : groups)[static_cast<size_t>(kind)];
 }
 
-}  // namespace
+std::pair<int, int> FormationManager::tierRange(int mode, int level) {
+  // The planet, planets 7 to 9 taking the rows of 0 to 2 again.
+  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL) {
+    const int tier = level / kLevelsPerPlanet % kEnemyTiers;
+    return {tier, tier};
+  }
+  // Anything up to the planet of the furthest campaign level open.
+  return {0, UserDefaultDB::getInstance()->getCurCommonLevel() / kLevelsPerPlanet};
+}
+
+bool FormationManager::reachesBoss(int mode, int level) {
+  const GroupPlan plan = groupPlan(mode, level);
+  return plan.bossIndex < plan.count;
+}
 
 FormationManager::FormationManager() = default;
 
@@ -88,11 +99,10 @@ void FormationManager::startEmitFormation() {
 int FormationManager::drawTier() const {
   const GameManager* session = GameManager::getInstance();
   const int mode = session->getGameMode();
-  // The planet, planets 7 to 9 taking the rows of 0 to 2 again.
-  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL)
-    return session->getLevel() / kLevelsPerPlanet % kEnemyTiers;
-  // Anything up to the planet of the furthest campaign level open, anew for each group.
-  return Random::getInstance().range(0, UserDefaultDB::getInstance()->getCurCommonLevel() / kLevelsPerPlanet);
+  const auto [first, last] = tierRange(mode, session->getLevel());
+  if (mode == MODE_CAMPAIGN || mode == MODE_TUTORIAL) return first;
+  // Drawn anew for each group.
+  return Random::getInstance().range(first, last);
 }
 
 void FormationManager::emitNextFormation() {

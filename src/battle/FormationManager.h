@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/RootObject.h"
@@ -30,6 +32,18 @@ class FormationManager final : public Singleton<FormationManager> {
   // up to the endless mode's last.
   static constexpr int kEnemyTiers = 7;
   static constexpr int kLastEnemyTier = kEnemyTiers - 1;
+  static constexpr int kGroupKinds = 11;
+  static constexpr int kBossGroupKinds = 4;
+  static constexpr const char* kWaveMapName = "Formations";
+  static constexpr const char* kWaveMapFormat = "data/%s.tmx";
+  static constexpr const char* kWaveMapFile = "data/Formations.tmx";
+
+  // The first and last tier that a battle of that mode and level can draw.
+  static std::pair<int, int> tierRange(int mode, int level);
+  // Whether a battle of that mode and level comes to its boss group.
+  static bool reachesBoss(int mode, int level);
+  // The object group of the map for that group kind.
+  static const std::string& groupName(bool boss, int kind);
 
   FormationManager();
   ~FormationManager();

@@ -20,6 +20,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/files/TmxMap.h"
@@ -78,7 +79,7 @@ void giveBody(RootNode* entity, const std::string& name) {
 // The map of an item that cannot be built without one; a missing one is logged.
 TmxMap* requiredMap(const std::string& name, const char* item) {
   TmxMap* map = GameData::getInstance()->getData(name);
-  if (!map) DefinitionMap::report(nullptr, "no definition map " + name + "; the " + item + " is left out");
+  if (!map) DefinitionMap::report(name, std::string("missing or unreadable; the ") + item + " is left out");
   return map;
 }
 
@@ -214,13 +215,13 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
 
 Bullet* GameFactory::produceBulletByID(int id, int side) {
   if (side != GROUP_ENEMY && side != GROUP_HERO) {
-    DefinitionMap::report(nullptr, format("a bullet of side %d has no definition map; not fired", side));
+    logError("a bullet of side %d has no definition map; not fired", side);
     return nullptr;
   }
   const std::string& name = bulletMapName(side, id);
   TmxMap* map = GameData::getInstance()->getData(name);
   if (!map || !map->getObjectGroup("Obj")) {
-    DefinitionMap::report(map, "no definition map with an \"Obj\" group for " + name + "; not fired");
+    DefinitionMap::report(name, map ? "no \"Obj\" group; not fired" : "missing or unreadable; not fired");
     return nullptr;
   }
   const std::optional<Vec2> centre = DefinitionMap::requiredPoint(map, "center");
@@ -285,8 +286,8 @@ Laser* GameFactory::produceLaserID(int id) {
   TmxMap* map = GameData::getInstance()->getData(name);
   const TmxObjectGroup* obj = map ? map->getObjectGroup("Obj") : nullptr;
   if (!obj) {
-    DefinitionMap::report(map,
-                          "no definition map with an \"Obj\" group for " + name + "; the laser is left out");
+    DefinitionMap::report(name, map ? "no \"Obj\" group; the laser is left out"
+                                    : "missing or unreadable; the laser is left out");
     return nullptr;
   }
   auto* laser = newEntity<Laser>();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/DefinitionMap.h"
 #include "battle/EaseType.h"
 #include "battle/GameFactory.h"
 #include "battle/RootNode.h"
@@ -64,7 +65,8 @@ Action* GameFactory::produceActionByPath(int path, float duration, int ease, int
   if (path == -1) return nullptr;
   const path_info* stored = GameData::getInstance()->getPath(path);
   if (!stored) {
-    logError("no flight path \"path%d\"", path);
+    // Every enemy or bullet on the path asks for it again: once in the log is enough.
+    DefinitionMap::reportFile(GameData::kPathsFile, format("no flight path \"path%d\"", path));
     return nullptr;
   }
   Action* motion = withEase(stored->createAction(duration, scale), ease);

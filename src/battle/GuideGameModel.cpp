@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kDrawNodeZ = 16;
 constexpr float kDrawLineWidth = 2;
-constexpr int kWingman = 2;
-constexpr int kMissile = 4;
 
 }  // namespace
 

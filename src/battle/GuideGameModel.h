@@ -10,6 +10,8 @@ namespace orvo {
 class GuideGameModel : public GameModel {
  public:
   static constexpr int kPlane = 6;
+  static constexpr int kWingman = 2;
+  static constexpr int kMissile = 4;
   static constexpr int kLevel = 9;
   static constexpr int64_t kHp = 100000;
   static constexpr int64_t kAttack = 50;

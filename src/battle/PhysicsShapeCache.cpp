@@ -89,8 +89,11 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& path, float scale) 
   }
   if (file["bodies"].isNull()) logAssetError(path, "no \"bodies\"");
   for (const auto& [name, body] : file["bodies"].asValueMap()) {
-    if (body["anchorpoint"].isNull() || body["fixtures"].isNull()) {
-      logAssetError(path, format("body \"%s\" lacks its anchor point or fixtures", name.c_str()));
+    // A body without shapes could never be touched: it is left out, and so reported where it is asked for.
+    if (body["anchorpoint"].getType() != Value::Type::STRING ||
+        body["fixtures"].getType() != Value::Type::VECTOR || body["fixtures"].asValueVector().empty()) {
+      logAssetError(path, format("body \"%s\" lacks its anchor point or fixtures; left out", name.c_str()));
+      continue;
     }
     const Vec2 anchorPoint = pointFromString(body["anchorpoint"].asString());
     if (!isPoint(anchorPoint)) return refuseLengths(path, name);

@@ -72,6 +72,7 @@ class PhysicsShapeCache {
 
   // The definition of the name, else of the name cut before its last "."; null when neither.
   BodyDef* getBodyDef(const std::string& name) const;
+  bool isEmpty() const { return _bodies.empty(); }
   // A body, not dynamic, without gravity or rotation; null for an unknown name. A body given
   // back for the name and held by nothing else serves again, as the definition has it.
   engine::PhysicsBody* createBodyWithName(const std::string& name) const;

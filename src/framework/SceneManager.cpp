@@ -4,6 +4,8 @@
 
 #include "core/app/AdsManager.h"
 #include "core/app/AppManager.h"
+#include "core/app/BattleService.h"
+#include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -23,7 +25,32 @@ void SceneManager::buildScene(int sceneId) {
   _runningScene = engine::create<RootScene>();
 }
 
+namespace {
+
+constexpr const char* kBrokenBattleText = "This battle cannot be played: the game's data is damaged.";
+
+}  // namespace
+
+bool SceneManager::canStartBattle() {
+  const GameManager* session = GameManager::getInstance();
+  if (BattleService::get().isPlayable(session->getGameMode(), session->getLevel(), session->getEquipPlane()))
+    return true;
+  showTipDialog(kBrokenBattleText);
+  return false;
+}
+
 void SceneManager::onReplaceScene(int sceneId, int transition) {
+  // The loading scene has looked at its battle already.
+  const bool battleNext =
+      sceneId == SCENE_BATTLE_LOAD || (sceneId == SCENE_BATTLE && _sceneId != SCENE_BATTLE_LOAD);
+  if (battleNext && !canStartBattle()) {
+    // A battle that is over is no place to stay.
+    if (_sceneId == SCENE_BATTLE) {
+      onReplaceScene(SCENE_MAIN, transition);
+      showTipDialog(kBrokenBattleText);
+    }
+    return;
+  }
   UserDefaultDB::getInstance();  // the first scene change makes the saved state
   UserDefaultDB::commit("scene change");
   AdsManager::getInstance()->hideBannerAds();

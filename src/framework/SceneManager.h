@@ -22,8 +22,12 @@ class MessageUI;
 class SceneManager final : public Singleton<SceneManager>, public SceneService {
  public:
   // Flushes the saved state and hides the banner. An unknown id, or a scene that fails to
-  // set up, shows an empty scene.
+  // set up, shows an empty scene. A battle that cannot be played is not switched to: the scene
+  // stays, or after a battle the main menu opens, with the dialog of canStartBattle.
   void onReplaceScene(int sceneId, int transition) override;
+  // Whether the session's battle can be played on this pack. When it cannot, the faults are
+  // logged and a dialog says so; nothing is switched, paid or saved.
+  bool canStartBattle();
   // Runs the start-up or the main menu scene without transition.
   void onRunScene(int sceneId);
   // The scene of the last switch, from the moment it is built.

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "battle/GameFactory.h"
 #include "core/data/path_info.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -107,11 +110,12 @@ TEST_F(MotionScriptTest, ScriptsFlyStoredPathsScaledAndRepeated) {
 TEST_F(MotionScriptTest, PathMinusOneOrAnUnknownPathMakesNoPathAction) {
   EXPECT_EQ(factory().produceActionByPath(-1, 1, 0, 1, 1), nullptr);
   EXPECT_EQ(factory().produceActionByPath(77, 1, 0, 1, 1), nullptr);
-  EXPECT_TRUE(tookError("path77"));
-  // A script on it still waits and ends.
+  // A script on it still waits and ends; the missing path is logged once, not on every use.
   RootNode* node = entity({100, 100});
   int ended = 0;
   node->runAction(factory().produceActionByString("0.1*77*1*0*1", act::call([&] { ++ended; }), node));
+  const std::vector<std::string> errors = LogSink::getInstance().errors();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), "data/paths.tmx: no flight path \"path77\""), 1);
   EXPECT_TRUE(tookError("path77"));
   step(8);
   EXPECT_EQ(ended, 1);

@@ -79,6 +79,15 @@ TEST_F(LoadingTest, AnEmptyTextureListDoesNotHangTheLoad) {
   }
 }
 
+TEST_F(LoadingTest, ATextureWithoutItsFrameListNamesTheListAndEachFrameAskedFor) {
+  replaceAsset("res/materials.plist", std::nullopt);
+  launch();
+  framesToLoad();
+  EXPECT_TRUE(tookError("res/materials.plist: file not found: the frames of res/materials are missing"));
+  EXPECT_FALSE(SpriteFrameCache::getInstance().getSpriteFrame("material7_(4).png"));
+  EXPECT_TRUE(tookError("material7_(4).png: no such sprite frame"));
+}
+
 TEST_F(LoadingTest, StartLeadsToTheTutorialBattleOnlyWhileItIsDueAndActsOnce) {
   for (const auto& [state, sceneId] :
        {std::pair{"0|1", SCENE_BATTLE}, {"0|3", SCENE_MAIN}, {"0|0", SCENE_MAIN}}) {

@@ -35,6 +35,9 @@ FILE_SEEDS = {
     "host_script": [("pack-", "scripts/*.txt"), ("tests-", "host/scripts/*.txt")],
     "body_definitions": [("pack-", "txt/physicsBodys.plist")],
     "sound": [("pack-", "sound/*.ogg"), ("tests-", "engine/audio/*.ogg")],
+    "images": [("pack-", "res/laser/*.png"), ("pack-", "res/check.png"), ("pack-", "res/planeUIBG.jpg"),
+               ("pack-", "gamemap/map(0)/*.webp")],
+    "particles_drawn": [("pack-", "particle/*.plist")],
 }
 # The keys of the saved tables, as the game names them.
 TABLES = ["plane", "wingman", "armor", "missile", "user", "commonLevel", "eliteLevel", "date", "timer",
@@ -52,6 +55,22 @@ def copy_files(target, folder):
         base = BASES[prefix]
         for path in sorted(base.glob(pattern)) if base.is_dir() else []:
             (folder / flat_name(prefix, path, base)).write_bytes(path.read_bytes())
+
+
+def battle_seeds():
+    """The battle target's seeds: battles of each mode on the pack, and the pack's files of a
+    battle, each in a section of its own."""
+    def section(name, path):
+        return f"=== {name}\n" + (ASSETS / path).read_text()
+    seeds = {f"pack-battle-{mode}-{level}": f"battle {mode} {level}\n" for mode, level in
+             [(0, 0), (0, 9), (0, 35), (2, 0), (3, 1)]}
+    seeds["pack-waves"] = "battle 0 9\n" + section("Formations", "data/Formations.tmx")
+    seeds["pack-paths"] = section("paths", "data/paths.tmx")
+    for name in ["plane(0)", "wingman(0)_left", "enemy(0)", "enemy(1)", "boss(0)", "bullet(0)",
+                 "enemyBullet(0)", "laser(0)"]:
+        family = name.split("(")[0]
+        seeds[f"pack-{name}"] = "battle 0 9\n" + section(name, f"data/{family}/{name}.tmx")
+    return seeds
 
 
 def first_run_store(orvo):
@@ -115,6 +134,7 @@ def main():
     for table, entries in defaults().items():
         seeds[f"saved_{table}"]["defaults"] = lines(entries)
     seeds["saved_store"] = {"store-first-run": lines(store.items())}
+    seeds["battle_data"] = battle_seeds()
 
     for target in sorted(set(FILE_SEEDS) | set(seeds)):
         folder = CORPUS / target

@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 
+#include <optional>
+#include <regex>
+
 #include "engine/app/Shutdown.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
@@ -215,6 +218,67 @@ TEST_F(HostTest, ABrokenPackFailsTheRunButADamagedSaveIsOnlyReported) {
   replaceAsset("sound/sound_0.ogg", "no sound here");
   EXPECT_EQ(run("--script '" + folder.write("script", "100 tapw StartBtn\n") + "'"), 3);
   EXPECT_NE(messages.find("the data pack is broken: sound/sound_0.ogg"), std::string::npos) << messages;
+}
+
+TEST_F(HostTest, ABattleOnABrokenFileIsNeitherPlayedNorPaidAndTheRunNamesTheFile) {
+  const auto own = [](const std::string& name) {
+    return *FileUtils::readFullPath(testsupport::assetsDir() + "/" + name);
+  };
+  const auto edited = [&](const std::string& name, const char* pattern, const char* replacement) {
+    return std::regex_replace(own(name), std::regex(pattern), replacement);
+  };
+  const std::string waves = own("data/Formations.tmx");
+  struct Case {
+    std::string file;
+    std::optional<std::string> content;  // none removes the file
+    std::string error;
+  };
+  const Case cases[] = {
+      {"data/Formations.tmx", std::nullopt, "data/Formations.tmx: missing or unreadable"},
+      {"data/Formations.tmx", waves.substr(0, waves.size() / 2),
+       "data/Formations.tmx: missing or unreadable"},
+      {"data/Formations.tmx", edited("data/Formations.tmx", R"(\s*<property name="FormCount"[^>]*>)", ""),
+       "data/Formations.tmx: wave 0 of \"formGroup0\" has no \"FormCount\""},
+      {"data/Formations.tmx",
+       edited("data/Formations.tmx", R"((name="FormCount" type="int" value=")\d+)", "$1-3"),
+       "data/Formations.tmx: wave 0 of \"formGroup0\": \"FormCount\" is -3, not from 1 to 100"},
+      {"data/Formations.tmx",
+       edited("data/Formations.tmx", R"(name="EnemyID" type="int" value="\d+")",
+              R"(name="EnemyID" type="int" value="77")"),
+       "data/Formations.tmx: wave 0 of \"formGroup0\": \"EnemyID\" 77 is no size class"},
+      {"data/Formations.tmx",
+       edited("data/Formations.tmx", R"((name="EmitDelay" type="float" value=")[^"]*)", "$1nan"),
+       "data/Formations.tmx: wave 0 of \"formGroup0\": \"EmitDelay\" is nan, not from 0 to 600"},
+      {"txt/physicsBodys.plist", std::nullopt, "txt/physicsBodys.plist: no bodies"},
+      {"txt/physicsBodys.plist",
+       edited("txt/physicsBodys.plist", R"((<key>prop\(0\)</key>\s*<dict>[^]*?)<key>fixtures</key>)",
+              "$1<key>fixtures</key><string>none</string><key>unread</key>"),
+       "txt/physicsBodys.plist: no body \"prop(0)\""},
+      {"data/paths.tmx", std::nullopt, "data/paths.tmx: no flight paths"},
+      {"data/bullet/bullet(0).tmx",
+       edited("data/bullet/bullet(0).tmx", R"(name="V" type="int" value="\d+")",
+              R"(name="V" type="int" value="2147483647")"),
+       "data/bullet/bullet(0).tmx: the \"Obj\" group: \"V\" is 2.14748e+09, beyond 1e+06"},
+      {"data/plane/plane(0).tmx", std::nullopt, "data/plane/plane(0).tmx: missing or unreadable"},
+      {"data/enemy/enemy(0).tmx", std::nullopt, "data/enemy/enemy(0).tmx: missing or unreadable"},
+      {"data/boss/boss(0).tmx", std::nullopt, "data/boss/boss(0).tmx: missing or unreadable"},
+  };
+  for (const Case& c : cases) {
+    replaceAsset(c.file, c.content);
+    // The tenth level of the first planet: its waves, its boss and the first plane's gear.
+    EXPECT_EQ(run("--fresh --battle 0 9 --frames 1200"), 3) << c.error;
+    EXPECT_NE(shown("errors").find(c.error), std::string::npos) << c.error << "\n" << shown("errors");
+    EXPECT_NE(messages.find("the data pack is broken: "), std::string::npos) << c.error;
+    EXPECT_NE(messages.substr(messages.find("the data pack is broken: ")).find(c.file), std::string::npos)
+        << messages;
+    // The battle was never opened: no victory, nothing paid, no level opened.
+    EXPECT_EQ(shown("scenes_seen") + " " + shown("screens"), R"([2] ["LoadUI", "TipDialogUI"])") << c.error;
+    EXPECT_EQ(shown("player"),
+              R"({"cur_level": 0, "exp": 0, "gems": 20, "gold": 1000, "level": 0, "stars": 0})")
+        << c.error;
+    EXPECT_EQ(flushed("commonLevel_10"), "0|0") << c.error;
+    replaceAsset(c.file, own(c.file));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ class BattleService : public Provided<BattleService> {
   virtual void resetWaves() {}
   // Adds the collision outlines of a file; false (logged) when it cannot be read.
   virtual bool addBodies(const std::string& /*path*/) { return false; }
+  // False (each fault logged by file and key) when the pack cannot make a sound battle of that
+  // mode and level, flown with that plane.
+  virtual bool isPlayable(int /*mode*/, int /*level*/, int /*plane*/) { return true; }
 };
 
 }  // namespace orvo

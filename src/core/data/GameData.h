@@ -95,6 +95,15 @@ class GameData final : public Singleton<GameData> {
   engine::TmxMap* getData(const std::string& name) const;
   const engine::TmxObjectGroup* getLauncherInfo(int n) const;
   const path_info* getPath(int n) const;
+  size_t getPathCount() const { return _paths.size(); }
+  // Read the named definition map, or the flight paths, again from the pack, for a pack whose
+  // files have changed under the running game. Entities built from the old map must be gone.
+  void reloadTmx(const std::string& name);
+  void reloadPaths();
+  // The file that the definition map of that name is loaded from: "enemy(4)" lies in
+  // "data/enemy/enemy(4).tmx".
+  static std::string mapFile(const std::string& name);
+  static constexpr const char* kPathsFile = "data/paths.tmx";
 
  private:
   std::string arrayText(const char* name, int i) const;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/app/AppManager.h"
 #include "core/data/GameData.h"
 #include "engine/base/Log.h"
@@ -16,6 +18,9 @@ struct MapFamily {
   const char* directoryFormat;
 };
 
+// Farther than this from the map's origin is no point of a path on the screen.
+constexpr float kFarthestPoint = 100000;
+
 constexpr MapFamily kMapFamilies[] = {
     {"plane(%d)", 7, "data/plane/%s.tmx"},          {"missile(%d)", 7, "data/missile/%s.tmx"},
     {"laser(%d)", 7, "data/laser/%s.tmx"},          {"enemy(%d)", 28, "data/enemy/%s.tmx"},
@@ -23,8 +28,6 @@ constexpr MapFamily kMapFamilies[] = {
     {"wingman(%d)_left", 7, "data/wingman/%s.tmx"}, {"wingman(%d)_right", 7, "data/wingman/%s.tmx"},
     {"bullet(%d)", 24, "data/bullet/%s.tmx"},       {"enemyBullet(%d)", 15, "data/enemyBullet/%s.tmx"},
 };
-
-constexpr const char* kPathsFile = "data/paths.tmx";
 
 }  // namespace
 
@@ -54,11 +57,38 @@ void GameData::loadPaths() {
     path_info path;
     path.name = object["name"].asString();
     // The map's y grows downward, the screen's upward.
+    bool finite = true;
     for (const Value& point : object["polylinePoints"].asValueVector()) {
-      path.addPoint(ratio.fit(point["x"].asFloat(), -point["y"].asFloat()));
+      const float x = point["x"].asFloat(), y = point["y"].asFloat();
+      finite = finite && std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kFarthestPoint &&
+               std::fabs(y) <= kFarthestPoint;
+      path.addPoint(ratio.fit(x, -y));
+    }
+    // A path that leads nowhere would hold its enemies for ever: it is left out, as if missing.
+    if (!finite || path.points.size() < 2) {
+      logAssetError(kPathsFile, format("path \"%s\": fewer than two points, or one beyond %g or of no number",
+                                       path.name.c_str(), kFarthestPoint));
+      continue;
     }
     _paths.emplace(path.name, std::move(path));
   }
+}
+
+void GameData::reloadTmx(const std::string& name) {
+  _maps.erase(name);
+  const std::string file = mapFile(name);
+  if (!FileUtils::getInstance().exists(file)) return;
+  if (TmxMap* map = TmxMap::create(file)) _maps.emplace(name, map);
+}
+
+void GameData::reloadPaths() {
+  _paths.clear();
+  loadPaths();
+}
+
+std::string GameData::mapFile(const std::string& name) {
+  // Every family lies in the folder named like its maps before their number.
+  return "data/" + name.substr(0, name.find('(')) + "/" + name + ".tmx";
 }
 
 TmxMap* GameData::getData(const std::string& name) const {

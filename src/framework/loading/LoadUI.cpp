@@ -11,6 +11,8 @@
 #include "core/data/GameManager.h"
 #include "core/data/JsonTool.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/SceneManager.h"
@@ -106,7 +108,11 @@ void LoadUI::onLoadTexturesCallback(Texture* texture, const std::string& path) {
 }
 
 void LoadUI::onLoadSpriteFrames(const std::string& name, Texture* texture) {
-  SpriteFrameCache::getInstance().addSpriteFramesWithFile(name + ".plist", texture);
+  const std::string list = name + ".plist";
+  // Every texture of the list is cut into frames: without its file they are all missing.
+  if (texture && !FileUtils::getInstance().exists(list))
+    logAssetError(list, "file not found: the frames of " + name + " are missing");
+  SpriteFrameCache::getInstance().addSpriteFramesWithFile(list, texture);
 }
 
 void LoadUI::loadEnd() {

@@ -155,11 +155,13 @@ void PlaneSelectUI::onTEnd(Widget* widget) {
   if (name != "startBtn" || !_selectedBox) return;
   GuideManager* guide = GuideManager::getInstance();
   if (guide->haveGuide() && !guide->clickCallbackDefault(false)) return;
-  removeShowcase();
   GameManager* session = GameManager::getInstance();
+  session->setEquipPlane(_selectedBox->getTag());
+  // A battle that cannot be played leaves the player here, with its dialog.
+  if (!SceneManager::getInstance()->canStartBattle()) return;
+  removeShowcase();
   if (session->getGameMode() == MODE_ENDLESS)
     session->setScore(UserDefaultDB::getInstance()->getEndlessScore());
-  session->setEquipPlane(_selectedBox->getTag());
   setUIState(UI_ANIMATING);  // the battle loads: nothing here takes a tap any more
   SceneManager::getInstance()->onReplaceScene(SCENE_BATTLE_LOAD, TRANSITION_CROSS_FADE);
 }

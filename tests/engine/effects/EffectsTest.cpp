@@ -212,6 +212,18 @@ TEST_F(EffectsTest, AnEmitterOfCountlessParticlesIsReportedAndKeepsABoundedNumbe
   EXPECT_GT(flood->getParticleCount(), size_t{ParticleSystem::kMostParticles} * 9 / 10);
 }
 
+TEST_F(EffectsTest, AListWithANumberThatNoEffectCouldMeanIsRefusedByName) {
+  for (const std::string variance : {"inf", "nan", "-1e30"}) {
+    const std::string name = "variance " + variance + ".plist";
+    files.write(name,
+                "<plist><dict><key>maxParticles</key><integer>9</integer><key>particleLifespan</key>"
+                "<real>1</real><key>particleLifespanVariance</key><real>" +
+                    variance + "</real></dict></plist>");
+    EXPECT_EQ(ParticleSystem::create(name), nullptr) << variance;
+    EXPECT_TRUE(tookError(name + ": \"particleLifespanVariance\" is ")) << variance;
+  }
+}
+
 TEST_F(EffectsTest, ProgressIsClampedAndOutlinesStayUntilCleared) {
   ProgressTimer* cooldown = ProgressTimer::create(SpriteFrame::of(make<Texture>(Image(8, 4, {}))));
   cooldown->setPercentage(-0.5f);

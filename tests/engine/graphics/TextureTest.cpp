@@ -38,9 +38,17 @@ TEST_F(TextureTest, PngJpegAndWebpDecode) {
   EXPECT_EQ(cache.addImage("a.png")->getImage().at(0, 0), kRed);
   EXPECT_EQ(cache.addImage(testsupport::assetsDir() + "/res/planeUIBG.jpg")->getSizeInPixels(),
             Size(720, 1280));
-  files.write("text.png", "not a picture");
-  EXPECT_EQ(cache.addImage("text.png"), nullptr);
-  EXPECT_TRUE(tookError("text.png"));
+  // Not pictures, or pictures of no pixels, or of more than is ever decoded: each refused by name.
+  const std::string pgm = "P5\n0 3\n255\n";
+  const std::string huge =
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
+  for (const auto& [name, content] :
+       {std::pair("text.png", std::string("not a picture")), std::pair("p5.png", std::string("P5")),
+        std::pair("pgm.png", pgm), std::pair("huge.png", huge)}) {
+    files.write(name, content);
+    EXPECT_EQ(cache.addImage(name), nullptr) << name;
+    EXPECT_TRUE(tookError(std::string(name) + ": image is missing or cannot be decoded")) << name;
+  }
 }
 
 TEST_F(TextureTest, ScriptedLoadsCompleteInTheChosenOrderAndAFailedOneStillReports) {

@@ -4,6 +4,7 @@
 #include "battle/HeroPlane.h"
 #include "core/data/EquipStats.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogs/TipDialogUI.h"
 #include "screens/campaign/CampaignTest.h"
 #include "screens/campaign/MapUI.h"
 #include "screens/campaign/PlaneSelectUI.h"
@@ -118,6 +119,20 @@ TEST_F(PlaneSelectTest, StartingRecordsThePlaneAndAnEndlessRunGoesOnFromItsKeptS
     step(kSwitchFrames);
     EXPECT_EQ(scenes().getSceneID(), SCENE_BATTLE_LOAD) << mode;
   }
+}
+
+TEST_F(PlaneSelectTest, ABattleThatThePackCannotMakeLeavesThePlayerHereWithADialog) {
+  replaceAsset("data/Formations.tmx", std::nullopt);
+  launchTo(SCENE_MAP);
+  session().setGameInfo(MODE_CAMPAIGN, 0);
+  const PlaneSelectUI& planes = openPlanes();
+  press("startBtn");
+  step(kSwitchFrames);
+  EXPECT_EQ(scenes().getSceneID(), SCENE_MAP);
+  EXPECT_EQ(find<PlaneSelectUI>(), &planes);
+  EXPECT_EQ(planes.getUIState(), UI_SHOWN);
+  EXPECT_NE(find<TipDialogUI>(), nullptr);
+  EXPECT_TRUE(tookError("data/Formations.tmx: missing or unreadable"));
 }
 
 TEST_F(PlaneSelectTest, WithNoPlaneToListNothingIsChosenAndStartDoesNothing) {

@@ -181,6 +181,17 @@ TEST_F(ResultScreensTest, TheVictorysButtonsLeaveAfterAnInterstitial) {
   EXPECT_EQ(session().getGameMode(), MODE_CAMPAIGN);
 }
 
+TEST_F(ResultScreensTest, ANextLevelThatThePackCannotMakeLeadsToTheMainMenuWithADialog) {
+  replaceAsset("data/boss/boss(0).tmx", std::nullopt);  // the boss of level 9
+  playWithLevelsOpen(8, 8);
+  winToTheVictoryScreen();
+  press("MapBtn");
+  step(kSwitchFrames + 6 * kSecond);
+  EXPECT_EQ(scenes().getSceneID(), SCENE_MAIN);
+  EXPECT_NE(find<TipDialogUI>(), nullptr);
+  EXPECT_TRUE(tookError("data/boss/boss(0).tmx: missing or unreadable"));
+}
+
 TEST_F(ResultScreensTest, TheVictorysDropsOpenTheirMaterialPanel) {
   winToTheVictoryScreen();
   const Node* info = onHud<SucUI>()->getCenterPanel()->getChildByName("InfoPanel");
