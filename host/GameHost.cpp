@@ -85,6 +85,11 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
   if (!options.hashTrace.empty()) _hashTrace = std::make_shared<HashTrace>(options.hashTrace);
   prepareFolders(options);
   setUpEngine(options);
+  if (!options.storeBeforehand.empty()) {
+    KeyValueStore& store = KeyValueStore::getInstance();
+    for (const auto& [key, value] : options.storeBeforehand) store.setString(key, value);
+    store.flush();
+  }
   if (loadLibrary) {
     loadLibrary();
   } else {

@@ -43,6 +43,7 @@ bool play(const HostOptions& options) {
       launch.fresh = false;
       launch.battle.reset();
       launch.hashTrace.clear();  // the trace goes on in the same file
+      launch.storeBeforehand.clear();
       launch.clock = engine::Clock::getInstance().now();
       orvo::UserDefaultDB::commit("the game has ended");
       const GameHost::Continuation ended = game->continuation();

@@ -1,9 +1,7 @@
 // Plays every committed host script that has an expected end beside it.
 //
-// assets/scripts/NAME.txt is played on a fresh data folder at noon of 15 June 2026 UTC with
-// seed 1. Its header lines may add to that:
-//   #! ARGS        more host options (the last of a repeated option wins)
-//   #= KEY VALUE   an entry stored before the run (the tutorial seeded as done, say)
+// assets/scripts/NAME.txt is played by the host on a fresh data folder at noon of 15 June 2026
+// UTC with seed 1; the host itself applies the script's header lines (#! OPTIONS, #= KEY VALUE).
 // assets/scripts/NAME.expect.json holds the end: every key it names must be in the status with
 // that value (objects are compared key by key, anything else whole); its "store" object names
 // saved keys and their values as they reached the file ("<none>" for a missing key).
@@ -19,8 +17,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Shutdown.h"
 #include "engine/files/FileUtils.h"
@@ -82,20 +78,6 @@ class ScriptPlayTest : public testsupport::GameTest, public ::testing::WithParam
 TEST_P(ScriptPlayTest, EndsAsExpected) {
   const PlayedScript& played = GetParam();
   std::string arguments;
-  std::map<std::string, std::string> beforehand;
-  std::ifstream lines(played.path);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("#! ", 0) == 0) arguments += " " + line.substr(3);
-    if (line.rfind("#= ", 0) == 0) {
-      std::istringstream entry(line.substr(3));
-      std::string key, value;
-      entry >> key;
-      std::getline(entry >> std::ws, value);
-      beforehand[key] = value;
-    }
-  }
-  if (!beforehand.empty()) storeBeforehand(beforehand);
-
   if (!played.hashesPath.empty()) arguments += " --hash-trace '" + (folder / "hashes") + "'";
   // Snapshots land in the scratch folder.
   const std::string command = "cd '" + folder.path() + "' && '" ORVO_PROGRAM "' --assets '" + options.assets +
@@ -133,6 +115,24 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
             ORVO_BINARY_DIR "/snapshot-failures/" + played.name),
         "");
   }
+}
+
+using ScriptOnItsOwnTest = testsupport::GameTest;
+
+// The README's command, run where the pack lies on a new player's default data folder, ends as
+// the script's test does: the host applies the header itself.
+TEST_F(ScriptOnItsOwnTest, TheReadmesCommandPlaysAwardInfoAsItsTestDoes) {
+  fs::create_directory_symlink(testsupport::assetsDir(), folder / "assets");
+  const std::string command =
+      "cd '" + folder.path() + "' && HOME='" + folder.path() + "' XDG_DATA_HOME='" + (folder / "xdg") +
+      "' '" ORVO_PROGRAM "' --script assets/scripts/award_info.txt --status >out 2>err";
+  const int result = std::system(command.c_str());
+  const std::string messages = *FileUtils::readFullPath(folder / "err");
+  ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
+  std::string differences;
+  compare(readJsonFile(testsupport::assetsDir() + "/scripts/award_info.expect.json"),
+          readJsonFile(folder / "out"), "award_info", differences);
+  EXPECT_EQ(differences, "") << messages;
 }
 
 std::string testName(const ::testing::TestParamInfo<PlayedScript>& info) {
