@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/GameScene.h"
+#include "core/app/AppManager.h"
 #include "core/app/GameApplication.h"
 #include "core/app/ManagerRegistry.h"
 #include "core/data/GameManager.h"
@@ -70,7 +71,9 @@ void setUpEngine(const HostOptions& options) {
   Device::getInstance().setLanguage(options.language);
   TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
   Fonts::getInstance().setFontFile(kDesktopFont);
-  if (options.frame) Director::getInstance().setView(View(*options.frame));
+  // Titled as the game titles the view it makes itself, for a window.
+  if (options.frame)
+    Director::getInstance().setView(View(orvo::AppManager::kWindowTitle, {Vec2(), *options.frame}, 1));
   if (options.seed) Random::getInstance().seed(*options.seed);
   if (options.clock) Clock::getInstance().set(*options.clock);
 }

@@ -126,6 +126,19 @@ TEST_F(HostTest, AScriptsHeaderSetsTheRunAndTheCommandLineOverridesIt) {
   EXPECT_EQ(status["snapshots"].getDescription(), "[\"" + first + "\", \"" + second + "\"]");
 }
 
+TEST_F(HostTest, AWindowThatCannotOpenEitherWayTellsSdlsReasons) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "/no/where/libEGL.so", 1);
+  const int exitStatus = run("--window --frames 1");
+  unsetenv("SDL_VIDEO_EGL_DRIVER");
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(exitStatus, 6);
+  EXPECT_NE(messages.find("no window can be opened: SDL_GL_LoadLibrary failed: "), std::string::npos)
+      << messages;
+  EXPECT_NE(messages.find("; through EGL, SDL_GL_LoadLibrary failed: "), std::string::npos) << messages;
+  EXPECT_EQ(messages.find("SDL gave no reason"), std::string::npos) << messages;
+}
+
 TEST_F(HostTest, SnapshotsAreWrittenAndListedAndACheckedTapOnACoveredButtonFails) {
   storeBeforehand({{"guide_0", "0|3"}});
   const std::string picture = folder / "start.png";
