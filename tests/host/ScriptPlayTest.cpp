@@ -10,6 +10,10 @@
 // writes ("FRAME snap FILE.png") must match tests/host/snapshots/NAME/FILE.png; a mismatch
 // leaves the snapshot and its difference image in the build folder's snapshot-failures/NAME/.
 //
+// Under the sanitizers the longest scripts are played for their first frames only (table
+// below), and such a run is checked for a clean end: exit status 0 and no error logged. The
+// normal build plays every script whole and checks all of its end.
+//
 // A replay is a script with assets/scripts/NAME.hashes beside it as well: the battle state hash
 // every 60 battle steps (--hash-trace) must agree with that file line by line, and the first step
 // that differs fails it. The replays form a suite of their own ("Replays/..."), so that a build
@@ -17,6 +21,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/Shutdown.h"
 #include "engine/files/FileUtils.h"
@@ -29,6 +34,17 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+// The frames played under the sanitizers of scripts that would take most of their timeout there:
+// the monkey's first visit to every scene, the endless run's first rounds.
+std::optional<int64_t> sanitizedFrames(const std::string& name) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (name == "monkey") return 45000;
+  if (name == "endless_rounds") return 6000;
+#endif
+  (void)name;
+  return std::nullopt;
+}
 
 struct PlayedScript {
   std::string name, path, expectPath;
@@ -78,6 +94,8 @@ class ScriptPlayTest : public testsupport::GameTest, public ::testing::WithParam
 TEST_P(ScriptPlayTest, EndsAsExpected) {
   const PlayedScript& played = GetParam();
   std::string arguments;
+  const std::optional<int64_t> shortened = sanitizedFrames(played.name);
+  if (shortened) arguments += " --frames " + std::to_string(*shortened);
   if (!played.hashesPath.empty()) arguments += " --hash-trace '" + (folder / "hashes") + "'";
   // Snapshots land in the scratch folder.
   const std::string command = "cd '" + folder.path() + "' && '" ORVO_PROGRAM "' --assets '" + options.assets +
@@ -88,6 +106,10 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   const std::string messages = *FileUtils::readFullPath(folder / "err");
   ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
   const Value status = readJsonFile(folder / "out");
+  if (shortened) {
+    EXPECT_EQ(status["errors"].getDescription(), "[]") << messages;
+    return;
+  }
   Value expected = readJsonFile(played.expectPath);
   ASSERT_EQ(expected.getType(), Value::Type::MAP) << played.expectPath << " is not a JSON object";
 
