@@ -489,7 +489,7 @@ struct SavePathTest : testsupport::GameTest {
   int _paidCommit = 0, _paidGems = 0;
 };
 
-// Each sweep is split in two, so that none takes long under the sanitizers on a busy machine.
+// Each sweep is split in shards, so that none takes long under the sanitizers on a busy machine.
 TEST_F(SavePathTest, AKillAtAnyEvenStepOfAnyCommitLeavesOneWholeState) {
   sweep({Fault::Kill}, brokenDisk, {2, 0});
   expectMet({"before", "either", "after"}, false);
@@ -505,8 +505,13 @@ TEST_F(SavePathTest, ABrokenDiskAtAnyStepOfAnyCommitLeavesOneWholeState) {
   expectMet({"either"}, false);
 }
 
-TEST_F(SavePathTest, AfterABrokenDiskAtAnyStepOfAnyCommitTheNextCommitSavesAll) {
-  sweep({Fault::FailThenGoOn});
+TEST_F(SavePathTest, AfterABrokenDiskAtAnyEvenStepOfAnyCommitTheNextCommitSavesAll) {
+  sweep({Fault::FailThenGoOn}, brokenDisk, {2, 0});
+  expectMet({"after"}, true);
+}
+
+TEST_F(SavePathTest, AfterABrokenDiskAtAnyOddStepOfAnyCommitTheNextCommitSavesAll) {
+  sweep({Fault::FailThenGoOn}, brokenDisk, {2, 1});
   expectMet({"after"}, true);
 }
 
@@ -515,8 +520,13 @@ TEST_F(SavePathTest, ADiskThatFillsUpAtAnyStepOfAnyCommitLeavesOneWholeState) {
   expectMet({"either", "after"}, true);
 }
 
-TEST_F(SavePathTest, AfterTheDiskFilledUpAtAnyStepOfAnyCommitTheNextCommitWithRoomSavesAll) {
-  sweep({Fault::FailThenGoOn}, fullDisk);
+TEST_F(SavePathTest, AfterTheDiskFilledUpAtAnyEvenStepOfAnyCommitTheNextCommitWithRoomSavesAll) {
+  sweep({Fault::FailThenGoOn}, fullDisk, {2, 0});
+  expectMet({"after"}, true);
+}
+
+TEST_F(SavePathTest, AfterTheDiskFilledUpAtAnyOddStepOfAnyCommitTheNextCommitWithRoomSavesAll) {
+  sweep({Fault::FailThenGoOn}, fullDisk, {2, 1});
   expectMet({"after"}, true);
 }
 
