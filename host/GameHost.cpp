@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/GameScene.h"
+#include "core/app/AppManager.h"
 #include "core/app/GameApplication.h"
 #include "core/app/ManagerRegistry.h"
 #include "core/data/GameManager.h"
@@ -71,7 +72,9 @@ void setUpEngine(const HostOptions& options) {
   Device::getInstance().setLanguage(options.language);
   TextureCache::getInstance().setAsyncLoading(AsyncLoading::NextFrame);
   useDesktopFonts();
-  if (options.frame) Director::getInstance().setView(View(*options.frame));
+  // Titled as the game titles the view it makes itself, for a window.
+  if (options.frame)
+    Director::getInstance().setView(View(orvo::AppManager::kWindowTitle, {Vec2(), *options.frame}, 1));
   if (options.seed) Random::getInstance().seed(*options.seed);
   if (options.clock) Clock::getInstance().set(*options.clock);
 }
@@ -87,6 +90,11 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
   if (!options.audio.empty()) _recording = std::make_shared<WavRecorder>(options.audio);
   prepareFolders(options);
   setUpEngine(options);
+  if (!options.storeBeforehand.empty()) {
+    KeyValueStore& store = KeyValueStore::getInstance();
+    for (const auto& [key, value] : options.storeBeforehand) store.setString(key, value);
+    store.flush();
+  }
   if (loadLibrary) {
     loadLibrary();
   } else {

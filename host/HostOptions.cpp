@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/Strings.h"
+#include "host/ScriptHeader.h"
 
 namespace host {
 
@@ -16,7 +17,10 @@ const char* const HostOptions::kUsage = R"(usage: orvo [options]
   --lang en|cn       the device's language
   --seed N           seed the random numbers
   --clock SECONDS    start the wall clock there; it then moves with the frames
-  --script FILE      play lines of FRAME COMMAND ARGS (see README.md)
+  --script FILE      play lines of FRAME COMMAND ARGS (see README.md); its header lines
+                     "#! OPTIONS" and "#= KEY VALUE" add options and store entries before the
+                     game starts; an option given here as well counts as given here, and the
+                     snapshots of both are taken
   --frames N         run N frames (default: one second past the script's last line)
   --status           print the state as JSON at the end (README.md lists its keys)
   --log FILE         append the log to FILE
@@ -112,8 +116,9 @@ bool parseAnswer(const std::string& text, const AnswerWords& words, java::Deskto
   return result.has_value();
 }
 
-HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
-  HostOptions options;
+namespace {
+
+void readArguments(const std::vector<std::string>& arguments, HostOptions& options) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     const auto value = [&]() -> const std::string& {
@@ -151,6 +156,25 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
     else if (option == "--help") options.help = true;
     else throw HostError(kExitUsage, "unknown option \"" + option + "\" (see --help)");
     // clang-format on
+  }
+}
+
+}  // namespace
+
+HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
+  HostOptions options;
+  readArguments(arguments, options);
+  if (!options.script.empty() && !options.help) {
+    const ScriptHeader header = ScriptHeader::read(options.script);
+    HostOptions combined;
+    try {
+      readArguments(header.options, combined);
+    } catch (const HostError& error) {
+      throw HostError(kExitScript, options.script + ": header: " + error.what());
+    }
+    readArguments(arguments, combined);
+    combined.storeBeforehand = header.entries;
+    options = std::move(combined);
   }
   if (options.data.empty() && !options.help) options.data = defaultDataFolder();
   return options;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,7 +37,9 @@ struct BattleOrder {
 
 struct HostOptions {
   static const char* const kUsage;
-  // Throws HostError for an option it cannot read. Of a repeated option the last counts.
+  // Throws HostError for an option it cannot read. Of a repeated option the last counts. With
+  // --script, the script's header options are read first, so that the command line's count
+  // where both give one, and the header's entries are kept to be stored.
   static HostOptions parse(const std::vector<std::string>& arguments);
 
   std::string assets = "assets";
@@ -48,6 +51,8 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::optional<int64_t> clock;
   std::string script;
+  // Entries to store before the game starts (the script's "#=" lines).
+  std::map<std::string, std::string> storeBeforehand;
   std::optional<int64_t> frames;
   bool status = false;
   std::string log;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "host/GameHost.h"
 #include "platform/jni/JavaCallbacks.h"
@@ -16,54 +17,70 @@ namespace {
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 
-[[noreturn]] void fail(const std::string& what) {
+// SDL's last error, or a word that it gave none.
+std::string sdlReason() {
   const std::string reason = SDL_GetError();
-  SDL_Quit();
-  throw HostError(kExitNoScreen, "no window can be opened: " + what + " failed: " + reason);
+  return reason.empty() ? "SDL gave no reason" : reason;
 }
+
+// The GL driver is loaded once and held for the process, so that closing the window does not
+// unload it.
+bool gDriverHeld = false;
 
 }  // namespace
 
 Window::Window(const View& view) : _view(view) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  // The context comes from EGL, as the headless one does: X servers without GLX's ES profile
-  // (Xvfb, say) serve it that way too.
+  const std::string first = open();
+  if (first.empty()) return;
+  // An X server whose GLX offers no GLES context (a virtual one, say) still has one through EGL.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("SDL_Init");
+  const std::string second = open();
+  if (second.empty()) return;
+  throw HostError(kExitNoScreen, "no window can be opened: " + first + "; through EGL, " + second);
+}
+
+std::string Window::open() {
+  SDL_ClearError();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "SDL_Init failed: " + sdlReason();
+  const auto failed = [this](const std::string& what) {
+    const std::string reason = what + " failed: " + sdlReason();
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return reason;
+  };
   // Without a display SDL falls back to drawing nowhere; only take that when asked for it.
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw HostError(kExitNoScreen,
                     "no window can be opened: there is no display (set DISPLAY or WAYLAND_DISPLAY)");
   }
-  // Held for the process, so that closing the window does not unload the GL driver.
-  static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
-  if (!driverHeld) fail("SDL_GL_LoadLibrary");
+  // Asked for before the driver loads, which picks its way to a context by them.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  if (!gDriverHeld && SDL_GL_LoadLibrary(nullptr) != 0) return failed("SDL_GL_LoadLibrary");
 
-  const Size frame = view.getFrameSize();
+  const Size frame = _view.getFrameSize();
   SDL_Rect desktop{0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height)};
   SDL_GetDisplayUsableBounds(0, &desktop);
   // A little short of the desktop, for the window's own borders.
   const float scale = std::min({1.f, desktop.w * 0.95f / frame.width, desktop.h * 0.9f / frame.height});
-  _window =
-      SDL_CreateWindow(view.getTitle().empty() ? "orvo" : view.getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
-                       SDL_WINDOWPOS_CENTERED, std::max(static_cast<int>(frame.width * scale), 1),
-                       std::max(static_cast<int>(frame.height * scale), 1), SDL_WINDOW_OPENGL);
-  if (!_window) fail("SDL_CreateWindow");
+  const std::string title = _view.getTitle().empty() ? "orvo" : _view.getTitle();
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(static_cast<int>(frame.width * scale), 1),
+                             std::max(static_cast<int>(frame.height * scale), 1), SDL_WINDOW_OPENGL);
+  if (!_window) return failed("SDL_CreateWindow");
   _context = SDL_GL_CreateContext(_window);
-  if (!_context) {
-    SDL_DestroyWindow(_window);
-    fail("SDL_GL_CreateContext");
-  }
+  if (!_context) return failed("SDL_GL_CreateContext");
+  gDriverHeld = true;
   SDL_GL_MakeCurrent(_window, _context);
   SDL_GL_SetSwapInterval(1);
   _started = SDL_GetTicks64();
+  return "";
 }
 
 // SDL's video and its GL driver stay up for the process, as the headless EGL display does:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/app/View.h"
 #include "engine/graphics/GLRenderer.h"
@@ -26,6 +27,8 @@ class Window final : public GLSurface {
   void frameDone(GameHost& game) override;
 
  private:
+  // One attempt at the window and its context: empty when it opened, else what failed and why.
+  std::string open();
   engine::Vec2 toVisible(int x, int y) const;
 
   engine::View _view;

@@ -44,6 +44,7 @@ bool play(const HostOptions& options) {
       launch.battle.reset();
       launch.hashTrace.clear();  // the trace and the sound go on in the same files
       launch.audio.clear();
+      launch.storeBeforehand.clear();
       launch.clock = engine::Clock::getInstance().now();
       orvo::UserDefaultDB::commit("the game has ended");
       const GameHost::Continuation ended = game->continuation();

@@ -82,7 +82,7 @@ void EndlessGameModel::gotoRevive() {
   }
   _state = MODEL_RUNNING;
   if (!_hero) return;
-  _hero->beHurt(-static_cast<float>(_hero->getHpAll()));
+  _hero->beHurt(-_hero->getHpAll());
   _hero->setVisible(true);
   _hero->sprint(kReviveSprintSeconds);
 }

@@ -156,7 +156,7 @@ void EnemyPlane::onUpdate(float dt) {
                         [this](float elapsed) { autoChangeLauncherDelayUpdate(elapsed); });
 }
 
-void EnemyPlane::beHurt(float damage) {
+void EnemyPlane::beHurt(int64_t damage) {
   if (getState() == STATE_CHANGING) return;
   RootNode::beHurt(damage);
 }

@@ -36,7 +36,7 @@ class EnemyPlane : public QNPlane {
   void recycle() override;
   void reuse() override { QNPlane::reuse(); }
   // Ignored while a boss changes phase.
-  void beHurt(float damage) override;
+  void beHurt(int64_t damage) override;
   void startupLauchers() override;
   void changeMaxAnimation() override {}
   void changeNormalAnimation() override;

@@ -28,7 +28,7 @@ constexpr float kReviveDelay = 2;
 constexpr float kWarningSeconds = 3;
 constexpr float kAfterWarningSeconds = 2;
 constexpr float kShieldAfterRevive = 5;
-constexpr float kSkillAttackFactor = 300;
+constexpr int64_t kSkillAttackFactor = 300;
 constexpr int kEffectZ = 11;
 constexpr int kExplosionZ = 9;
 constexpr int kKillExplosionZ = 7;
@@ -148,7 +148,7 @@ void GameModel::revivePlane() {
   useSkill();
   if (!_hero) return;
   _hero->setVisible(true);
-  _hero->beHurt(-static_cast<float>(_hero->getHpAll()));
+  _hero->beHurt(-_hero->getHpAll());
   _hero->enterAction(act::call([this] {
     _hero->setState(STATE_ACTIVE);
     _hero->shield(kShieldAfterRevive);
@@ -158,8 +158,11 @@ void GameModel::revivePlane() {
 }
 
 void GameModel::useSkill() {
-  const float attack = _hero ? static_cast<float>(_hero->getAtk()) : 0.f;
-  const auto damage = static_cast<float>(static_cast<int64_t>(attack * kSkillAttackFactor));
+  // In whole numbers, stopping at the end of 64 bits.
+  const int64_t attack = _hero ? _hero->getAtk() : 0;
+  int64_t damage = 0;
+  if (__builtin_mul_overflow(attack, kSkillAttackFactor, &damage))
+    damage = attack > 0 ? INT64_MAX : INT64_MIN;
   for (const EntityHandle& handle : _enemyBullets) {
     RootNode* bullet = handle.get();
     if (bullet && !isGone(*bullet) && !bullet->isOutScreen()) bullet->setState(STATE_DESTROYED);

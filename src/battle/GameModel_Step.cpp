@@ -85,7 +85,7 @@ void GameModel::stepEnemyBullets(float dt) {
     if (isGone(bullet)) return Visited::Removed;
     bullet.onUpdate(dt);
     if (_hero && _hero->isSprinting() && bullet.isActive() && !bullet.isOutScreen())
-      bullet.beHurt(static_cast<float>(bullet.getHp() / 2));
+      bullet.beHurt(bullet.getHp() / 2);
     return Visited::Kept;
   });
 }

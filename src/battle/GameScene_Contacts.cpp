@@ -21,7 +21,7 @@ bool applyRule(RootNode& self, RootNode& other, const PhysicsContact& contact, G
   switch (self.getClassType()) {
     case CLASS_HERO:
     case CLASS_ENEMY:
-      self.beHurt(static_cast<float>(other.getAtk()));
+      self.beHurt(other.getAtk());
       return false;
     case CLASS_BULLET:
       self.onDestroy();

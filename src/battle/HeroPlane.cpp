@@ -1,5 +1,8 @@
 #include "battle/HeroPlane.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/DefinitionMap.h"
 #include "battle/GameFactory.h"
 #include "battle/GameModel.h"
@@ -264,7 +267,7 @@ void HeroPlane::playShieldAnimation(bool end) {
   }
 }
 
-void HeroPlane::beHurt(float damage) {
+void HeroPlane::beHurt(int64_t damage) {
   if (damage < 0) return RootNode::beHurt(damage);
   if (getHp() < 1) return;
   if (damage > 0 && (isSprinting() || isShield() || getInvincible())) return;
@@ -272,14 +275,18 @@ void HeroPlane::beHurt(float damage) {
 }
 
 void HeroPlane::supply(int n) {
-  const int amount = n != 0 ? n : truncateTo<int32_t>(static_cast<float>(getHpAll()) * 0.1f);
-  beHurt(-static_cast<float>(amount));
+  const int64_t amount = n != 0 ? n : getHpAll() / 10;
+  beHurt(-amount);
 }
 
 void HeroPlane::EnhanceAtk(float f) { setAtk(truncateTo<int64_t>((f + 1) * static_cast<float>(getAtk()))); }
 
 void HeroPlane::EnhanceHp(float f) {
-  setHpAll(truncateTo<int64_t>((f + 1) * static_cast<float>(getHpAll())));
+  // In whole numbers, the share read to a millionth (0.3f is 0.3), so that a large HP grows by
+  // exactly its share: in single precision it steps by 256 at 3 billion.
+  const auto millionths = static_cast<__int128>(std::llround(static_cast<double>(f) * 1e6));
+  const __int128 grown = static_cast<__int128>(getHpAll()) * (1000000 + millionths) / 1000000;
+  setHpAll(static_cast<int64_t>(std::clamp<__int128>(grown, INT64_MIN, INT64_MAX)));
   setHp(getHpAll());
   updateBloodBar();
 }

@@ -27,7 +27,7 @@ class HeroPlane : public QNPlane {
   bool onInit(int id) override;
   void onRelease() override { QNPlane::onRelease(); }
   // Heals always; hits are ignored while sprinting, shielded or invincible, or with no HP left.
-  void beHurt(float damage) override;
+  void beHurt(int64_t damage) override;
   // Visible and not destroyed.
   bool isActive() const override;
   void changeNextLaunchers() override;

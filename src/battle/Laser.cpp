@@ -170,7 +170,7 @@ void Laser::toFitTarget(RootNode* node, int mode, const Vec2& point) {
     if (getID() == 5) model->addBombParticle(7, point);
     if (getID() == 4) model->addBombParticle(8, point);
   }
-  node->beHurt(static_cast<float>(getAtk()));
+  node->beHurt(getAtk());
 }
 
 void Laser::shortenTo(RootNode* node, float share) {

@@ -37,7 +37,7 @@ class QNPlane : public RootNode {
   void recycle() override;
   void reuse() override { RootNode::reuse(); }
   // Planes take no damage unless a kind says so.
-  void beHurt(float) override {}
+  void beHurt(int64_t) override {}
 
   // The block is owned; null for planes built without one.
   virtual equip_base* getEquipBase() const { return _equipBase.get(); }

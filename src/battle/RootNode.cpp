@@ -147,8 +147,19 @@ bool RootNode::isPointOutScreen() const {
   return !SceneManager::getInstance()->getRatioRect().containsPoint(getPosition());
 }
 
-void RootNode::beHurt(float damage) {
-  _hp = truncateTo<int64_t>(static_cast<float>(static_cast<float>(_hp) - damage));
+namespace {
+
+// hp + change, stopping at the ends of 64 bits.
+int64_t hpPlus(int64_t hp, int64_t change) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(hp, change, &sum)) return change > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
+
+}  // namespace
+
+void RootNode::beHurt(int64_t damage) {
+  _hp = damage == INT64_MIN ? INT64_MAX : hpPlus(_hp, -damage);
   if (_hp <= 0) {
     _hp = 0;
     setState(STATE_DESTROYED);
@@ -157,8 +168,8 @@ void RootNode::beHurt(float damage) {
   updateBloodBar();
 }
 
-void RootNode::addBlood(float amount) {
-  _hp = std::min(_hpAll, truncateTo<int64_t>(static_cast<float>(static_cast<float>(_hp) + amount)));
+void RootNode::addBlood(int64_t amount) {
+  _hp = std::min(_hpAll, hpPlus(_hp, amount));
   updateBloodBar();
 }
 

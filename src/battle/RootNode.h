@@ -169,9 +169,10 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void pathCallback() {}
   virtual void toFitTarget(RootNode* /*node*/, int /*mode*/, const engine::Vec2& /*point*/) {}
 
-  // Hit points: negative damage heals, up to the maximum.
-  virtual void beHurt(float damage);
-  virtual void addBlood(float amount);
+  // Hit points, in whole numbers so that a hit on a large HP is never rounded away: negative
+  // damage heals, up to the maximum.
+  virtual void beHurt(int64_t damage);
+  virtual void addBlood(int64_t amount);
   virtual float bloodPercent() const;
   virtual void StartListener(int /*track*/) {}
   virtual void EndListener(int /*track*/) {}

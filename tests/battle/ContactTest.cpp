@@ -97,6 +97,17 @@ TEST_F(ContactTest, ABulletHitsOnceAndShowsTheHitOfItsKind) {
   }
 }
 
+TEST_F(ContactTest, AShotTakesItsWholeAttackOffTheHpOfALateBoss) {
+  ScriptedEntity* boss = target({300, 1500}, 3456000000);  // a level-99 boss
+  for (const int64_t attack : {1, 100, 16777217}) {
+    ScriptedEntity* bullet = scripted(CLASS_BULLET, GROUP_HERO, boss->getPosition(), 10);
+    bullet->setAtk(attack);
+    const int64_t hp = boss->getHp();
+    step();
+    EXPECT_EQ(boss->getHp(), hp - attack) << attack;
+  }
+}
+
 TEST_F(ContactTest, APickupTouchingTheHeroIsCollectedEvenThroughTheShield) {
   hero().shield(5);
   const int64_t hp = hero().getHp();

@@ -1,7 +1,9 @@
 // Thirty simulated minutes of an endless run, its hero dragged about under a finger held down, must
 // leave the battle's resources where they stood after a warm-up: the nodes on the scene, the
 // physics bodies, the timers and actions the scheduler steps, each pool and the heap. One line of
-// figures is printed per simulated minute.
+// figures is printed per simulated minute. Under the sanitizers, where a minute costs several
+// times as much, the run is cut to fifteen minutes: enough for them to catch misuse of memory,
+// while the normal build keeps watching the whole half hour for growth.
 #include <malloc.h>
 
 #include <array>
@@ -28,10 +30,17 @@ using namespace orvo;
 using namespace engine;
 
 constexpr int kFramesPerMinute = 60 * 60;
-constexpr int kMinutes = 30;
 // The warm-up, then the first and the last stretch compared.
 constexpr int kWarmUpMinutes = 2;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kMinutes = 15;
+constexpr int kStretch = 5;
+#else
+constexpr int kMinutes = 30;
 constexpr int kStretch = 10;
+#endif
+// A round takes well under a minute and a half.
+constexpr int kLeastRounds = kMinutes * 2 / 3;
 
 size_t heapBytesInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -138,7 +147,7 @@ TEST_F(EndlessRunResourcesTest, ThirtyMinutesKeepNodesPoolsTimersAndMemoryFlat) 
     std::printf("\n");
   }
   game->touch(TouchPhase::Ended, start);
-  EXPECT_GT(dynamic_cast<EndlessGameModel&>(model()).getRound(), 20) << "the rounds did not come";
+  EXPECT_GT(dynamic_cast<EndlessGameModel&>(model()).getRound(), kLeastRounds) << "the rounds did not come";
 
   for (size_t i = 0; i < kFigures.size(); ++i) {
     const double first = mean(minutes, kWarmUpMinutes, i);

@@ -131,8 +131,14 @@ TEST_F(GameFactoryTest, TheLastBossesHaveTheirFullHpBeyondTheRangeOfAnInt) {
     EnemyPlane* boss = factory().produceEnemyByID(1009, false, c.waveScale);
     EXPECT_EQ(boss->getHp(), c.hp) << c.mode;
     EXPECT_EQ(boss->getHpAll(), c.hp);
-    boss->beHurt(100000);
-    EXPECT_EQ(boss->getState(), STATE_RESET) << "one hit does not kill it";
+    // Each hit takes off exactly its damage: in single precision HP this large steps by 256.
+    int64_t hp = c.hp;
+    for (const int64_t hit : {1, 127, 129, 100000}) {
+      boss->beHurt(hit);
+      hp -= hit;
+      EXPECT_EQ(boss->getHp(), hp) << c.mode << " " << hit;
+    }
+    EXPECT_EQ(boss->getState(), STATE_RESET) << "hits do not kill it";
   }
 }
 

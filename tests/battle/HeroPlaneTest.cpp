@@ -286,6 +286,9 @@ TEST_F(HeroPlaneTest, BoostsRaiseAttackAndHpByTheirShare) {
   hero->EnhanceHp(0.3f);
   EXPECT_EQ(hero->getHpAll(), 1300);
   EXPECT_EQ(hero->getHp(), 1300);
+  hero->setHpAll(3000000001);
+  hero->EnhanceHp(0.3f);
+  EXPECT_EQ(hero->getHpAll(), 3900000001) << "exactly its share of a large HP";
 }
 
 }  // namespace

@@ -20,14 +20,15 @@ PhysicsBody* circleBody(float radius) {
 TEST_F(RootNodeTest, HitPointsStayBetweenZeroAndTheMaximum) {
   struct Case {
     int64_t hp;
-    float damage;
+    int64_t damage;
     int64_t after;
     int state;
   };
-  const Case cases[] = {{980, -50, 1000, STATE_ACTIVE},  // a heal stops at the maximum
-                        {1000, 1e9f, 0, STATE_DESTROYED},
-                        {500, 100.7f, 399, STATE_ACTIVE},  // truncated toward zero
-                        {500, -1e30f, 1000, STATE_ACTIVE}};
+  const Case cases[] = {
+      {980, -50, 1000, STATE_ACTIVE},  // a heal stops at the maximum
+      {1000, 1000000000, 0, STATE_DESTROYED}, {500, 100, 400, STATE_ACTIVE}, {1000, 1000, 0, STATE_DESTROYED},
+      {500, INT64_MIN, 1000, STATE_ACTIVE},  // no wrap at the ends of 64 bits
+      {-5, INT64_MAX, 0, STATE_DESTROYED}};
   for (const Case& c : cases) {
     RootNode* node = entity();
     node->setState(STATE_ACTIVE);

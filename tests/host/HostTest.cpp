@@ -122,6 +122,36 @@ TEST_F(HostTest, AScriptCanPlayTheSettingsAndQuit) {
   EXPECT_EQ(flushed("Music"), "0");
 }
 
+TEST_F(HostTest, AScriptsHeaderSetsTheRunAndTheCommandLineOverridesIt) {
+  const std::string first = folder / "first.png", second = folder / "second.png";
+  const std::string played = folder.write("header.txt", "#! --frame 540x960 --snapshot 10 " + first +
+                                                            "\n"
+                                                            "#= user 1|0|30|150|4321|9|0|0|0\n"
+                                                            "#= guide_0 0|3\n"
+                                                            "120 tapw StartBtn\n");
+  ASSERT_EQ(run("--script '" + played + "'"), 0) << messages;
+  EXPECT_EQ(shown("frame_size") + shown("scene"), "[540, 960]3");
+  EXPECT_EQ(status["snapshots"].getDescription(), "[\"" + first + "\"]");
+  EXPECT_EQ(status["player"]["gold"].asInt(), 4321);
+  // The command line's frame counts, and its snapshot is taken as well as the header's.
+  ASSERT_EQ(run("--frame 270x585 --snapshot 20 '" + second + "' --script '" + played + "'"), 0) << messages;
+  EXPECT_EQ(shown("frame_size"), "[270, 585]");
+  EXPECT_EQ(status["snapshots"].getDescription(), "[\"" + first + "\", \"" + second + "\"]");
+}
+
+TEST_F(HostTest, AWindowThatCannotOpenEitherWayTellsSdlsReasons) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "/no/where/libEGL.so", 1);
+  const int exitStatus = run("--window --frames 1");
+  unsetenv("SDL_VIDEO_EGL_DRIVER");
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(exitStatus, 6);
+  EXPECT_NE(messages.find("no window can be opened: SDL_GL_LoadLibrary failed: "), std::string::npos)
+      << messages;
+  EXPECT_NE(messages.find("; through EGL, SDL_GL_LoadLibrary failed: "), std::string::npos) << messages;
+  EXPECT_EQ(messages.find("SDL gave no reason"), std::string::npos) << messages;
+}
+
 TEST_F(HostTest, SnapshotsAreWrittenAndListedAndACheckedTapOnACoveredButtonFails) {
   storeBeforehand({{"guide_0", "0|3"}});
   const std::string picture = folder / "start.png";
@@ -176,6 +206,10 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"", "5 snap", 4, "line 1: expected a file name"},
       {"--hash-trace /no/where/trace", "", 2, "the hash trace \"/no/where/trace\" cannot be written"},
       {"--audio /no/where/run.wav", "", 2, "the sound file \"/no/where/run.wav\" cannot be written"},
+      {"", "# a header\n#! --frame 1080", 4, "script: header: --frame takes"},
+      {"", "#! --relaunch --fresh", 4, "line 1: --fresh cannot be given in a script's header"},
+      {"", "#! --data /tmp", 4, "line 1: --data cannot be given"},
+      {"", "#= \n5 end", 4, "line 1: expected KEY VALUE"},
   };
   for (const Case& c : cases) {
     const std::string played =

@@ -150,15 +150,22 @@ std::string differences(const std::string& expected, const std::string& actual) 
   return out;
 }
 
+// The steps of each commit that a sweep stops at: every `every`th from `first`. A sweep split in
+// shards runs them in parallel.
+struct Shard {
+  int every = 1, first = 0;
+};
+
 // The session and its victims: one process plays it, and forks the victims at each commit.
 class Session {
  public:
   Session(const std::string& dataFolder, std::string scratch, std::vector<Fault> faults, Disk disk,
-          int toTester, int fromTester)
+          Shard shard, int toTester, int fromTester)
       : _file(dataFolder + "/" + KeyValueStore::kFileName),
         _scratch(std::move(scratch)),
         _faults(std::move(faults)),
         _disk(disk),
+        _shard(shard),
         _toTester(toTester),
         _fromTester(fromTester),
         _after(_scratch + "/commit-0") {}
@@ -201,7 +208,7 @@ class Session {
     for (Fault fault : _faults) {
       // A store file that cannot be made keeps the run in memory: there is no next commit.
       if (fault != Fault::Kill && !startsWith(text, "BEGIN")) continue;
-      for (int target = 0;; ++target) {
+      for (int target = _shard.first;; target += _shard.every) {
         restore(found);
         int report[2];
         if (pipe(report) != 0) return SQLITE_OK;
@@ -337,6 +344,7 @@ class Session {
   const std::vector<Fault> _faults;
   // How the disk answers once it fails.
   const Disk _disk;
+  const Shard _shard;
   const int _toTester, _fromTester;
   // The game's store, once it has one: its last commit runs while it is being destroyed.
   KeyValueStore* _store = nullptr;
@@ -405,7 +413,7 @@ struct SavePathTest : testsupport::GameTest {
     return startOn(copy);
   }
 
-  void sweep(const std::vector<Fault>& faults, Disk disk = brokenDisk) {
+  void sweep(const std::vector<Fault>& faults, Disk disk = brokenDisk, Shard shard = {}) {
     const std::string scratch = folder / "expected";
     fs::create_directories(scratch);
     std::ofstream(scratch + "/commit-0");  // a first start: nothing is stored
@@ -416,7 +424,7 @@ struct SavePathTest : testsupport::GameTest {
     if (session == 0) {
       close(toTester[0]);
       close(fromTester[1]);
-      Session(options.data, scratch, faults, disk, toTester[1], fromTester[0]).play(options);
+      Session(options.data, scratch, faults, disk, shard, toTester[1], fromTester[0]).play(options);
     }
     close(toTester[1]);
     close(fromTester[0]);
@@ -438,7 +446,15 @@ struct SavePathTest : testsupport::GameTest {
     int status = 0;
     waitpid(session, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session ended with status " << status;
-    EXPECT_GT(_paidCommit, 0) << "no commit paid the gems";
+  }
+
+  // What a sweep must have met: each kind of check, and (when `paid`) a commit that paid the
+  // gems, seen to have returned. Together the shards of a sweep meet them all.
+  void expectMet(std::initializer_list<const char*> kinds, bool paid) {
+    for (const char* kind : kinds) EXPECT_GT(_checks[kind], 0) << kind;
+    if (paid) {
+      EXPECT_GT(_paidCommit, 0) << "no commit paid the gems";
+    }
   }
 
   // One stop: "check COMMIT KIND BEFORE AFTER WHERE".
@@ -474,19 +490,45 @@ struct SavePathTest : testsupport::GameTest {
   int _paidCommit = 0, _paidGems = 0;
 };
 
-TEST_F(SavePathTest, AKillAtAnyStepOfAnyCommitLeavesOneWholeState) {
-  sweep({Fault::Kill});
-  for (const char* kind : {"before", "either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
+// Each sweep is split in shards, so that none takes long under the sanitizers on a busy machine.
+TEST_F(SavePathTest, AKillAtAnyEvenStepOfAnyCommitLeavesOneWholeState) {
+  sweep({Fault::Kill}, brokenDisk, {2, 0});
+  expectMet({"before", "either", "after"}, false);
 }
 
-TEST_F(SavePathTest, ABrokenDiskAtAnyStepOfAnyCommitLeavesOneWholeStateAndTheNextCommitSavesAll) {
-  sweep({Fault::FailThenStop, Fault::FailThenGoOn});
-  for (const char* kind : {"either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
+TEST_F(SavePathTest, AKillAtAnyOddStepOfAnyCommitLeavesOneWholeState) {
+  sweep({Fault::Kill}, brokenDisk, {2, 1});
+  expectMet({"before", "either", "after"}, true);
 }
 
-TEST_F(SavePathTest, ADiskThatFillsUpAtAnyStepOfAnyCommitLeavesOneWholeStateAndTheNextCommitSavesAll) {
-  sweep({Fault::FailThenStop, Fault::FailThenGoOn}, fullDisk);
-  for (const char* kind : {"either", "after"}) EXPECT_GT(_checks[kind], 0) << kind;
+TEST_F(SavePathTest, ABrokenDiskAtAnyStepOfAnyCommitLeavesOneWholeState) {
+  sweep({Fault::FailThenStop});
+  expectMet({"either"}, false);
+}
+
+TEST_F(SavePathTest, AfterABrokenDiskAtAnyEvenStepOfAnyCommitTheNextCommitSavesAll) {
+  sweep({Fault::FailThenGoOn}, brokenDisk, {2, 0});
+  expectMet({"after"}, true);
+}
+
+TEST_F(SavePathTest, AfterABrokenDiskAtAnyOddStepOfAnyCommitTheNextCommitSavesAll) {
+  sweep({Fault::FailThenGoOn}, brokenDisk, {2, 1});
+  expectMet({"after"}, true);
+}
+
+TEST_F(SavePathTest, ADiskThatFillsUpAtAnyStepOfAnyCommitLeavesOneWholeState) {
+  sweep({Fault::FailThenStop}, fullDisk);
+  expectMet({"either", "after"}, true);
+}
+
+TEST_F(SavePathTest, AfterTheDiskFilledUpAtAnyEvenStepOfAnyCommitTheNextCommitWithRoomSavesAll) {
+  sweep({Fault::FailThenGoOn}, fullDisk, {2, 0});
+  expectMet({"after"}, true);
+}
+
+TEST_F(SavePathTest, AfterTheDiskFilledUpAtAnyOddStepOfAnyCommitTheNextCommitWithRoomSavesAll) {
+  sweep({Fault::FailThenGoOn}, fullDisk, {2, 1});
+  expectMet({"after"}, true);
 }
 
 // The disk fills up once the first commit has returned, and has room again after the session.

@@ -1,9 +1,7 @@
 // Plays every committed host script that has an expected end beside it.
 //
-// assets/scripts/NAME.txt is played on a fresh data folder at noon of 15 June 2026 UTC with
-// seed 1. Its header lines may add to that:
-//   #! ARGS        more host options (the last of a repeated option wins)
-//   #= KEY VALUE   an entry stored before the run (the tutorial seeded as done, say)
+// assets/scripts/NAME.txt is played by the host on a fresh data folder at noon of 15 June 2026
+// UTC with seed 1; the host itself applies the script's header lines (#! OPTIONS, #= KEY VALUE).
 // assets/scripts/NAME.expect.json holds the end: every key it names must be in the status with
 // that value (objects are compared key by key, anything else whole); its "store" object names
 // saved keys and their values as they reached the file ("<none>" for a missing key).
@@ -12,6 +10,10 @@
 // writes ("FRAME snap FILE.png") must match tests/host/snapshots/NAME/FILE.png; a mismatch
 // leaves the snapshot and its difference image in the build folder's snapshot-failures/NAME/.
 //
+// Under the sanitizers the longest scripts are played for their first frames only (table
+// below), and such a run is checked for a clean end: exit status 0 and no error logged. The
+// normal build plays every script whole and checks all of its end.
+//
 // A replay is a script with assets/scripts/NAME.hashes beside it as well: the battle state hash
 // every 60 battle steps (--hash-trace) must agree with that file line by line, and the first step
 // that differs fails it. The replays form a suite of their own ("Replays/..."), so that a build
@@ -19,8 +21,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/app/Shutdown.h"
 #include "engine/files/FileUtils.h"
@@ -33,6 +34,17 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+// The frames played under the sanitizers of scripts that would take most of their timeout there:
+// the monkey's first visit to every scene, the endless run's first rounds.
+std::optional<int64_t> sanitizedFrames(const std::string& name) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (name == "monkey") return 45000;
+  if (name == "endless_rounds") return 6000;
+#endif
+  (void)name;
+  return std::nullopt;
+}
 
 struct PlayedScript {
   std::string name, path, expectPath;
@@ -82,20 +94,8 @@ class ScriptPlayTest : public testsupport::GameTest, public ::testing::WithParam
 TEST_P(ScriptPlayTest, EndsAsExpected) {
   const PlayedScript& played = GetParam();
   std::string arguments;
-  std::map<std::string, std::string> beforehand;
-  std::ifstream lines(played.path);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("#! ", 0) == 0) arguments += " " + line.substr(3);
-    if (line.rfind("#= ", 0) == 0) {
-      std::istringstream entry(line.substr(3));
-      std::string key, value;
-      entry >> key;
-      std::getline(entry >> std::ws, value);
-      beforehand[key] = value;
-    }
-  }
-  if (!beforehand.empty()) storeBeforehand(beforehand);
-
+  const std::optional<int64_t> shortened = sanitizedFrames(played.name);
+  if (shortened) arguments += " --frames " + std::to_string(*shortened);
   if (!played.hashesPath.empty()) arguments += " --hash-trace '" + (folder / "hashes") + "'";
   // Snapshots land in the scratch folder.
   const std::string command = "cd '" + folder.path() + "' && " ORVO_RUNNER "'" ORVO_PROGRAM "' --assets '" +
@@ -106,6 +106,10 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
   const std::string messages = *FileUtils::readFullPath(folder / "err");
   ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
   const Value status = readJsonFile(folder / "out");
+  if (shortened) {
+    EXPECT_EQ(status["errors"].getDescription(), "[]") << messages;
+    return;
+  }
   Value expected = readJsonFile(played.expectPath);
   ASSERT_EQ(expected.getType(), Value::Type::MAP) << played.expectPath << " is not a JSON object";
 
@@ -133,6 +137,24 @@ TEST_P(ScriptPlayTest, EndsAsExpected) {
             ORVO_BINARY_DIR "/snapshot-failures/" + played.name),
         "");
   }
+}
+
+using ScriptOnItsOwnTest = testsupport::GameTest;
+
+// The README's command, run where the pack lies on a new player's default data folder, ends as
+// the script's test does: the host applies the header itself.
+TEST_F(ScriptOnItsOwnTest, TheReadmesCommandPlaysAwardInfoAsItsTestDoes) {
+  fs::create_directory_symlink(testsupport::assetsDir(), folder / "assets");
+  const std::string command =
+      "cd '" + folder.path() + "' && HOME='" + folder.path() + "' XDG_DATA_HOME='" + (folder / "xdg") +
+      "' '" ORVO_PROGRAM "' --script assets/scripts/award_info.txt --status >out 2>err";
+  const int result = std::system(command.c_str());
+  const std::string messages = *FileUtils::readFullPath(folder / "err");
+  ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << messages;
+  std::string differences;
+  compare(readJsonFile(testsupport::assetsDir() + "/scripts/award_info.expect.json"),
+          readJsonFile(folder / "out"), "award_info", differences);
+  EXPECT_EQ(differences, "") << messages;
 }
 
 std::string testName(const ::testing::TestParamInfo<PlayedScript>& info) {

@@ -47,6 +47,8 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
   launchToStartPanel();
   game->openWindow();
   ASSERT_NE(SDL_GL_GetCurrentWindow(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "QuenGames")
+      << "the game's name, at any frame size";
   mouse(SDL_MOUSEBUTTONDOWN, "StartBtn");
   step(2);
   mouse(SDL_MOUSEBUTTONUP, "StartBtn");

@@ -35,7 +35,7 @@ void AppManager::onCreate() {
 void AppManager::setUpView() {
   Director& director = Director::getInstance();
   if (!director.getView()) {
-    View window("QuenGames", {Vec2(), DESIGN_SIZE}, 0.5f);
+    View window(kWindowTitle, {Vec2(), DESIGN_SIZE}, 0.5f);
     window.setFrameSize({810, 1850});
     director.setView(window);
   }

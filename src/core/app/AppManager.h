@@ -16,6 +16,9 @@ namespace orvo {
 // The application shell: sets the view and the managers up, and hands them the life-cycle events.
 class AppManager final : public Singleton<AppManager> {
  public:
+  // The title of the view made when the engine has none: the game's name on a desktop window.
+  static constexpr const char* kWindowTitle = "QuenGames";
+
   void onCreate();
   // Shows the start-up loading scene.
   void onStart();

@@ -127,7 +127,7 @@ TEST_F(FirstTutorialTest, TheTutorialPlaneIsFixedAndCannotBeLost) {
   EXPECT_EQ(hero().getAtk(), GuideGameModel::kAttack);
   EXPECT_NE(model().getDrawNode(), nullptr);
 
-  hero().beHurt(1e9f);
+  hero().beHurt(1000000000);
   step(kSecond);
   EXPECT_EQ(hero().getHp(), GuideGameModel::kHp) << "hits do nothing";
   EXPECT_TRUE(hero().isActive());
