@@ -189,7 +189,15 @@ bool KeyValueStore::getBool(const std::string& key, bool fallback) {
   return value ? value->asBool() : fallback;
 }
 
+bool KeyValueStore::mayWrite(const std::string& key) {
+  if (!_writeCheck || _writeCheck(key)) return true;
+  if (_refused.insert(key).second)
+    logError("\"%s\" is not saved: the saved state has not been loaded yet", key.c_str());
+  return false;
+}
+
 void KeyValueStore::put(const std::string& key, Value value) {
+  if (!mayWrite(key)) return;
   // The game rewrites whole tables often; unchanged entries must not cost a disk write.
   if (const Value* old = find(key); old && *old == value) return;
   _values[key] = std::move(value);
@@ -197,6 +205,7 @@ void KeyValueStore::put(const std::string& key, Value value) {
 }
 
 void KeyValueStore::remove(const std::string& key) {
+  if (!mayWrite(key)) return;
   open();
   if (_values.erase(key)) _changed.insert(key);
 }

@@ -48,8 +48,10 @@ void UserDefaultDB::onLoadCommon() {
 
 void UserDefaultDB::onLoadUD() {
   if (isComplete()) return;
+  _readingTable = _loadIndex;
   loadTable(_loadIndex);
   saveUD(_loadIndex, ALL, ALL);
+  _readingTable = -1;
   ++_loadIndex;
 }
 
