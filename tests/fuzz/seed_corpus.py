@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seeds into tests/fuzz/corpus/ from the sample pack, ../shared/testdata
-and the saved state of a first run of the host.
+and the saved state of a first run of the host, which also fills the store files made with SQLite.
 
     tests/fuzz/seed_corpus.py [--orvo build/orvo]
 
