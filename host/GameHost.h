@@ -54,7 +54,6 @@ class GameHost {
   // ended, or at once when it is over already: a screen opened on a state that has not been
   // read would show it, and could save it, as the player's. Orders keep their order.
   void whenLoaded(std::function<void()> order);
-  bool isLoadOver() const { return _loadOver; }
   // Opens that battle once the load is over, as the level popup and the plane selection would:
   // the session's mode and level, the saved plane.
   void openBattleWhenLoaded(const BattleOrder& battle);

@@ -51,6 +51,7 @@ bool UserDefaultDB::isRead(int table) const {
 }
 
 bool UserDefaultDB::mayWrite(const std::string& storeKey) const {
+  if (isComplete()) return true;
   const int table = tableOf(storeKey);
   return table < 0 || isRead(table);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/Constants.h"
@@ -30,10 +31,10 @@ inline std::string key(int table, int i, int j) { return entryKey(key(table, i),
 
 // The table whose key or entry key that is ("plane", "plane_3", "material_4_3"); -1 for a key
 // kept beside the tables.
-inline int tableOf(const std::string& storeKey) {
+inline int tableOf(std::string_view storeKey) {
   for (int table = 0; table < TABLE_COUNT; ++table) {
-    const std::string name = key(table);
-    if (storeKey.compare(0, name.size(), name) != 0) continue;
+    const std::string_view name = SAVE_TABLE_NAMES[table];
+    if (storeKey.substr(0, name.size()) != name) continue;
     if (storeKey.size() == name.size() || storeKey[name.size()] == '_') return table;
   }
   return -1;
