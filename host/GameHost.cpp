@@ -132,7 +132,10 @@ void GameHost::step(int64_t frames) {
     playSound();
     noteScene();
     noteBattleState();
-    if (_battle && startUpLoadIsOver()) openBattle(*std::exchange(_battle, std::nullopt));
+    if (!_loadOver && startUpLoadIsOver()) {
+      _loadOver = true;
+      for (const auto& order : std::exchange(_whenLoaded, {})) order();
+    }
     if (_screen) _screen->surface().frameDone(*this);
     for (const auto& [finger, point] : std::exchange(_taps, {}))
       director.postTouch(TouchPhase::Ended, point, finger);
@@ -145,17 +148,33 @@ void GameHost::playSound() {
   if (_speaker) _speaker->play(_frameCount, mix);
 }
 
-void GameHost::openBattle(const BattleOrder& battle) {
-  orvo::GameManager* session = orvo::GameManager::getInstance();
-  session->setGameInfo(battle.mode, battle.level);
-  session->setEquipPlane(orvo::UserDefaultDB::getInstance()->getEquipPlane());
-  orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_BATTLE, orvo::TRANSITION_FADE);
+void GameHost::whenLoaded(std::function<void()> order) {
+  if (_loadOver) {
+    order();
+  } else {
+    _whenLoaded.push_back(std::move(order));
+  }
+}
+
+void GameHost::openBattleWhenLoaded(const BattleOrder& battle) {
+  whenLoaded([battle] {
+    orvo::GameManager* session = orvo::GameManager::getInstance();
+    session->setGameInfo(battle.mode, battle.level);
+    session->setEquipPlane(orvo::UserDefaultDB::getInstance()->getEquipPlane());
+    orvo::SceneManager::getInstance()->onReplaceScene(orvo::SCENE_BATTLE, orvo::TRANSITION_FADE);
+  });
+}
+
+void GameHost::switchSceneWhenLoaded(int sceneId) {
+  whenLoaded(
+      [sceneId] { orvo::SceneManager::getInstance()->onReplaceScene(sceneId, orvo::TRANSITION_FADE); });
 }
 
 void GameHost::continueFrom(const Continuation& ended) {
   _frameCount = ended.frameCount;
   _scenesSeen = ended.scenesSeen;
   _launches = ended.launches + 1;
+  _earlierSnapshots = ended.snapshots;
   _hostRandom = ended.hostRandom;
   if (ended.hashTrace) _hashTrace = ended.hashTrace;
   if (ended.recording) _recording = ended.recording;
@@ -252,7 +271,9 @@ void GameHost::openWindow() {
 }
 
 std::vector<std::string> GameHost::getSnapshots() const {
-  return _screen ? _screen->getSnapshots() : std::vector<std::string>();
+  std::vector<std::string> written = _earlierSnapshots;
+  if (_screen) written.insert(written.end(), _screen->getSnapshots().begin(), _screen->getSnapshots().end());
+  return written;
 }
 
 void GameHost::pause() {

@@ -52,11 +52,15 @@ class GameHost {
   bool isPaused() const { return _paused; }
 
   java::DesktopJavaPart& java() const { return *_java; }
-  // Opens the battle once the start-up load is over, after the frame in which it ended, as the
-  // level popup and the plane selection would: the session's mode and level, the saved plane.
-  void openBattleWhenLoaded(const BattleOrder& battle) { _battle = battle; }
-  // Opens that battle with the saved plane, as the level popup and the plane selection would.
-  static void openBattle(const BattleOrder& battle);
+  // Runs the order once the start-up load of this launch is over, after the frame in which it
+  // ended, or at once when it is over already: a screen opened on a state that has not been
+  // read would show it, and could save it, as the player's. Orders keep their order.
+  void whenLoaded(std::function<void()> order);
+  // Opens that battle once the load is over, as the level popup and the plane selection would:
+  // the session's mode and level, the saved plane.
+  void openBattleWhenLoaded(const BattleOrder& battle);
+  // Switches to that scene once the load is over, as a screen would ask.
+  void switchSceneWhenLoaded(int sceneId);
 
   // Where frames are drawn: made at first use with a headless GL context, unless a window was
   // opened. Throws HostError when no context can be made.
@@ -66,7 +70,7 @@ class GameHost {
   // built without one.
   void openWindow();
   bool checksTaps() const { return _checkTaps; }
-  // The snapshot files written so far.
+  // The snapshot files written so far, by the launches before this one too.
   std::vector<std::string> getSnapshots() const;
   // The game states of the battle scene now running, as they were at the ends of its frames,
   // each change once; empty outside a battle.
@@ -75,10 +79,11 @@ class GameHost {
   const std::vector<int>& getScenesSeen() const { return _scenesSeen; }
   int getLaunches() const { return _launches; }
   // What a game started again takes over from the one that ended: frames, scenes seen,
-  // launches and the host's random numbers go on from there.
+  // launches, snapshots and the host's random numbers go on from there.
   struct Continuation {
     int64_t frameCount;
     std::vector<int> scenesSeen;
+    std::vector<std::string> snapshots;
     int launches;
     std::mt19937 hostRandom;
     // Go on across launches.
@@ -86,7 +91,7 @@ class GameHost {
     std::shared_ptr<WavRecorder> recording;
   };
   Continuation continuation() const {
-    return {_frameCount, _scenesSeen, _launches, _hostRandom, _hashTrace, _recording};
+    return {_frameCount, _scenesSeen, getSnapshots(), _launches, _hostRandom, _hashTrace, _recording};
   }
   void continueFrom(const Continuation& ended);
 
@@ -104,7 +109,10 @@ class GameHost {
   std::vector<std::pair<int, engine::Vec2>> _taps;
   bool _checkTaps;
   std::unique_ptr<Screen> _screen;
-  std::optional<BattleOrder> _battle;
+  bool _loadOver = false;
+  std::vector<std::function<void()>> _whenLoaded;
+  // Written by the launches before this one.
+  std::vector<std::string> _earlierSnapshots;
   const void* _battleScene = nullptr;
   std::vector<int> _battleStates;
   std::vector<int> _scenesSeen;

@@ -80,6 +80,12 @@ BattleOrder battleOrder(const std::string& option, const std::string& mode, cons
   reject(option, level, "a whole number from 0 to 99");
 }
 
+// An empty name would put the saved state in the working folder, wherever the run starts.
+const std::string& folderName(const std::string& option, const std::string& value) {
+  if (value.empty()) reject(option, value, "a folder");
+  return value;
+}
+
 engine::Language languageNamed(const std::string& option, const std::string& value) {
   if (value != "en" && value != "cn") reject(option, value, "en or cn");
   return value == "cn" ? engine::Language::Chinese : engine::Language::English;
@@ -127,7 +133,7 @@ void readArguments(const std::vector<std::string>& arguments, HostOptions& optio
     };
     // clang-format off
     if (option == "--assets") options.assets = value();
-    else if (option == "--data") options.data = value();
+    else if (option == "--data") options.data = folderName(option, value());
     else if (option == "--fresh") options.fresh = true;
     else if (option == "--frame") options.frame = frameSize(option, value());
     else if (option == "--lang") options.language = languageNamed(option, value());

@@ -107,12 +107,10 @@ Command parseInput(const std::string& name, Words& words) {
     const std::string mode = words.next("a game mode");
     const auto order = parseBattleOrder(mode, words.next("a level"));
     if (!order) throw LineError("expected a game mode (0, 2 or 3) and a level (0 to 99)");
-    return [battle = *order](GameHost&) { GameHost::openBattle(battle); };
+    return [battle = *order](GameHost& game) { game.openBattleWhenLoaded(battle); };
   }
   if (name == "scene") {
-    return [id = sceneId(words.next("a scene id"))](GameHost&) {
-      orvo::SceneManager::getInstance()->onReplaceScene(id, orvo::TRANSITION_FADE);
-    };
+    return [id = sceneId(words.next("a scene id"))](GameHost& game) { game.switchSceneWhenLoaded(id); };
   }
   return nullptr;
 }

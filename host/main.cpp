@@ -1,12 +1,10 @@
 // orvo: runs the game headless.
 
 #include <iostream>
-#include <memory>
 
 #include "core/data/UserDefaultDB.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "host/Script.h"
+#include "host/ScriptRun.h"
 #include "host/Status.h"
 
 using namespace host;
@@ -23,36 +21,17 @@ bool play(const HostOptions& options) {
   }
   Script script = options.script.empty() ? Script() : Script(options.script);
   for (const auto& [frame, file] : options.snapshots) script.addSnapshot(frame, file);
-  HostOptions launch = options;
-  auto game = std::make_unique<GameHost>(launch);
-  const auto start = [&](GameHost& started) {
+  ScriptRun run(options, script, [&](GameHost& started) {
     if (options.window) started.openWindow();
     if (script.draws() || options.checkTaps) started.screen();  // render textures draw from the start
-  };
-  start(*game);
+  });
   const auto report = [&] {
-    if (options.status) std::cout << statusJson(*game) << std::endl;
+    if (options.status) std::cout << statusJson(run.game()) << std::endl;
   };
   try {
     // A window stays until it is closed.
     const int64_t last = options.window ? INT64_MAX : script.getLastFrame() + kFramesAfterScript;
-    for (size_t next = 0;;) {
-      next = script.play(*game, options.frames.value_or(last), next);
-      if (next == Script::kPlayedThrough || !options.relaunch) break;
-      // The player opens the game again: on the same saved state, the clock where it stood.
-      launch.fresh = false;
-      launch.battle.reset();
-      launch.hashTrace.clear();  // the trace and the sound go on in the same files
-      launch.audio.clear();
-      launch.storeBeforehand.clear();
-      launch.clock = engine::Clock::getInstance().now();
-      orvo::UserDefaultDB::commit("the game has ended");
-      const GameHost::Continuation ended = game->continuation();
-      game.reset();
-      game = std::make_unique<GameHost>(launch);
-      game->continueFrom(ended);
-      start(*game);
-    }
+    run.play(options.frames.value_or(last));
   } catch (const HostError&) {
     report();  // where the game stood tells why the line failed
     throw;

@@ -21,8 +21,20 @@ class KeyValueStore::Database {
     // holds what it overwrites and is synced before the file is touched.
     int code = run("PRAGMA journal_mode = DELETE");
     if (!code) code = run("PRAGMA synchronous = FULL");
+    if (!code) code = check();
     if (!code) code = run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     return code;
+  }
+
+  // A file can be damaged where a read does not look: rows a scan of the table misses, or that
+  // its key's index does not hold, which a later write brings back. SQLite's own check walks
+  // every page and index; the store is small.
+  int check() {
+    Statement verdict;
+    if (int code = prepare("PRAGMA integrity_check(1)", verdict)) return code;
+    const int code = sqlite3_step(verdict.get());
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+    return text(verdict, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
   }
 
   int readAll(ValueMap& values) {
@@ -91,15 +103,20 @@ namespace {
 // SQLITE_ERROR here means a database whose table is not ours.
 bool meansDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
-// Renames the file to the first free "<path>.damaged-N"; empty when that fails.
+// Renames the file to the first free "<path>.damaged-N"; empty when that fails. A journal beside
+// it goes along, as "<path>.damaged-N-journal": left behind, it would be played back into the
+// fresh file that takes the name.
 std::string moveAside(const std::string& path) {
   std::error_code error;
   std::string target;
   int n = 0;
   do {
     target = path + ".damaged-" + std::to_string(++n);
-  } while (std::filesystem::exists(target, error));
+  } while (std::filesystem::exists(target, error) || std::filesystem::exists(target + "-journal", error));
   std::filesystem::rename(path, target, error);
+  if (error) return std::string();
+  const std::string journal = path + "-journal";
+  if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, target + "-journal", error);
   return error ? std::string() : target;
 }
 
@@ -189,7 +206,15 @@ bool KeyValueStore::getBool(const std::string& key, bool fallback) {
   return value ? value->asBool() : fallback;
 }
 
+bool KeyValueStore::mayWrite(const std::string& key) {
+  if (!_writeCheck || _writeCheck(key)) return true;
+  if (_refused.insert(key).second)
+    logError("\"%s\" is not saved: the saved state has not been loaded yet", key.c_str());
+  return false;
+}
+
 void KeyValueStore::put(const std::string& key, Value value) {
+  if (!mayWrite(key)) return;
   // The game rewrites whole tables often; unchanged entries must not cost a disk write.
   if (const Value* old = find(key); old && *old == value) return;
   _values[key] = std::move(value);
@@ -197,6 +222,7 @@ void KeyValueStore::put(const std::string& key, Value value) {
 }
 
 void KeyValueStore::remove(const std::string& key) {
+  if (!mayWrite(key)) return;
   open();
   if (_values.erase(key)) _changed.insert(key);
 }

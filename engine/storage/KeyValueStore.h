@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -40,6 +41,13 @@ class KeyValueStore {
   void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
   void remove(const std::string& key);
 
+  // Answers whether a key may be written now. The owner of the saved state sets one while some
+  // of it has not been read, so that nothing written on a state that was never loaded can reach
+  // the file: a refused write or removal changes nothing, not even in memory, and is logged once
+  // per key. Null: every key may be written.
+  using WriteCheck = std::function<bool(const std::string& key)>;
+  void setWriteCheck(WriteCheck check) { _writeCheck = std::move(check); }
+
   // Commits the changes. On failure it logs, answers false and keeps them for the next flush.
   bool flush();
   // Flushes and lets go of the file; the next use opens it again.
@@ -67,12 +75,16 @@ class KeyValueStore {
   bool noteFailure(int code);
   const Value* find(const std::string& key);
   void put(const std::string& key, Value value);
+  // False, and logged the first time, when the write check refuses the key.
+  bool mayWrite(const std::string& key);
 
   std::string _path;
   std::unique_ptr<Database> _database;
   bool _memoryOnly = false;
   ValueMap _values;
   std::set<std::string> _changed;
+  WriteCheck _writeCheck;
+  std::set<std::string> _refused;
   bool _opened = false;
   // Primary SQLite result codes met, and their texts.
   std::set<int> _failedKinds;

@@ -86,7 +86,7 @@ void GameModel::setBoss(EnemyPlane* boss) { _boss = boss; }
 
 bool GameModel::onInit(int) {
   listenToTouches();
-  const int plane = GameManager::getInstance()->getEquipPlane();
+  const int plane = flyablePlane(GameManager::getInstance()->getEquipPlane());
   const UD_Equip record = UserDefaultDB::getInstance()->getPlane(plane);
   HeroPlane* hero = GameFactory::getInstance()->producePlaneByID(plane);
   if (!hero) return false;

@@ -32,8 +32,7 @@ bool ShowGameModel::onInit(int) {
   DrawNode* drawNode = DrawNode::create(kLineWidth);
   setDrawNode(drawNode);
   addChild(drawNode, kDrawNodeZ);
-  const int equipped = UserDefaultDB::getInstance()->getEquipPlane();
-  changePlane(equipped >= 0 && equipped < EQUIP_ITEM_COUNT ? equipped : 0);
+  changePlane(flyablePlane(UserDefaultDB::getInstance()->getEquipPlane()));
   if (_hero) {
     _hero->setPosition(fit(kShownX, kShownY));
     startShowing(_hero);

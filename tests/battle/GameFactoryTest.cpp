@@ -293,6 +293,7 @@ TEST_F(GameFactoryTest, ASavedAdvanceStagePastTheTableCountsAsTheLast) {
   game.reset();
   storeBeforehand({{"plane_0", "1|5|2|7|0|0|-1|-1|-1|-1"}});
   launchTo(SCENE_BATTLE);
+  EXPECT_TRUE(tookError("saved \"plane_0\": order 7 is out of range (0 to 4); 4 is used instead"));
   HeroPlane* plane = factory().producePlaneByID(0);
   ASSERT_NE(plane->getEquipBase(), nullptr);
   EXPECT_EQ(plane->getEquipBase()->order, 4);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seeds into tests/fuzz/corpus/ from the sample pack, ../shared/testdata
-and the saved state of a first run of the host.
+and the saved state of a first run of the host, which also fills the store files made with SQLite.
 
     tests/fuzz/seed_corpus.py [--orvo build/orvo]
 
@@ -38,6 +38,7 @@ FILE_SEEDS = {
     "images": [("pack-", "res/laser/*.png"), ("pack-", "res/check.png"), ("pack-", "res/planeUIBG.jpg"),
                ("pack-", "gamemap/map(0)/*.webp")],
     "particles_drawn": [("pack-", "particle/*.plist")],
+    "sprite_frames": [("pack-", "res/*.plist")],
 }
 # The keys of the saved tables, as the game names them.
 TABLES = ["plane", "wingman", "armor", "missile", "user", "commonLevel", "eliteLevel", "date", "timer",
@@ -118,6 +119,49 @@ def defaults():
     return found
 
 
+def game_tables():
+    """The pack's tables that the game reads at its start, each after a line naming it."""
+    names = ["json/levels.json", "json/iap.json", "json/event.json", "json/res.json", "res/en/json/ml.json",
+             "txt/levelPosition.plist", "txt/AchievementInfo.plist", "txt/EquipInfo.plist",
+             "txt/guideInfo.plist", "txt/userDefault.plist", "res/en/txt/materialsInfo.plist"]
+    return {flat_name("pack-", ASSETS / name, ASSETS): name.encode() + b"\n" + (ASSETS / name).read_bytes()
+            for name in names}
+
+
+def store_files(store):
+    """Store files as a disk may hold them: small ones, the first run's, and one whose commit was cut
+    short, with the rollback journal it left."""
+    journal_mark = b"\n--journal--\n"
+    seeds = {}
+    with tempfile.TemporaryDirectory() as folder:
+        def made(name, entries, cut_short=False):
+            path = pathlib.Path(folder) / name
+            db = sqlite3.connect(path, isolation_level=None)
+            db.execute("PRAGMA journal_mode = DELETE")
+            db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)")
+            db.executemany("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", entries)
+            if not cut_short:
+                db.close()
+                return path.read_bytes()
+            # A small cache spills the changed pages into the file while the journal still holds the old.
+            db.execute("PRAGMA cache_size = 1")
+            db.execute("BEGIN IMMEDIATE")
+            db.executemany("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)",
+                           [(key, "changed " * 40) for key, _ in entries])
+            cut = path.read_bytes() + journal_mark + pathlib.Path(str(path) + "-journal").read_bytes()
+            db.execute("ROLLBACK")
+            db.close()
+            return cut
+
+        small = [("user", "0|0|0|150|1000|20|0|0|0"), ("Music", 1), ("guide_0", "0|3")]
+        seeds["store-small"] = made("small.db", small)
+        seeds["store-cut-short"] = made("cut.db", small + [(f"task_{i}", f"{i}|2|-1|0|5") for i in range(40)], True)
+        first_run = made("first.db", sorted(store.items()))
+        if len(first_run) <= 65536:
+            seeds["store-first-run"] = first_run
+    return seeds
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--orvo", default=str(ROOT / "build/orvo"), help="the host program")
@@ -135,6 +179,8 @@ def main():
         seeds[f"saved_{table}"]["defaults"] = lines(entries)
     seeds["saved_store"] = {"store-first-run": lines(store.items())}
     seeds["battle_data"] = battle_seeds()
+    seeds["store_file"] = store_files(store)
+    seeds["game_tables"] = game_tables()
 
     for target in sorted(set(FILE_SEEDS) | set(seeds)):
         folder = CORPUS / target
@@ -144,7 +190,7 @@ def main():
                 old.unlink()
         copy_files(target, folder)
         for name, content in seeds.get(target, {}).items():
-            (folder / name).write_text(content)
+            (folder / name).write_bytes(content if isinstance(content, bytes) else content.encode())
     print(f"seeds written under {CORPUS.relative_to(ROOT)}")
     return 0
 

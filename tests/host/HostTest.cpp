@@ -98,6 +98,16 @@ TEST_F(HostTest, AGameThatQuitsIsStartedAgainOnItsSaveWhenAsked) {
   EXPECT_TRUE(*FileUtils::readFullPath(sound) == recorded);
   EXPECT_EQ(shown("session"), R"({"level": 3, "mode": 0, "plane": 0})");
   EXPECT_EQ(shown("errors"), "[]");
+
+  // The snapshots of the launch that ended stay listed beside those of the next.
+  const std::string before = folder / "before.png", after = folder / "after.png";
+  const std::string snaps =
+      folder.write("snaps", "120 tapw StartBtn\n300 snap " + before + "\n700 end\n800 snap " + after + "\n");
+  ASSERT_EQ(run("--frame 270x585 --relaunch --script '" + snaps + "'"), 0) << messages;
+  EXPECT_EQ(shown("launches"), "2");
+  ASSERT_EQ(status["snapshots"].asValueVector().size(), 2u) << shown("snapshots");
+  EXPECT_EQ(status["snapshots"][0].asString(), before);
+  EXPECT_EQ(status["snapshots"][1].asString(), after);
 }
 
 TEST_F(HostTest, TheStatusShowsTheViewThatTheShellChose) {
@@ -183,6 +193,7 @@ TEST_F(HostTest, WhatCannotBeDoneEndsTheRunWithAMessageNamingIt) {
       {"--frames -1", "", 2, "--frames takes"},
       {"--seed", "", 2, "--seed needs a value"},
       {"--data /dev/null/x", "", 2, "/dev/null/x"},
+      {"--data ''", "", 2, "--data takes a folder, not \"\""},
       {"--assets /no/where", "", 3, "/no/where"},
       {"--assets /", "", 3, "no data pack"},
       {"--script /no/script", "", 4, "/no/script"},

@@ -68,7 +68,7 @@ TEST_F(RecordedSoundTest, AHitAndTheVictoryStingAreHeardFromTheirFrames) {
   launchToStartPanel();
   SoundManager::getInstance()->changeMusic(orvo::MUSIC_MENU);
   ASSERT_FALSE(SoundManager::getInstance()->isMusic());
-  host::GameHost::openBattle({orvo::MODE_CAMPAIGN, 9});
+  game->openBattleWhenLoaded({orvo::MODE_CAMPAIGN, 9});
   for (int second = 0; second < 90 && framesPlaying("sound_14.").empty(); ++second) play(60);
   play(120);
   const int64_t frames = game->getFrameCount();

@@ -24,7 +24,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
-#include "host/Script.h"
+#include "host/ScriptRun.h"
 #include "support/FaultyDisk.h"
 #include "support/GameTest.h"
 
@@ -36,6 +36,7 @@ using Step = FaultyDisk::Step;
 namespace fs = std::filesystem;
 
 const std::string kSession = ORVO_SOURCE_DIR "/tests/host/scripts/save_session.txt";
+const std::string kRelaunchedSession = ORVO_SOURCE_DIR "/tests/host/scripts/save_relaunch.txt";
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -159,9 +160,10 @@ struct Shard {
 // The session and its victims: one process plays it, and forks the victims at each commit.
 class Session {
  public:
-  Session(const std::string& dataFolder, std::string scratch, std::vector<Fault> faults, Disk disk,
-          Shard shard, int toTester, int fromTester)
-      : _file(dataFolder + "/" + KeyValueStore::kFileName),
+  Session(std::string script, const std::string& dataFolder, std::string scratch, std::vector<Fault> faults,
+          Disk disk, Shard shard, int toTester, int fromTester)
+      : _script(std::move(script)),
+        _file(dataFolder + "/" + KeyValueStore::kFileName),
         _scratch(std::move(scratch)),
         _faults(std::move(faults)),
         _disk(disk),
@@ -178,10 +180,11 @@ class Session {
     try {
       FaultyDisk disk([this](Step step, const char* text) { return onStep(step, text); });
       {
-        host::GameHost game(options);
-        _store = &KeyValueStore::getInstance();
-        const host::Script script(kSession);
-        script.play(game, script.getLastFrame() + 60);
+        const host::Script script(_script);
+        host::ScriptRun run(
+            options, script, [this](host::GameHost&) { _store = &KeyValueStore::getInstance(); },
+            [this] { _store = nullptr; });
+        run.play(script.getLastFrame() + 60);
         orvo::UserDefaultDB::commit("the session has ended");
       }
       ended();
@@ -203,7 +206,9 @@ class Session {
     if (_victim) return onVictimStep(step, text);
     if (!startsAnAttempt(step, text)) return SQLITE_OK;
     _before = _after;
-    _after = expectNow("commit-" + std::to_string(++_attempt));
+    ++_attempt;
+    // Opening the file changes nothing in it: it holds what the last commit left.
+    if (!startsWith(text, "CREATE")) _after = expectNow("commit-" + std::to_string(_attempt));
     const std::optional<std::string> found = FileUtils::readFullPath(_file);
     for (Fault fault : _faults) {
       // A store file that cannot be made keeps the run in memory: there is no next commit.
@@ -339,6 +344,7 @@ class Session {
     _exit(1);
   }
 
+  const std::string _script;
   const std::string _file;
   const std::string _scratch;
   const std::vector<Fault> _faults;
@@ -346,7 +352,7 @@ class Session {
   const Disk _disk;
   const Shard _shard;
   const int _toTester, _fromTester;
-  // The game's store, once it has one: its last commit runs while it is being destroyed.
+  // The store of the game now running: its last commit runs while it is being destroyed.
   KeyValueStore* _store = nullptr;
   int _attempt = 0;
   // The expected states, in files: before the commit under way and after it.
@@ -413,7 +419,9 @@ struct SavePathTest : testsupport::GameTest {
     return startOn(copy);
   }
 
-  void sweep(const std::vector<Fault>& faults, Disk disk = brokenDisk, Shard shard = {}) {
+  // The gems that the session leaves the player.
+  void sweep(const std::vector<Fault>& faults, Disk disk = brokenDisk, Shard shard = {},
+             const std::string& script = kSession, int gems = 85) {
     const std::string scratch = folder / "expected";
     fs::create_directories(scratch);
     std::ofstream(scratch + "/commit-0");  // a first start: nothing is stored
@@ -424,7 +432,7 @@ struct SavePathTest : testsupport::GameTest {
     if (session == 0) {
       close(toTester[0]);
       close(fromTester[1]);
-      Session(options.data, scratch, faults, disk, shard, toTester[1], fromTester[0]).play(options);
+      Session(script, options.data, scratch, faults, disk, shard, toTester[1], fromTester[0]).play(options);
     }
     close(toTester[1]);
     close(fromTester[0]);
@@ -435,7 +443,7 @@ struct SavePathTest : testsupport::GameTest {
       } else if (startsWith(line, "done")) {
         EXPECT_EQ(readBack(options.data), contentOf(line.substr(5)));
         const Value status = startOnACopy();
-        EXPECT_EQ(status["player"]["gems"].asInt(), 85);
+        EXPECT_EQ(status["player"]["gems"].asInt(), gems);
         EXPECT_EQ(status["errors"].getDescription(), "[]");
       } else {
         ADD_FAILURE() << line;
@@ -498,6 +506,21 @@ TEST_F(SavePathTest, AKillAtAnyEvenStepOfAnyCommitLeavesOneWholeState) {
 
 TEST_F(SavePathTest, AKillAtAnyOddStepOfAnyCommitLeavesOneWholeState) {
   sweep({Fault::Kill}, brokenDisk, {2, 1});
+  expectMet({"before", "either", "after"}, true);
+}
+
+// The game that ended is opened again at once, and the main menu is asked for before its load is
+// over: a kill in the first frames of the new launch, as at any other time, loses nothing committed,
+// and what the new launch saves is made on the player's state, not on one that was never read.
+TEST_F(SavePathTest, AKillAtAnyEvenStepOfAnyCommitRightAfterARelaunchLeavesOneWholeState) {
+  options.relaunch = true;
+  sweep({Fault::Kill}, brokenDisk, {2, 0}, kRelaunchedSession, 150);
+  expectMet({"before", "either", "after"}, false);
+}
+
+TEST_F(SavePathTest, AKillAtAnyOddStepOfAnyCommitRightAfterARelaunchLeavesOneWholeState) {
+  options.relaunch = true;
+  sweep({Fault::Kill}, brokenDisk, {2, 1}, kRelaunchedSession, 150);
   expectMet({"before", "either", "after"}, true);
 }
 

@@ -8,7 +8,8 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() : _path(fs::temp_directory_path() / "orvo-test-XXXXXX") {
+TempDir::TempDir(const std::string& parent)
+    : _path((parent.empty() ? fs::temp_directory_path() : fs::path(parent)) / "orvo-test-XXXXXX") {
   if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make " + _path);
 }
 

@@ -12,7 +12,8 @@ inline std::string testdataDir() { return ORVO_TESTDATA_DIR; }
 // A fresh empty folder, removed with the object.
 class TempDir {
  public:
-  TempDir();
+  // Under the system's temporary folder, or under `parent`.
+  explicit TempDir(const std::string& parent = "");
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

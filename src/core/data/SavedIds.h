@@ -38,6 +38,8 @@ enum SAVE_TABLE : int {
 
 enum EQUIP_TYPE : int { EQUIP_PLANE, EQUIP_WINGMAN, EQUIP_ARMOR, EQUIP_MISSILE, EQUIP_TYPE_COUNT };
 inline constexpr int EQUIP_ITEM_COUNT = 7;
+// The plane flown for a chosen id: plane 0 for one that names no plane.
+inline int flyablePlane(int id) { return id >= 0 && id < EQUIP_ITEM_COUNT ? id : 0; }
 
 // The first four are the pieces of an item of that EQUIP_TYPE.
 enum MATERIAL_TYPE : int {
@@ -60,6 +62,7 @@ enum CURRENCY_TYPE : int { CURRENCY_NONE = -1, CURRENCY_GOLD, CURRENCY_GEM, CURR
 
 inline constexpr int LEVELS_PER_PLANET = 10;
 inline constexpr int LEVEL_COUNT = 100;
+inline constexpr int MOST_LEVEL_STARS = 3;
 // A "perfect" level was won with three stars; its full drop is paid once.
 enum LEVEL_STATE : int {
   LEVEL_LOCKED = 0,

@@ -22,6 +22,7 @@ Record& entry(std::vector<Record>& list, int table, int i) {
 }  // namespace
 
 bool UserDefaultDB::init() {
+  store().setWriteCheck([this](const std::string& storeKey) { return mayWrite(storeKey); });
   // Read first: without the defaults, a new player would be kept with nothing, in place of the
   // pack's start, and a stored one would be saved back without its tasks and achievements.
   _defaults = engine::readDictionary(kDefaultsFile);
@@ -39,7 +40,21 @@ bool UserDefaultDB::init() {
   return true;
 }
 
-UserDefaultDB::~UserDefaultDB() { saveAll("unload"); }
+UserDefaultDB::~UserDefaultDB() {
+  saveAll("unload");
+  store().setWriteCheck(nullptr);
+}
+
+bool UserDefaultDB::isRead(int table) const {
+  return table < _loadIndex || table == _readingTable || table == TABLE_UNLOCK_ENDLESS ||
+         table == TABLE_COMMON || table == TABLE_BOX;
+}
+
+bool UserDefaultDB::mayWrite(const std::string& storeKey) const {
+  if (isComplete()) return true;
+  const int table = tableOf(storeKey);
+  return table < 0 || isRead(table);
+}
 
 void UserDefaultDB::onPause() {
   if (!isComplete()) return;

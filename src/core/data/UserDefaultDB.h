@@ -38,7 +38,8 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   static constexpr int ALL = -1;
 
   // Life cycle. Until loading is complete nothing saves whole tables: they would overwrite
-  // the stored state with empty ones.
+  // the stored state with empty ones. The store itself refuses every write to a table that has
+  // not been read yet, whoever asks for it.
   ~UserDefaultDB();
   bool init() override;
   void onRelease() override { commit("unload"); }
@@ -305,6 +306,11 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // Entry i of a table in the defaults file; the built-in text when the file lacks it.
   std::string defaultText(int table, int i, const std::string& builtIn) const;
   void refreshProgress();
+  // Whether the table has been read: by the load, or at construction (the timed slots, and the
+  // endless flag, which lives in the store alone).
+  bool isRead(int table) const;
+  // Whether the store may take that key now: a key beside the tables, or one of a table read.
+  bool mayWrite(const std::string& storeKey) const;
 
   bool isGuideUnlocked(int i) { return getGuide(i).state != TUTORIAL_LOCKED; }
   // Makes a locked tutorial due and shows the tip, if one is named. False when it was not locked.
@@ -317,6 +323,8 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   int putBox(int slot, int kind);
 
   int _loadIndex = 0;
+  // The table that onLoadUD is reading and writing back; -1 between tables.
+  int _readingTable = -1;
   engine::ValueMap _defaults;
 
   bool _noAds = false;

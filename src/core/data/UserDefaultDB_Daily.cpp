@@ -146,7 +146,8 @@ void UserDefaultDB::updateShopMaterials() {
     _shopMaterials.push_back(*offer);
     pool.erase(offer);
   }
-  saveShopMaterial(ALL);
+  // A stock drawn at construction is written when its table is loaded.
+  if (isRead(TABLE_SHOP_MATERIAL)) saveShopMaterial(ALL);
 }
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/Constants.h"
@@ -27,6 +28,17 @@ inline std::string entryKey(const std::string& prefix, int i) { return prefix + 
 inline std::string key(int table) { return SAVE_TABLE_NAMES[table]; }
 inline std::string key(int table, int i) { return entryKey(key(table), i); }
 inline std::string key(int table, int i, int j) { return entryKey(key(table, i), j); }
+
+// The table whose key or entry key that is ("plane", "plane_3", "material_4_3"); -1 for a key
+// kept beside the tables.
+inline int tableOf(std::string_view storeKey) {
+  for (int table = 0; table < TABLE_COUNT; ++table) {
+    const std::string_view name = SAVE_TABLE_NAMES[table];
+    if (storeKey.substr(0, name.size()) != name) continue;
+    if (storeKey.size() == name.size() || storeKey[name.size()] == '_') return table;
+  }
+  return -1;
+}
 
 // As an index: every entry (UserDefaultDB::ALL).
 inline constexpr int kAll = -1;

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <climits>
+
+#include "core/data/EquipRules.h"
 #include "core/data/FileShape.h"
 #include "core/data/GameData.h"
 #include "core/data/UserDefaultDB.h"
@@ -31,6 +35,58 @@ Record readOrKeep(const std::string& storeKey, const Record& fallback) {
   return text.empty() ? fallback : parse(text, fallback);
 }
 
+// A saved field outside what the game can reach is logged by its key and replaced: by the
+// fallback for an id, by the nearest bound for a count.
+void keepId(const std::string& storeKey, const char* field, int& id, int low, int high, int fallback) {
+  if (id >= low && id <= high) return;
+  engine::logError("saved \"%s\": %s %d is out of range (%d to %d); %d is used instead", storeKey.c_str(),
+                   field, id, low, high, fallback);
+  id = fallback;
+}
+
+void keepCount(const std::string& storeKey, const char* field, int& count, int low, int high) {
+  keepId(storeKey, field, count, low, high, std::clamp(count, low, high));
+}
+
+User checked(User user) {
+  const std::string storeKey = key(TABLE_USER);
+  keepCount(storeKey, "level", user.level, 0, INT_MAX);
+  keepId(storeKey, "expNext", user.expNext, 1, INT_MAX, UserDefaultDB::countUpgradeExp(user.level));
+  keepCount(storeKey, "exp", user.exp, 0, user.expNext - 1);
+  keepCount(storeKey, "gold", user.gold, 0, INT_MAX);
+  keepCount(storeKey, "gem", user.gem, 0, INT_MAX);
+  // -1: no plane chosen yet, which the plane selection makes plane 0.
+  keepId(storeKey, "equipPlane", user.equipPlane, -1, EQUIP_ITEM_COUNT - 1, 0);
+  keepCount(storeKey, "curCommonLevel", user.curCommonLevel, 0, LEVEL_COUNT - 1);
+  return user;
+}
+
+UD_Equip checked(UD_Equip item, const std::string& storeKey) {
+  keepCount(storeKey, "unlock", item.unlock, 0, 1);
+  keepCount(storeKey, "order", item.order, 0, FINAL_STAGE);
+  keepCount(storeKey, "level", item.level, 0, EquipRules::lastLevel(item.order));
+  keepCount(storeKey, "star", item.star, 0, MAX_STAR);
+  keepCount(storeKey, "exp", item.exp, 0, INT_MAX);
+  item.expNeed = UD_Equip::expNeedFor(item.order, item.level);
+  for (auto [field, worn] : {std::pair{"wearer", &item.wearer}, std::pair{"wingman", &item.wingman},
+                             std::pair{"armor", &item.armor}, std::pair{"missile", &item.missile}}) {
+    keepId(storeKey, field, *worn, -1, EQUIP_ITEM_COUNT - 1, -1);
+  }
+  return item;
+}
+
+UD_Level checked(UD_Level level, const std::string& storeKey, const UD_Level& fallback) {
+  const int state = level.state;
+  if (state != LEVEL_LOCKED && state != LEVEL_OPEN && state != LEVEL_PERFECT_PAID &&
+      state != LEVEL_PERFECT_UNPAID) {
+    engine::logError("saved \"%s\": state %d is no level state; %d is used instead", storeKey.c_str(), state,
+                     fallback.state);
+    level.state = fallback.state;
+  }
+  keepCount(storeKey, "star", level.star, 0, MOST_LEVEL_STARS);
+  return level;
+}
+
 std::vector<UD_Material> parseAwards(const ValueVector& row) {
   std::vector<UD_Material> awards;
   for (const Value& award : row) awards.push_back(parse<UD_Material>(award.asString()));
@@ -48,8 +104,10 @@ void UserDefaultDB::onLoadCommon() {
 
 void UserDefaultDB::onLoadUD() {
   if (isComplete()) return;
+  _readingTable = _loadIndex;
   loadTable(_loadIndex);
   saveUD(_loadIndex, ALL, ALL);
+  _readingTable = -1;
   ++_loadIndex;
 }
 
@@ -82,18 +140,22 @@ std::string UserDefaultDB::defaultText(int table, int i, const std::string& buil
 
 void UserDefaultDB::loadUser(int table) {
   _user.init(store().getString(key(table), defaultText(table, ALL, "0|0|0|150|0|0|0|0|0")));
+  _user = checked(_user);
 }
 
 void UserDefaultDB::loadEquips(int type) {
   for (int i = 0; i < EQUIP_ITEM_COUNT; ++i) {
     const std::string fallback = defaultText(type, i, type == EQUIP_PLANE && i == 0 ? "1" : "0");
-    _equips[type].push_back(parse<UD_Equip>(store().getString(key(type, i), fallback)));
+    _equips[type].push_back(
+        checked(parse<UD_Equip>(store().getString(key(type, i), fallback)), key(type, i)));
   }
 }
 
 void UserDefaultDB::loadCommonLevels(int) {
   for (int i = 0; i < LEVEL_COUNT; ++i) {
-    const UD_Level level = read(key(TABLE_COMMON_LEVEL, i), UD_Level{i == 0 ? LEVEL_OPEN : LEVEL_LOCKED});
+    const UD_Level fallback{i == 0 ? LEVEL_OPEN : LEVEL_LOCKED};
+    const UD_Level level =
+        checked(read(key(TABLE_COMMON_LEVEL, i), fallback), key(TABLE_COMMON_LEVEL, i), fallback);
     if (level.state == LEVEL_OPEN) setCurCommonLevel(i);
     if (level.state == LEVEL_OPEN || level.state == LEVEL_PERFECT_PAID ||
         level.state == LEVEL_PERFECT_UNPAID) {

@@ -135,7 +135,7 @@ TEST_F(DailyTest, BoxesFillEmptySlotsReplaceLesserWaitingOnesAndRipenWhileTheApp
 }
 
 TEST_F(DailyTest, AStockIsSevenDistinctPiecesInLotsOfOneTwoOrFive) {
-  launch();
+  launchToStartPanel();
   // A lot drawn for each of the 28 pieces, type by type, then seven picks from those left.
   engine::Random::getInstance().force({0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2,  3, 0,  1,  2, 3,  0, 1,
                                        2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 27, 0, 13, 20, 5, 21, 1});

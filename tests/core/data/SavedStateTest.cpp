@@ -178,6 +178,23 @@ TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
   EXPECT_EQ(flushed("task_0"), "<none>");
 }
 
+TEST_F(SavedStateTest, TheStoreTakesNoWriteToATableThatHasNotBeenReadWhoeverAsks) {
+  const std::string player = "7|0|1|900|5000|60|0|0|0";
+  storeBeforehand({{"user", player}, {"task_0", "0|92|-1|3|5"}});
+  launch();
+  db().addGold(5);  // on a player record that has not been read
+  engine::KeyValueStore::getInstance().remove("task_0");
+  EXPECT_EQ(stored("user"), player);
+  EXPECT_EQ(stored("task_0"), "0|92|-1|3|5");
+  EXPECT_TRUE(tookError("\"user\" is not saved: the saved state has not been loaded yet"));
+  engine::KeyValueStore::getInstance().setBool("Music", false);  // kept beside the tables
+  EXPECT_EQ(stored("Music"), "0");
+
+  while (db().getUser().gold != 5000) db().onLoadUD();
+  db().addGold(5);
+  EXPECT_EQ(stored("user"), "7|0|1|900|5005|60|0|0|0");
+}
+
 TEST_F(SavedStateTest, GoingToTheBackgroundSavesEveryTableAndTheTime) {
   options.clock = 5000000000;  // past 32 bits
   launchToStartPanel();

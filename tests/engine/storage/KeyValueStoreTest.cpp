@@ -52,13 +52,16 @@ TEST_F(KeyValueStoreTest, AKilledProcessKeepsExactlyWhatWasFlushed) {
   EXPECT_EQ(KeyValueStore().getInt("gold"), 1);
 }
 
+// The second time a journal lies beside the damaged file: none is left beside the fresh one.
 TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarted) {
   for (const std::string n : {"1", "2"}) {
     const std::string rubbish = "not a database " + n + std::string(2000, 'x');
     files.write("store.db", rubbish);
+    if (n == "2") files.write("store.db-journal", "the journal of " + rubbish);
     KeyValueStore().setString("key", n);
     EXPECT_TRUE(tookError("store.db is damaged"));
     EXPECT_EQ(FileUtils::readFullPath(files / ("store.db.damaged-" + n)), rubbish);
+    EXPECT_FALSE(FileUtils::readFullPath(files / "store.db-journal"));
     EXPECT_EQ(KeyValueStore().getString("key"), n);
   }
 }
