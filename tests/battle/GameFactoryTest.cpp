@@ -1,6 +1,9 @@
+#include <map>
+
 #include "battle/Armor.h"
 #include "battle/Bullet.h"
 #include "battle/EnemyPlane.h"
+#include "battle/FormationManager.h"
 #include "battle/GameFactory.h"
 #include "battle/HeroPlane.h"
 #include "battle/Laser.h"
@@ -8,6 +11,7 @@
 #include "battle/Prop.h"
 #include "battle/Wingman.h"
 #include "core/data/GameData.h"
+#include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/files/FileUtils.h"
@@ -156,6 +160,40 @@ TEST_F(GameFactoryTest, BloodBarsSitPastTheEnemysBackAtTheirScale) {
     EXPECT_AT(bar->getPosition(), enemy->getContentSize().width / 2, -12);
     EXPECT_FLOAT_EQ(bar->getScaleX(), c.scale);
   }
+}
+
+// The map of every enemy and boss that a campaign wave can send: one of each size class and the
+// boss of every tier.
+std::vector<std::string> campaignEnemyMaps() {
+  std::vector<std::string> names;
+  for (int tier = 0; tier < FormationManager::kEnemyTiers; ++tier) {
+    for (int sizeClass = 0; sizeClass < 4; ++sizeClass)
+      names.push_back(format("enemy(%d)", 4 * tier + sizeClass));
+    names.push_back(format("boss(%d)", tier));
+  }
+  return names;
+}
+
+TEST_F(GameFactoryTest, TheCampaignsEnemiesAndBossesFireEveryPatternBetweenThem) {
+  // A pattern by the action type that the launcher ends up with, the beam by its type.
+  const std::map<int, std::string> patterns = {{0, "single"},    {2, "sweep"}, {3, "moving"}, {5, "spray"},
+                                               {6, "ping-pong"}, {7, "fan"},   {-1, "beam"}};
+  std::map<std::string, std::vector<std::string>> firedBy;
+  for (const std::string& name : campaignEnemyMaps()) {
+    const TmxMap* map = GameData::getInstance()->getData(name);
+    ASSERT_NE(map, nullptr) << name;
+    const TmxObjectGroup* launchers = map->getObjectGroup("Launchers");
+    ASSERT_NE(launchers, nullptr) << name;
+    for (const Value& object : launchers->objects) {
+      Launcher* launcher = factory().produceLauncher();
+      launcher->initLauncher(object.asValueMap(), 1);
+      const int pattern = launcher->getType() == 1 ? -1 : launcher->getActionType();  // 1: a laser
+      ASSERT_TRUE(patterns.count(pattern)) << name << " fires pattern " << pattern;
+      firedBy[patterns.at(pattern)].push_back(name);
+      launcher->recycle();
+    }
+  }
+  for (const auto& pattern : patterns) EXPECT_FALSE(firedBy[pattern.second].empty()) << pattern.second;
 }
 
 TEST_F(GameFactoryTest, BulletsTakeTheMapOfTheirSideAndItsBody) {

@@ -50,7 +50,7 @@ TEST_F(HostTest, TheFirstRunPlaysTheTutorialBattleAndTheSecondStartsFromItsSave)
                           "subAchievement_9_0",
                           "achievementRecord_90",
                           "mainAchievement_9",
-                          "task_5",
+                          "task_10",
                           "endlessSocre",
                           "endlessLevel",
                           "useCash",

@@ -8,8 +8,11 @@ UNIVERSAL, GOLD, GEM, EXP = 0, 1, 2, 4
 # Each main achievement: the event kind it follows, and the targets of its sub-achievements.
 ACHIEVEMENTS = [(0, [10, 20, 30, 40]), (2, [1, 20, 100]), (13, [15, 100, 300]), (14, [5, 10, 30]), (4, [1, 10, 50]),
                 (5, [5000, 50000]), (10, [1, 25]), (12, [100, 1000]), (15, [1, 3, 6]), (19, [5, 30])]
-# Daily tasks as (kind, target): logging in comes first, "finish them all" last.
-TASKS = [(92, 1), (2, 3), (4, 1), (10, 1), (7, 2), (93, 5)]
+# Daily tasks as (kind, target): logging in comes first, "finish them all" last, counting the ten
+# before it. The first five keep their places of the six-task list, so that a store saved with it
+# keeps today's progress on them.
+TASKS = [(92, 1), (2, 3), (4, 1), (10, 1), (7, 2), (12, 50), (19, 2), (20, 2), (5, 3000), (21, 2)]
+TASKS.append((93, len(TASKS)))
 
 
 def record(*fields):

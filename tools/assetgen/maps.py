@@ -146,9 +146,14 @@ def pod_levels(i):
             launcher("0_3", b, left, -20, **out), launcher("0_3", b, right, 20, **out), launcher("0_3", b, right, **ahead)]
 
 
+# The enemies and bosses of the first planets keep to the plainer patterns.
+FIRST_TIERS = 4
+
+
 def enemy_levels(i):
     """Enemies fire down the screen (their node is turned round), by size class: a shot that first
-    drops along a flight path, an aimed shot, a fan, and a burst of sweeps followed by a spray."""
+    drops along a flight path, an aimed shot (from the fifth tier on, then a gun that slides to and
+    fro), a fan, and a burst of sweeps followed by a spray."""
     side = enemy_side(i)
     nose = (side // 2, side - 15)
     b = i % ENEMY_BULLETS
@@ -156,7 +161,11 @@ def enemy_levels(i):
     if kind == 0:
         return [launcher("0_0", b, nose, BulletEmitInfo=f"1*{DROP_PATH}*0.6*1*1")]
     if kind == 1:
-        return [launcher("0_0", b, nose, RotateToTarget=True, ShootV=1.2)]
+        aimed = [launcher("0_0", b, nose, RotateToTarget=True, ShootV=1.2)]
+        if i // 4 < FIRST_TIERS:
+            return aimed
+        return aimed + [launcher("0_1", b, nose, ShootSpeedScale=0.5, ShootTime=4.0, ShootDelay=0.5,
+                                 **moving(side // 3, 0.5, -2))]
     if kind == 2:
         return [launcher("0_0", b, nose, **fan(-30, 31, 15)), launcher("0_1", b, nose, RotateToTarget=True)]
     return [launcher("0_0", b, nose, ShootSpeedScale=0.25, ShootTime=6.0, ShootDelay=0.5, NeedPause=True,
@@ -165,7 +174,8 @@ def enemy_levels(i):
 
 
 def boss_levels(i):
-    """Two sets in each phase: grade 0 before half HP, grade 1 after; bosses 2 and 7 add a beam."""
+    """Two sets in each phase: grade 0 before half HP, grade 1 after; bosses 2 and 7 add a beam, and
+    those from the fifth tier on a third set before half HP, of aimed guns that slide apart and back."""
     nose = (BOSS // 2, BOSS - 30)
     wings = [(BOSS // 2 - 110, BOSS - 90), (BOSS // 2 + 110, BOSS - 90)]
     b = i % ENEMY_BULLETS
@@ -175,9 +185,13 @@ def boss_levels(i):
                 for at in wings]]
     if i in (2, 7):
         phase2.append(launcher("1_1", 0, nose, **laser_beam(5 if i == 2 else 6)))
-    return [launcher("0_0", b, nose, **fan(-45, 46, 15)),
-            *[launcher("0_1", b, at, ShootSpeedScale=0.5, ShootTime=4.0, ShootDelay=0.5, **sweep(-20, 20, 3)) for at in wings],
-            *phase2]
+    phase1 = [launcher("0_0", b, nose, **fan(-45, 46, 15)),
+              *[launcher("0_1", b, at, ShootSpeedScale=0.5, ShootTime=4.0, ShootDelay=0.5, **sweep(-20, 20, 3))
+                for at in wings]]
+    if i >= FIRST_TIERS:
+        phase1 += [launcher("0_2", (b + 3) % ENEMY_BULLETS, at, RotateToTarget=True, ShootSpeedScale=0.4, ShootTime=5.0,
+                            ShootDelay=0.5, **moving(dx, 1.0, -2)) for at, dx in zip(wings, (-60, 60))]
+    return [*phase1, *phase2]
 
 
 def blood(side, scale=None):

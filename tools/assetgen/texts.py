@@ -81,7 +81,8 @@ GOALS = {0: ("Clear planet %s", "通关%s星"), 2: ("Win %d battles", "赢得%d�
          5: ("Score %d in endless mode", "无尽模式得分达到%d"), 7: ("Use %d battle items", "使用%d个战斗道具"),
          9: ("Gold wishes: %d", "金币许愿%d次"), 10: ("Gem wishes: %d", "钻石许愿%d次"), 12: ("Spend %d gems", "消耗%d颗钻石"), 13: ("Collect %d stars", "收集%d颗星星"),
          14: ("Reach player level %d", "玩家等级达到%d级"), 15: ("Unlock %d planes", "解锁%d架战机"),
-         19: ("Upgrade planes %d times", "升级战机%d次"), 92: ("Log in", "登录游戏"), 93: ("Finish all tasks", "完成全部任务")}
+         19: ("Upgrade planes %d times", "升级战机%d次"), 20: ("Upgrade wingmen %d times", "升级僚机%d次"),
+         21: ("Upgrade armor %d times", "升级装甲%d次"), 92: ("Log in", "登录游戏"), 93: ("Finish all tasks", "完成全部任务")}
 
 GOLD, GEMS, UNIVERSAL = range(3)
 EQUIPMENT = [("Plane", "战机"), ("Wingman", "僚机"), ("Armor", "装甲"), ("Missile", "导弹")]

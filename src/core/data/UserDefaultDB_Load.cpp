@@ -222,7 +222,13 @@ void UserDefaultDB::loadTasks(int) {
   const ValueVector& texts = engine::valueAt(_defaults, key(TABLE_TASK)).asValueVector();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
     // Its awards come by index, so an emptied task keeps its default rather than shift the rest.
-    UD_Task task = readOrKeep(key(TABLE_TASK, i), parse<UD_Task>(texts[i].asString()));
+    const auto pack = parse<UD_Task>(texts[i].asString());
+    UD_Task task = readOrKeep(key(TABLE_TASK, i), pack);
+    // What a task asks comes with the pack; a store saved with another task list keeps only
+    // today's state and progress of the tasks that still count the same event.
+    if (task.kind != pack.kind) task = pack;
+    task.id = pack.id;
+    task.target = pack.target;
     task.awards = parseAwards(GameData::getInstance()->getTaskAwardInfo(i));
     _tasks.push_back(task);
   }

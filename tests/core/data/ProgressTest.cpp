@@ -1,3 +1,6 @@
+#include <set>
+
+#include "core/data/GameData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -37,6 +40,33 @@ TEST_F(ProgressTest, AMainAchievementFollowsItsGroupUntilItIsClaimed) {
   EXPECT_EQ(mainState(), TASK_CLAIMED);
 }
 
+TEST_F(ProgressTest, ThePackHasElevenDailyTasksFromTheLoginToTheOneThatCountsTheOthers) {
+  // The events that the game reports, with the five of an item counted by its equipment type.
+  std::set<int> reported = {
+      KIND_CAMPAIGN_LEVEL, KIND_LEVEL_WON, KIND_ENDLESS_RUN, KIND_ENDLESS_SCORE, KIND_BATTLE_ITEM_USED,
+      KIND_GOLD_WISH,      KIND_GEM_WISH,  KIND_GEMS_SPENT,  KIND_STARS,         KIND_PLAYER_LEVEL};
+  for (int kind :
+       {KIND_EQUIP_UNLOCKED, KIND_EQUIP_LEVEL, KIND_EQUIP_ADVANCE, KIND_EQUIP_STAR, KIND_EQUIP_MAXED})
+    for (int type = 0; type < 4; ++type) reported.insert(kind + type);
+  const std::vector<UD_Task>& tasks = db().getTasks();
+  ASSERT_EQ(tasks.size(), 11u);
+  EXPECT_EQ(tasks.front().kind, KIND_DAILY_LOGIN);
+  EXPECT_EQ(tasks.front().target, 1);
+  EXPECT_EQ(tasks.back().kind, KIND_ALL_TASKS);
+  EXPECT_EQ(tasks.back().target, 10);
+  std::set<int> kinds;
+  for (int i = 0; i < 11; ++i) {
+    const UD_Task& task = tasks[i];
+    EXPECT_EQ(task.id, i);
+    EXPECT_FALSE(task.awards.empty()) << i;
+    EXPECT_NE(GameData::getInstance()->getSubAchievementNameVector(task.kind), "NONE") << i;
+    if (i == 0 || i == 10) continue;
+    EXPECT_TRUE(reported.count(task.kind)) << "task " << i << " of kind " << task.kind << " never advances";
+    EXPECT_GT(task.target, 0) << i;
+    EXPECT_TRUE(kinds.insert(task.kind).second) << "task " << i << " repeats kind " << task.kind;
+  }
+}
+
 TEST_F(ProgressTest, TheLastTaskCountsTheOthersAndANewDayResetsThemAll) {
   EXPECT_EQ(stored("task_0"), "0|92|3|1|1");
   db().getTask(0).state = TASK_CLAIMED;
@@ -44,10 +74,14 @@ TEST_F(ProgressTest, TheLastTaskCountsTheOthersAndANewDayResetsThemAll) {
   db().updateAchievementRecord(KIND_LEVEL_WON, 3);
   db().updateAchievementRecord(KIND_GEM_WISH, 1);
   EXPECT_TRUE(db().haveCompleteTask());
-  EXPECT_EQ(stored("task_5"), "5|93|-1|3|5");
-  db().updateAchievementRecord(KIND_ENDLESS_RUN, 1);
-  db().updateAchievementRecord(KIND_BATTLE_ITEM_USED, 2);
-  EXPECT_EQ(stored("task_5"), "5|93|3|5|5");
+  EXPECT_EQ(stored("task_10"), "10|93|-1|3|10");
+  // Each of the others' events, as often as it asks.
+  for (int i = 1; i < 10; ++i) {
+    const UD_Task& task = db().getTask(i);
+    if (task.state == TASK_IN_PROGRESS) db().updateAchievementRecord(task.kind, task.target);
+    EXPECT_EQ(db().getTask(i).state, TASK_CLAIMABLE) << i;
+  }
+  EXPECT_EQ(stored("task_10"), "10|93|3|10|10");
 
   db().setVip(true);
   db().setVipRewarded(true);
@@ -56,8 +90,8 @@ TEST_F(ProgressTest, TheLastTaskCountsTheOthersAndANewDayResetsThemAll) {
   EXPECT_EQ(stored("task_1"), "1|2|3|3|3");
   beAway(kDay);
   EXPECT_TRUE(db().isVipReward());
-  EXPECT_EQ(stored("task_0") + " " + stored("task_1") + " " + stored("task_5"),
-            "0|92|3|1|1 1|2|-1|0|3 5|93|-1|1|5");
+  EXPECT_EQ(stored("task_0") + " " + stored("task_1") + " " + stored("task_10"),
+            "0|92|3|1|1 1|2|-1|0|3 10|93|-1|1|10");
 }
 
 TEST_F(ProgressTest, TutorialsUnlockOnceWithTheirTipsAndBadges) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -59,7 +60,7 @@ TEST_F(SavedStateTest, TheLoadReadsOneTablePerCallAndWritesItsDefaultsBack) {
                                                         {"subAchievement_9_1", "1|19|-1|0|30"},
                                                         {"achievementRecord_90", "0|90|2|0|0"},
                                                         {"mainAchievement_9", "9|19|-1|0|2"},
-                                                        {"task_5", "5|93|-1|0|5"},
+                                                        {"task_10", "10|93|-1|0|10"},
                                                         {"endlessSocre", "0"},
                                                         {"endlessLevel", "0"},
                                                         {"useCash", "0"},
@@ -90,6 +91,9 @@ TEST_F(SavedStateTest, TheLoadReadsOneTablePerCallAndWritesItsDefaultsBack) {
 // levelled, levels won, materials, offers bought, achievements and tasks claimed, tutorials
 // done, slots and boxes running), loaded once and saved back at noon of its own day. Every key
 // of the 25 tables is deleted once they are loaded, so that saving writes each one anew.
+// That build had six daily tasks, the last counting the others: today's state of the first five
+// is kept, the sixth place now holds another task and starts it afresh, and the tasks added since
+// start from their defaults.
 TEST_F(SavedStateTest, AStoreWrittenByAnEarlierBuildIsWrittenBackByteForByte) {
   std::ifstream file(ORVO_SOURCE_DIR "/tests/core/data/fixtures/saved_store.txt");
   const std::string fixture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -112,7 +116,18 @@ TEST_F(SavedStateTest, AStoreWrittenByAnEarlierBuildIsWrittenBackByteForByte) {
   while (!db().onLoadComplete()) db().onLoadUD();
   for (const std::string& key : tableKeys) engine::KeyValueStore::getInstance().remove(key);
   db().saveAll();
-  EXPECT_EQ(dumpStore(options.data + "/store.db"), fixture);
+  // By key, as the store lists them.
+  std::map<std::string, std::string> expected;
+  std::istringstream fixtureLines(fixture);
+  for (std::string line; std::getline(fixtureLines, line);) expected[line.substr(0, line.find('\t'))] = line;
+  ASSERT_EQ(expected["task_5"], "task_5\ttext\t5|93|-1|4|5");
+  const std::pair<const char*, const char*> tasks[] = {
+      {"task_5", "5|12|-1|0|50"},  {"task_6", "6|19|-1|0|2"}, {"task_7", "7|20|-1|0|2"},
+      {"task_8", "8|5|-1|0|3000"}, {"task_9", "9|21|-1|0|2"}, {"task_10", "10|93|-1|0|10"}};
+  for (const auto& [key, text] : tasks) expected[key] = std::string(key) + "\ttext\t" + text;
+  std::string dump;
+  for (const auto& entry : expected) dump += entry.second + "\n";
+  EXPECT_EQ(dumpStore(options.data + "/store.db"), dump);
 }
 
 TEST_F(SavedStateTest, StoredEntriesWinOverDefaultsAndGiveTheStarsAndTheCurrentLevel) {
@@ -156,7 +171,7 @@ TEST_F(SavedStateTest, AnEmptyStoredTextDoesNotShiftTablesThatAreIndexedByMeanin
     std::string tasks;
     for (const UD_Task& task : db().getTasks())
       tasks += std::to_string(task.id) + "/" + std::to_string(task.kind) + " ";
-    EXPECT_EQ(tasks, "0/92 1/2 2/4 3/10 4/7 5/93 ");
+    EXPECT_EQ(tasks, "0/92 1/2 2/4 3/10 4/7 5/12 6/19 7/20 8/5 9/21 10/93 ");
     EXPECT_EQ(db().getTask(3).awards.at(0).toString(), "7|1|1200|-1");
     EXPECT_EQ(stored("task_3"), "3|10|-1|0|1");
     launchToStartPanel();

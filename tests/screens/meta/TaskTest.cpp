@@ -36,17 +36,25 @@ TEST_F(TaskTest, RowsShowTheirTextProgressAndButton) {
   db().getTask(4).kind = KIND_CAMPAIGN_LEVEL;
   db().getTask(4).target = 3;
   openTasks();
-  ASSERT_EQ(list().getItemCount(), 6);  // the sample's tasks
+  ASSERT_EQ(list().getItemCount(), 11);
   struct Row {
     const char* name;
     const char* info;
     float bar;
     const char* button;
   };
-  const Row rows[] = {{"Log in", "<hidden>", 100, "Claim"},    {"Win 3 battles", "1/3", 33, "Go"},
-                      {"Fly 0 endless runs", "0/0", 0, "Go"},  {"Gem wishes: 1", "0/1", 0, "Go"},
-                      {"Clear planet Cinder", "0/3", 0, "Go"}, {"Finish all tasks", "1/5", 20, "Go"}};
-  for (int i = 0; i < 6; ++i) {
+  const Row rows[] = {{"Log in", "<hidden>", 100, "Claim"},
+                      {"Win 3 battles", "1/3", 33, "Go"},
+                      {"Fly 0 endless runs", "0/0", 0, "Go"},
+                      {"Gem wishes: 1", "0/1", 0, "Go"},
+                      {"Clear planet Cinder", "0/3", 0, "Go"},
+                      {"Spend 50 gems", "0/50", 0, "Go"},
+                      {"Upgrade planes 2 times", "0/2", 0, "Go"},
+                      {"Upgrade wingmen 2 times", "0/2", 0, "Go"},
+                      {"Score 3000 in endless mode", "0/3000", 0, "Go"},
+                      {"Upgrade armor 2 times", "0/2", 0, "Go"},
+                      {"Finish all tasks", "1/10", 10, "Go"}};
+  for (int i = 0; i < 11; ++i) {
     const auto* info = descendantNamed<ui::TextBase>(panel(i), "info");
     EXPECT_EQ(textIn(panel(i), "name"), rows[i].name) << i;
     EXPECT_EQ(info->isVisible() ? info->getString() : "<hidden>", rows[i].info) << i;
