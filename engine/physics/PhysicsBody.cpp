@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -18,6 +19,9 @@ bool sameLinear(const AffineTransform& l, const AffineTransform& r) {
   const auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * std::max(1.f, std::fabs(y)); };
   return near(l.a, r.a) && near(l.b, r.b) && near(l.c, r.c) && near(l.d, r.d);
 }
+
+// Bit for bit: the same inputs give the same body, and -0 and 0 stay apart.
+bool sameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 float atLeastThin(float axis) { return std::fabs(axis) < kThinnest ? std::copysign(kThinnest, axis) : axis; }
 
@@ -69,6 +73,12 @@ Vec2 PhysicsBody::getPosition() const {
 
 void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode) {
   const AffineTransform& m = nodeToWorld;
+  const AffineTransform& was = _followedWorld;
+  const bool sameTurn = _followed && sameBits(m.a, was.a) && sameBits(m.b, was.b) && sameBits(m.c, was.c) &&
+                        sameBits(m.d, was.d);
+  if (sameTurn && sameBits(m.tx, was.tx) && sameBits(m.ty, was.ty) &&
+      sameBits(anchorInNode.x, _followedAnchor.x) && sameBits(anchorInNode.y, _followedAnchor.y))
+    return;
   if (!(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
         std::isfinite(m.tx) && std::isfinite(m.ty))) {
     if (!_lostLogged)
@@ -76,21 +86,29 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
     _lostLogged = true;
     return;
   }
-  // The body turns with the node's x axis; what is left of the transform is scale and skew,
-  // which the shapes take: linear = rotation(-angle) * m.
-  const float angle = std::atan2(m.b, m.a), cos = std::cos(angle), sin = std::sin(angle);
-  AffineTransform linear;
-  linear.a = atLeastThin(std::hypot(m.a, m.b));
-  linear.b = 0;
-  linear.c = cos * m.c + sin * m.d;
-  linear.d = atLeastThin(cos * m.d - sin * m.c);
-  if (!sameLinear(linear, _linear)) {
-    _linear = linear;
-    for (const auto& shape : _shapes) shape->reshape(linear);
+  const bool turned = !_followed || !sameBits(m.a, was.a) || !sameBits(m.b, was.b);
+  if (!sameTurn) {
+    // The body turns with the node's x axis; what is left of the transform is scale and skew,
+    // which the shapes take: linear = rotation(-angle) * m.
+    const float angle = std::atan2(m.b, m.a), cos = std::cos(angle), sin = std::sin(angle);
+    AffineTransform linear;
+    linear.a = atLeastThin(std::hypot(m.a, m.b));
+    linear.b = 0;
+    linear.c = cos * m.c + sin * m.d;
+    linear.d = atLeastThin(cos * m.d - sin * m.c);
+    if (!sameLinear(linear, _linear)) {
+      _linear = linear;
+      for (const auto& shape : _shapes) shape->reshape(linear);
+    }
+    _angle = angle;
   }
   const Vec2 position = m.apply(anchorInNode);
   cpBodySetPosition(_body, cpv(position.x, position.y));
-  cpBodySetAngle(_body, angle);
+  // Setting the angle again to the one it has would change nothing.
+  if (turned) cpBodySetAngle(_body, _angle);
+  _followed = true;
+  _followedWorld = m;
+  _followedAnchor = anchorInNode;
 }
 
 }  // namespace engine

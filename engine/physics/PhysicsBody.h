@@ -77,6 +77,12 @@ class PhysicsBody : public Ref {
   cpBody* _body;
   // The scale and skew the shapes were last fitted to (no translation).
   AffineTransform _linear;
+  // What the body last followed, and the turn that came of it: a node that has not moved since
+  // costs nothing, and one that only moved is not turned again.
+  bool _followed = false;
+  AffineTransform _followedWorld;
+  Vec2 _followedAnchor;
+  float _angle = 0;
 };
 
 }  // namespace engine

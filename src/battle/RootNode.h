@@ -221,6 +221,13 @@ class RootNode : public engine::Node, public OrvoRef {
 
   // The slot of this entity's handles.
   uint32_t getHandleSlot() const { return _handleSlot; }
+  // Where the entity's pool keeps it, so that giving it back needs no search.
+  struct PoolPlace {
+    static constexpr size_t kNotInUse = SIZE_MAX;
+    size_t inUse = kNotInUse;  // its place among the pool's entities in use
+    bool idle = false;
+  };
+  PoolPlace& poolPlace() { return _poolPlace; }
   // The one-shot notification of a boss's phase change.
   CompleteCallback completeCallback;
 
@@ -272,6 +279,7 @@ class RootNode : public engine::Node, public OrvoRef {
   std::string _exitInfo;
   std::string _playInfo;
   uint32_t _handleSlot;
+  PoolPlace _poolPlace;
 };
 
 }  // namespace orvo
