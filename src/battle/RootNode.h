@@ -153,6 +153,8 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void initSpriteFrames(const std::string& info);
   // The path without its extension: "%s.skel" and "%s.atlas".
   virtual void initSpine(const std::string& path);
+  // Wears the skeleton as its model, sized to it, as initSpine does with a new one.
+  void wearSpine(engine::SkeletonAnimation* skeleton);
   // "fade*minimum segment*stroke"; the streak lives in the battle model's layer.
   virtual void initMotionStreak(const std::string& texture, const std::string& info);
   virtual void initStreakFollows() {}
