@@ -3,7 +3,6 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -167,39 +166,22 @@ void PhysicsWorld::findTouches() {
   }
 }
 
-// Each box is taken as its shape stands now. Those kept from the last step are nearly in order:
-// an insertion sort puts them right in little more than one pass. The newcomers are sorted
-// among themselves and merged in.
+// Each box is taken as its shape stands now, in the order of the last step: nearly sorted
+// already. A sort by insertion would pay for every pair of shots whose paths cross, which a
+// busy screen has by the thousand; the library sort does not.
 void PhysicsWorld::sortBoxes() {
-  size_t kept = 0, keptSorted = 0;
+  size_t kept = 0;
   for (size_t i = 0; i < _boxes.size(); ++i) {
     PhysicsShape* shape = _boxes[i].shape;
     if (!shape) continue;
-    if (i < _sortedBoxes) ++keptSorted;
     const cpBB box = cpShapeCacheBB(shape->_shape);
     const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
     _boxes[kept++] = {filter, box.l, box.b, box.r, box.t, shape};
   }
   _boxes.resize(kept);
-  const auto before = [](const Boxed& l, const Boxed& r) {
-    return boxedBefore(l.filter, l.left, r.filter, r.left);
-  };
-  for (size_t i = 1; i < keptSorted; ++i) {
-    if (!before(_boxes[i], _boxes[i - 1])) continue;
-    const Boxed moving = _boxes[i];
-    size_t j = i;
-    for (; j > 0 && before(moving, _boxes[j - 1]); --j) _boxes[j] = _boxes[j - 1];
-    _boxes[j] = moving;
-  }
-  const auto newcomers = _boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted);
-  if (newcomers != _boxes.end()) {
-    std::sort(newcomers, _boxes.end(), before);
-    _mergedBoxes.clear();
-    std::merge(_boxes.begin(), newcomers, newcomers, _boxes.end(), std::back_inserter(_mergedBoxes), before);
-    _boxes.swap(_mergedBoxes);
-  }
+  std::sort(_boxes.begin(), _boxes.end(),
+            [](const Boxed& l, const Boxed& r) { return boxedBefore(l.filter, l.left, r.filter, r.left); });
   for (size_t i = 0; i < _boxes.size(); ++i) _boxes[i].shape->_boxSlot = i;
-  _sortedBoxes = _boxes.size();
 }
 
 size_t PhysicsWorld::filterEnd(size_t first) const {

@@ -134,12 +134,10 @@ class PhysicsWorld {
   std::vector<RefPtr<PhysicsBody>> _bodies;
   uint32_t _serials = 0;
   int _locks = 0;
-  // Sorted by filter, then left edge, and kept so between steps: shapes move little from one
-  // step to the next, so the boxes stay nearly in order. A shape that leaves empties its box;
-  // those that joined since the last step wait at the end.
+  // Sorted by filter, then left edge, and kept between steps: shapes move little from one step
+  // to the next, so the boxes stay nearly in order. A shape that leaves empties its box; those
+  // that joined since the last step wait at the end.
   std::vector<Boxed> _boxes;
-  size_t _sortedBoxes = 0;
-  std::vector<Boxed> _mergedBoxes;
   // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
   std::vector<Touch> _touches;
   std::vector<Pair> _pairs;
