@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "AllocationCounter.h"
+#include "fight/AllocationCounter.h"
 #include "BenchGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameFactory.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "fight/AllocationCounter.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
 #include "engine/physics/PhysicsBody.h"

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "BenchGame.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "fight/AllocationCounter.h"
 
 namespace {
 

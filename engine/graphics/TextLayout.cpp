@@ -7,9 +7,10 @@ namespace engine {
 
 namespace {
 
+// Characters [begin, end) of the decoded text.
 struct Line {
-  std::vector<uint32_t> characters;
-  float width = 0;
+  size_t begin, end;
+  float width;
 };
 
 float advanceOf(Fonts& fonts, uint32_t character, int size) {
@@ -17,29 +18,36 @@ float advanceOf(Fonts& fonts, uint32_t character, int size) {
   return glyph ? glyph->advance : 0;
 }
 
-// Breaks a paragraph into lines no wider than `width` (0: no limit).
-void breakParagraph(Fonts& fonts, const std::vector<uint32_t>& text, int size, float width,
-                    std::vector<Line>& lines) {
-  Line line;
+float widthOf(Fonts& fonts, const std::vector<uint32_t>& text, size_t begin, size_t end, int size) {
+  float width = 0;
+  for (size_t i = begin; i < end; ++i) width += advanceOf(fonts, text[i], size);
+  return width;
+}
+
+// Breaks the paragraph [begin, end) of the text into lines no wider than `width` (0: no limit).
+void breakParagraph(Fonts& fonts, const std::vector<uint32_t>& text, size_t begin, size_t end, int size,
+                    float width, std::vector<Line>& lines) {
+  Line line{begin, begin, 0};
   size_t lastSpace = 0;  // one past the last space in the line; 0 for none
-  for (const uint32_t character : text) {
+  for (size_t i = begin; i < end; ++i) {
+    const uint32_t character = text[i];
     const float advance = advanceOf(fonts, character, size);
-    if (width > 0 && line.width + advance > width && !line.characters.empty() && character != ' ') {
-      Line next;
+    if (width > 0 && line.width + advance > width && line.end > line.begin && character != ' ') {
+      // The line ends before the word, without the space; the word begins the next.
+      Line next{line.end, line.end, 0};
       if (lastSpace > 0) {
-        next.characters.assign(line.characters.begin() + static_cast<long>(lastSpace), line.characters.end());
-        line.characters.resize(lastSpace - 1);
+        next.begin = lastSpace;
+        line.end = lastSpace - 1;
       }
-      line.width = 0;
-      for (const uint32_t c : line.characters) line.width += advanceOf(fonts, c, size);
-      for (const uint32_t c : next.characters) next.width += advanceOf(fonts, c, size);
+      line.width = widthOf(fonts, text, line.begin, line.end, size);
+      next.width = widthOf(fonts, text, next.begin, next.end, size);
       lines.push_back(line);
       line = next;
       lastSpace = 0;
     }
-    line.characters.push_back(character);
+    line.end = i + 1;
     line.width += advance;
-    if (character == ' ') lastSpace = line.characters.size();
+    if (character == ' ') lastSpace = line.end;
   }
   lines.push_back(line);
 }
@@ -48,6 +56,11 @@ void breakParagraph(Fonts& fonts, const std::vector<uint32_t>& text, int size, f
 
 std::vector<uint32_t> decodeUtf8(const std::string& text) {
   std::vector<uint32_t> points;
+  decodeUtf8(text, points);
+  return points;
+}
+
+void decodeUtf8(const std::string& text, std::vector<uint32_t>& points) {
   for (size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const int extra = byte >= 0xf0 ? 3 : byte >= 0xe0 ? 2 : byte >= 0xc0 ? 1 : 0;
@@ -61,28 +74,37 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
     points.push_back(wellFormed ? point : byte);
     i += wellFormed ? static_cast<size_t>(extra) + 1 : 1;
   }
-  return points;
 }
 
 TextLayout layOutText(const std::string& utf8, const TextStyle& style) {
   TextLayout layout;
+  layOutText(utf8, style, layout);
+  return layout;
+}
+
+void layOutText(const std::string& utf8, const TextStyle& style, TextLayout& layout) {
+  layout.size = Size();
+  layout.glyphs.clear();
+  layout.outline.clear();
   Fonts& fonts = Fonts::getInstance();
-  if (!fonts.isAvailable()) return layout;
+  if (!fonts.isAvailable()) return;
   const int size = std::max(static_cast<int>(std::lround(style.fontSize)), 1);
   const int outline = static_cast<int>(std::lround(style.outline));
   const Fonts::Metrics metrics = fonts.metrics(size);
 
-  std::vector<Line> lines;
-  std::vector<uint32_t> paragraph;
-  for (const uint32_t character : decodeUtf8(utf8)) {
-    if (character != '\n') {
-      paragraph.push_back(character);
-      continue;
-    }
-    breakParagraph(fonts, paragraph, size, style.area.width, lines);
-    paragraph.clear();
+  // Kept from one layout to the next (the GL thread's alone): they stop growing soon.
+  static auto& text = *new std::vector<uint32_t>();
+  static auto& lines = *new std::vector<Line>();
+  text.clear();
+  lines.clear();
+  decodeUtf8(utf8, text);
+  size_t paragraph = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') continue;
+    breakParagraph(fonts, text, paragraph, i, size, style.area.width, lines);
+    paragraph = i + 1;
   }
-  breakParagraph(fonts, paragraph, size, style.area.width, lines);
+  breakParagraph(fonts, text, paragraph, text.size(), size, style.area.width, lines);
 
   float widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
@@ -99,7 +121,8 @@ TextLayout layOutText(const std::string& utf8, const TextStyle& style) {
              : style.hAlign == TextHAlignment::Center ? room / 2
                                                       : room,
              top - metrics.ascender - metrics.lineHeight * static_cast<float>(i));
-    for (const uint32_t character : lines[i].characters) {
+    for (size_t c = lines[i].begin; c < lines[i].end; ++c) {
+      const uint32_t character = text[c];
       const Fonts::Glyph* glyph = fonts.glyph(character, size);
       if (outline > 0) {
         const Fonts::Glyph* border = fonts.glyph(character, size, outline);
@@ -109,7 +132,6 @@ TextLayout layOutText(const std::string& utf8, const TextStyle& style) {
       pen.x += glyph->advance;
     }
   }
-  return layout;
 }
 
 }  // namespace engine

@@ -39,8 +39,13 @@ struct TextLayout {
 
 // Empty (a zero size) when no font is available.
 TextLayout layOutText(const std::string& utf8, const TextStyle& style);
+// The same into a layout at hand, whose lists keep their room: laying out a text again as it
+// changes (a score, say) asks the heap for nothing once they are large enough.
+void layOutText(const std::string& utf8, const TextStyle& style, TextLayout& into);
 
 // The code points of UTF-8 text; a malformed byte stands for itself.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
+// The same appended to `points`.
+void decodeUtf8(const std::string& text, std::vector<uint32_t>& points);
 
 }  // namespace engine

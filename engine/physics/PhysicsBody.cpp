@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -30,6 +31,9 @@ Vec2 unitAxis(float x, float y) {
   const float length = std::sqrt(x * x + y * y);
   return {x / length, y / length};
 }
+
+// Bit for bit: the same inputs give the same body, and -0 and 0 stay apart.
+bool sameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 float atLeastThin(float axis) { return std::fabs(axis) < kThinnest ? std::copysign(kThinnest, axis) : axis; }
 
@@ -81,6 +85,12 @@ Vec2 PhysicsBody::getPosition() const {
 
 void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode) {
   const AffineTransform& m = nodeToWorld;
+  const AffineTransform& was = _followedWorld;
+  const bool sameTurn = _followed && sameBits(m.a, was.a) && sameBits(m.b, was.b) && sameBits(m.c, was.c) &&
+                        sameBits(m.d, was.d);
+  if (sameTurn && sameBits(m.tx, was.tx) && sameBits(m.ty, was.ty) &&
+      sameBits(anchorInNode.x, _followedAnchor.x) && sameBits(anchorInNode.y, _followedAnchor.y))
+    return;
   if (!(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
         std::isfinite(m.tx) && std::isfinite(m.ty))) {
     if (!_lostLogged)
@@ -88,23 +98,29 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
     _lostLogged = true;
     return;
   }
-  // The body turns with the node's x axis; what is left of the transform is scale and skew,
-  // which the shapes take: linear = rotation(-angle) * m. The turn is that axis made one long, so
-  // no angle, and none of the C library's sines, comes into it.
-  const Vec2 axis = unitAxis(m.a, m.b);
-  const float cos = axis.x, sin = axis.y;
-  AffineTransform linear;
-  linear.a = atLeastThin(cos * m.a + sin * m.b);
-  linear.b = 0;
-  linear.c = cos * m.c + sin * m.d;
-  linear.d = atLeastThin(cos * m.d - sin * m.c);
-  if (!sameLinear(linear, _linear)) {
-    _linear = linear;
-    for (const auto& shape : _shapes) shape->reshape(linear);
+  if (!sameTurn) {
+    // The body turns with the node's x axis; what is left of the transform is scale and skew,
+    // which the shapes take: linear = rotation(-angle) * m. The turn is that axis made one long,
+    // so no angle, and none of the C library's sines, comes into it.
+    const Vec2 axis = unitAxis(m.a, m.b);
+    _cos = axis.x;
+    _sin = axis.y;
+    AffineTransform linear;
+    linear.a = atLeastThin(_cos * m.a + _sin * m.b);
+    linear.b = 0;
+    linear.c = _cos * m.c + _sin * m.d;
+    linear.d = atLeastThin(_cos * m.d - _sin * m.c);
+    if (!sameLinear(linear, _linear)) {
+      _linear = linear;
+      for (const auto& shape : _shapes) shape->reshape(linear);
+    }
   }
   const Vec2 position = m.apply(anchorInNode);
   cpBodySetPosition(_body, cpv(position.x, position.y));
-  _placement = {cos, sin, -sin, cos, position.x, position.y};
+  _placement = {_cos, _sin, -_sin, _cos, position.x, position.y};
+  _followed = true;
+  _followedWorld = m;
+  _followedAnchor = anchorInNode;
 }
 
 }  // namespace engine

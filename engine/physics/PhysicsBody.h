@@ -80,6 +80,12 @@ class PhysicsBody : public Ref {
   // The rotation and place the shapes stand at in the world, handed to the physics library as
   // the body's transform (its own would come from an angle through the C library's sine).
   AffineTransform _placement;
+  float _cos = 1, _sin = 0;
+  // What the body last followed: a node that has not moved since costs nothing, and one that only
+  // moved is not turned again.
+  bool _followed = false;
+  AffineTransform _followedWorld;
+  Vec2 _followedAnchor;
 };
 
 }  // namespace engine

@@ -88,6 +88,8 @@ class PhysicsShape : public Ref {
   cpShape* _shape = nullptr;
   // Its place in its world's insertion order, which orders the contacts.
   uint32_t _serial = 0;
+  // Its place in its world's sorted boxes while it is in a world.
+  size_t _boxSlot = SIZE_MAX;
 };
 
 }  // namespace engine

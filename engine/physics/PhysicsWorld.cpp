@@ -3,7 +3,6 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -18,6 +17,14 @@ namespace {
 bool mayTouch(const PhysicsWorld::Filter& a, const PhysicsWorld::Filter& b) {
   if (a.group != 0 && a.group == b.group) return false;
   return (a.category & b.mask) && (b.category & a.mask);
+}
+
+// The order of the boxes: by filter (group, category, mask), then left edge.
+bool boxedBefore(const PhysicsWorld::Filter& lf, double lLeft, const PhysicsWorld::Filter& rf, double rLeft) {
+  if (lf.group != rf.group) return lf.group < rf.group;
+  if (lf.category != rf.category) return lf.category < rf.category;
+  if (lf.mask != rf.mask) return lf.mask < rf.mask;
+  return lLeft < rLeft;
 }
 
 bool overlapUpright(double bottom, double top, double otherBottom, double otherTop) {
@@ -79,7 +86,11 @@ void PhysicsWorld::removeBody(PhysicsBody* body, Node* holdNode) {
 void PhysicsWorld::addNow(PhysicsBody* body) {
   // It may have left again before its turn came.
   if (body->_inSpace || body->_world != this) return;
-  for (const auto& shape : body->getShapes()) shape->_serial = ++_serials;
+  for (const auto& shape : body->getShapes()) {
+    shape->_serial = ++_serials;
+    shape->_boxSlot = _boxes.size();
+    _boxes.push_back({{}, 0, 0, 0, 0, shape.get()});
+  }
   body->_inSpace = true;
   body->_slot = _bodies.size();
   _bodies.emplace_back(body);
@@ -96,6 +107,11 @@ void PhysicsWorld::removeNow(PhysicsBody* body) {
       }
       _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), ofBody), _pairs.end());
       body->_inSpace = false;
+      for (const auto& shape : body->getShapes()) {
+        if (shape->_boxSlot < _boxes.size() && _boxes[shape->_boxSlot].shape == shape.get())
+          _boxes[shape->_boxSlot].shape = nullptr;
+        shape->_boxSlot = SIZE_MAX;
+      }
       // The last body takes its place: the contacts' order rests on the shapes' serials alone.
       const size_t slot = body->_slot;
       if (slot + 1 != _bodies.size()) {
@@ -136,22 +152,7 @@ void PhysicsWorld::followNodes() {
 // afterwards, as the handlers are.
 void PhysicsWorld::findTouches() {
   _touches.clear();
-  _boxes.clear();
-  for (const auto& body : _bodies) {
-    const AffineTransform& p = body->_placement;
-    const cpTransform placement{p.a, p.b, p.c, p.d, p.tx, p.ty};
-    for (const auto& shape : body->getShapes()) {
-      const cpBB box = cpShapeUpdate(shape->_shape, placement);
-      const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
-      _boxes.push_back({filter, box.l, box.b, box.r, box.t, shape.get()});
-    }
-  }
-  std::sort(_boxes.begin(), _boxes.end(), [](const Boxed& l, const Boxed& r) {
-    const auto key = [](const Boxed& box) {
-      return std::make_tuple(box.filter.group, box.filter.category, box.filter.mask, box.left);
-    };
-    return key(l) < key(r);
-  });
+  sortBoxes();
   for (size_t first = 0; first < _boxes.size();) {
     const size_t end = filterEnd(first);
     const Filter& filter = _boxes[first].filter;
@@ -163,6 +164,25 @@ void PhysicsWorld::findTouches() {
     }
     first = end;
   }
+}
+
+// Each box is taken as its shape stands now, in the order of the last step: nearly sorted
+// already. A sort by insertion would pay for every pair of shots whose paths cross, which a
+// busy screen has by the thousand; the library sort does not.
+void PhysicsWorld::sortBoxes() {
+  size_t kept = 0;
+  for (size_t i = 0; i < _boxes.size(); ++i) {
+    PhysicsShape* shape = _boxes[i].shape;
+    if (!shape) continue;
+    const AffineTransform& p = shape->getBody()->_placement;
+    const cpBB box = cpShapeUpdate(shape->_shape, cpTransform{p.a, p.b, p.c, p.d, p.tx, p.ty});
+    const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
+    _boxes[kept++] = {filter, box.l, box.b, box.r, box.t, shape};
+  }
+  _boxes.resize(kept);
+  std::sort(_boxes.begin(), _boxes.end(),
+            [](const Boxed& l, const Boxed& r) { return boxedBefore(l.filter, l.left, r.filter, r.left); });
+  for (size_t i = 0; i < _boxes.size(); ++i) _boxes[i].shape->_boxSlot = i;
 }
 
 size_t PhysicsWorld::filterEnd(size_t first) const {

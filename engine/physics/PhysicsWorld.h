@@ -120,6 +120,7 @@ class PhysicsWorld {
   void removeNow(PhysicsBody* body);
   void followNodes();
   void findTouches();
+  void sortBoxes();
   size_t filterEnd(size_t first) const;
   void sweep(size_t firstA, size_t endA, size_t firstB, size_t endB);
   void sweepWithin(size_t first, size_t end);
@@ -133,7 +134,9 @@ class PhysicsWorld {
   std::vector<RefPtr<PhysicsBody>> _bodies;
   uint32_t _serials = 0;
   int _locks = 0;
-  // Sorted by group, then left edge; kept between steps like the lists below.
+  // Sorted by filter, then left edge, and kept between steps: shapes move little from one step
+  // to the next, so the boxes stay nearly in order. A shape that leaves empties its box; those
+  // that joined since the last step wait at the end.
   std::vector<Boxed> _boxes;
   // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
   std::vector<Touch> _touches;

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -11,7 +12,9 @@ namespace engine {
 Node::Node() { setPaused(false); }
 
 Node::~Node() {
-  for (const auto& child : _children) child->_parent = nullptr;
+  for (const auto& child : _children) {
+    if (child) child->_parent = nullptr;
+  }
   setPhysicsBody(nullptr);
 }
 
@@ -26,8 +29,11 @@ void forEachHeld(const Node::Children& children, const Visit& visit) {
   static auto& held = *new Node::Children();
   const size_t base = held.size(), count = children.size();
   held.insert(held.end(), children.begin(), children.end());
-  // By position: the walks below this one may grow the stack.
-  for (size_t i = base; i < base + count; ++i) visit(held[i].get());
+  // By position: the walks below this one may grow the stack. An empty slot is a child that
+  // has left.
+  for (size_t i = base; i < base + count; ++i) {
+    if (Node* node = held[i].get()) visit(node);
+  }
   while (held.size() > base) {
     // Out of the stack before it is released: releasing may destroy a node.
     const RefPtr<Node> last = std::move(held.back());
@@ -95,6 +101,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   child->_parent = this;
   child->_localZOrder = localZOrder;
   child->_tag = tag;
+  child->_slotInParent = _children.size();
   _children.emplace_back(child);
   child->markArrival();
   if (!_running) return;
@@ -109,7 +116,13 @@ void Node::removeChild(Node* child, bool withCleanup) {
   if (withCleanup) child->cleanup();
   if (child->_parent != this) return;  // its exit hook has removed it already
   child->_parent = nullptr;
-  _children.erase(std::find(_children.begin(), _children.end(), child));
+  const size_t slot = child->_slotInParent;
+  if (slot < _children.size() && _children[slot] == child) {
+    _children[slot] = nullptr;
+  } else {
+    *std::find(_children.begin(), _children.end(), child) = nullptr;
+  }
+  ++_childGaps;
 }
 
 void Node::removeFromParent(bool withCleanup) {
@@ -135,16 +148,28 @@ void Node::setLocalZOrder(int z) {
 }
 
 const Node::Children& Node::getChildren() const {
+  if (!_childGaps && _childrenSorted) return _children;
+  if (_childGaps) {
+    _children.erase(std::remove(_children.begin(), _children.end(), nullptr), _children.end());
+    _childGaps = 0;
+  }
   if (!_childrenSorted) {
     const auto drawnBefore = [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
       return std::tie(a->_localZOrder, a->_arrival) < std::tie(b->_localZOrder, b->_arrival);
     };
-    // Usually only a few newcomers at the end are out of place.
+    // Usually only a few newcomers at the end are out of place. They are merged in through a
+    // buffer kept for every node, which stops growing once it holds the longest list.
     const auto newcomers = std::is_sorted_until(_children.begin(), _children.end(), drawnBefore);
     std::sort(newcomers, _children.end(), drawnBefore);
-    std::inplace_merge(_children.begin(), newcomers, _children.end(), drawnBefore);
+    static auto& merged = *new Children();
+    std::merge(std::make_move_iterator(_children.begin()), std::make_move_iterator(newcomers),
+               std::make_move_iterator(newcomers), std::make_move_iterator(_children.end()),
+               std::back_inserter(merged), drawnBefore);
+    std::move(merged.begin(), merged.end(), _children.begin());
+    merged.clear();
     _childrenSorted = true;
   }
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->_slotInParent = i;
   return _children;
 }
 

@@ -164,8 +164,13 @@ class Node : public Ref {
   void markArrival();
 
   Node* _parent = nullptr;
+  // A child that leaves empties its slot; getChildren() closes the gaps and sorts, once for
+  // any number of changes.
   mutable Children _children;
   mutable bool _childrenSorted = true;
+  mutable size_t _childGaps = 0;
+  // Its slot in its parent's children, kept by the parent.
+  mutable size_t _slotInParent = 0;
   std::string _name;
   int _tag = kNoTag;
   int _localZOrder = 0;

@@ -8,7 +8,7 @@ namespace engine {
 
 void Node::setContentSize(const Size& size) {
   _contentSize = size;
-  for (const auto& child : _children) child->applyRelativeLayout(size);
+  for (const auto& child : getChildren()) child->applyRelativeLayout(size);
 }
 
 void Node::setRelativeLayout(const RelativeLayout& layout) {

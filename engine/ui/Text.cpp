@@ -97,7 +97,7 @@ void TextBase::measure() {
 const TextLayout& TextBase::layout() {
   const Fonts& fonts = Fonts::getInstance();
   if (_laidOutWith != fonts.getGeneration()) {
-    _layout = layOutText(_text, _style);
+    layOutText(_text, _style, _layout);
     _laidOutWith = fonts.getGeneration();
   }
   return _layout;

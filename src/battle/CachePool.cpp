@@ -29,9 +29,19 @@ RootNode* CachePool::instanceCache() const {
   }
 }
 
+engine::RefPtr<RootNode> CachePool::make() {
+  if (_spares.empty()) return instanceCache();
+  engine::RefPtr<RootNode> spare = std::move(_spares.back());
+  _spares.pop_back();
+  return spare;
+}
+
 void CachePool::initCache(int count) {
   for (int i = 0; i < count; ++i) {
-    if (RootNode* entity = instanceCache()) _free.emplace_back(entity);
+    engine::RefPtr<RootNode> entity = make();
+    if (!entity) continue;
+    entity->poolPlace().idle = true;
+    _free.push_back(std::move(entity));
   }
   _maxSize = 30;
 }
@@ -39,7 +49,7 @@ void CachePool::initCache(int count) {
 RootNode* CachePool::getCache(const Preference& preferred) {
   engine::RefPtr<RootNode> entity;
   if (_free.empty()) {
-    entity = instanceCache();
+    entity = make();
   } else {
     auto pick = _free.end() - 1;
     if (preferred) {
@@ -49,29 +59,58 @@ RootNode* CachePool::getCache(const Preference& preferred) {
     }
     entity = std::move(*pick);
     _free.erase(pick);
+    entity->poolPlace().idle = false;
   }
-  if (entity) _inUse.push_back(entity);
-  return entity.get();
+  RootNode* taken = entity.get();
+  if (entity) putInUse(std::move(entity));
+  return taken;
+}
+
+void CachePool::putInUse(engine::RefPtr<RootNode> entity) {
+  entity->poolPlace().inUse = _inUse.size();
+  _inUse.push_back(std::move(entity));
+}
+
+void CachePool::takeOutOfUse(RootNode* entity) {
+  const size_t place = entity->poolPlace().inUse;
+  if (place >= _inUse.size() || _inUse[place] != entity) return;
+  entity->poolPlace().inUse = RootNode::PoolPlace::kNotInUse;
+  if (place + 1 != _inUse.size()) {
+    _inUse[place] = std::move(_inUse.back());
+    _inUse[place]->poolPlace().inUse = place;
+  }
+  _inUse.pop_back();
 }
 
 void CachePool::recycleCache(RootNode* entity) {
-  if (!entity || std::find(_free.begin(), _free.end(), entity) != _free.end()) return;
+  if (!entity || entity->poolPlace().idle) return;
   entity->setPoolManager(nullptr);
   const size_t prunedAt = static_cast<size_t>(_maxSize) * 3 / 2;
   if (_maxSize >= 2 && _free.size() >= prunedAt) {
-    // The ones given back last go; one held by nothing else is destroyed.
-    _free.erase(_free.end() - std::min<size_t>(_maxSize / 2, _free.size()), _free.end());
+    // The ones given back last go. One held by nothing else is kept aside for the next that
+    // has to be made; the others are released.
+    const size_t pruned = std::min<size_t>(_maxSize / 2, _free.size());
+    for (auto it = _free.end() - static_cast<std::ptrdiff_t>(pruned); it != _free.end(); ++it) {
+      (*it)->poolPlace().idle = false;
+      if ((*it)->getReferenceCount() == 1) _spares.push_back(std::move(*it));
+    }
+    _free.erase(_free.end() - static_cast<std::ptrdiff_t>(pruned), _free.end());
   }
+  entity->poolPlace().idle = true;
   _free.emplace_back(entity);
-  const auto used = std::find(_inUse.begin(), _inUse.end(), entity);
-  if (used != _inUse.end()) _inUse.erase(used);
+  takeOutOfUse(entity);
 }
 
 void CachePool::clearPool() {
   // Entities still out belong to no pool from now on: giving them back does nothing.
-  for (const auto& entity : _inUse) entity->setPoolManager(nullptr);
+  for (const auto& entity : _inUse) {
+    entity->setPoolManager(nullptr);
+    entity->poolPlace().inUse = RootNode::PoolPlace::kNotInUse;
+  }
+  for (const auto& entity : _free) entity->poolPlace().idle = false;
   _free.clear();
   _inUse.clear();
+  _spares.clear();
 }
 
 }  // namespace orvo

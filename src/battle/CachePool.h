@@ -13,7 +13,11 @@ class PoolManager;
 class RootNode;
 
 // The entities of one kind: idle ones, used as a stack, and the ones handed out. Both lists
-// hold one reference to each of their entities.
+// hold one reference to each of their entities. An idle entity that pruning lets go of, and that
+// nothing else holds, is kept aside as a spare rather than destroyed: the next entity the pool
+// has to make is that one, with its memory, pictures and body, so that a busy battle does not
+// ask the heap again. Spares are not idle entities: they never count as such, and no more of
+// them are kept than the pool ever had out at once.
 class CachePool final {
  public:
   // Says whether an idle entity is the one wanted: one that needs no new parts.
@@ -47,13 +51,21 @@ class CachePool final {
 
   size_t getIdleCount() const { return _free.size(); }
   size_t getInUseCount() const { return _inUse.size(); }
+  size_t getSpareCount() const { return _spares.size(); }
   const std::vector<engine::RefPtr<RootNode>>& getIdle() const { return _free; }
 
  private:
   void fill(int count);
 
+  // A spare entity, else a new one; null when none can be made.
+  engine::RefPtr<RootNode> make();
+  void putInUse(engine::RefPtr<RootNode> entity);
+  void takeOutOfUse(RootNode* entity);
+
   std::vector<engine::RefPtr<RootNode>> _free;
+  // In no particular order: each entity knows its place.
   std::vector<engine::RefPtr<RootNode>> _inUse;
+  std::vector<engine::RefPtr<RootNode>> _spares;
   PoolManager* _poolManager = nullptr;
   int32_t _key;
   int32_t _maxSize = 30;

@@ -301,24 +301,33 @@ Laser* GameFactory::produceLaserID(int id) {
 }
 
 Prop* GameFactory::producePropByID(int kind) {
+  // The last idle pickup, as ever (what a pickup leaves behind, such as its size, goes with it to
+  // its next life); one of the same kind keeps its skeleton and body: nothing new is made.
   auto* prop = fromPool<Prop>(CLASS_PROP);
   if (!prop) return nullptr;
   prop->onInit(kind);
+  const bool sameKit = prop->takeKit(kind);
+  const auto wear = [prop, sameKit](const char* model) {
+    if (!sameKit || !prop->wearSpareSkeleton()) prop->equipModel(model, 0);
+  };
   const char* body = "prop(1)";
   if (kind >= 0 && kind <= 2) {
     body = "prop(0)";
   } else if (kind == 3 || kind == 5 || kind == 6) {
-    prop->equipModel("spine/effect/gold", 0);
+    wear("spine/effect/gold");
     body = "prop(0)";
   } else if (kind == 4) {
-    prop->equipModel("spine/effect/gold", 0);
+    wear("spine/effect/gold");
   } else if (kind >= 7 && kind <= 10) {
-    prop->equipModel("spine/effect/prop", 0);
+    wear("spine/effect/prop");
     if (SkeletonAnimation* skeleton = prop->getSpineAnimation()) skeleton->setSkin(std::to_string(kind));
   } else if (kind == 11) {
-    prop->equipModel("spine/effect/sprint", 0);
+    wear("spine/effect/sprint");
   }
-  giveBody(prop, body);
+  if (!sameKit || !prop->getPhysicsBody()) {
+    prop->setBodyName(body);
+    giveBody(prop, body);
+  }
   prop->setGroup(GROUP_ENEMY);
   return prop;
 }

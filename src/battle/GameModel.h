@@ -172,9 +172,8 @@ class GameModel : public engine::Layer, public SessionModel {
  private:
   // What a pass does with an entity it has visited.
   enum class Visited { Kept, Removed };
-  // Visits the entities listed when the pass starts, front to back. One the visit removes is
-  // erased in place and the pass goes on with the one that took its place; one appended during
-  // the pass waits for the next.
+  // Visits the entities listed when the pass starts, front to back. One the visit removes
+  // leaves the list, which keeps its order; one appended during the pass waits for the next.
   template <typename Visit>
   void runPass(Entities& list, const Visit& visit);
   void stepEnemyBullets(float dt);

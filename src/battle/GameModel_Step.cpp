@@ -43,20 +43,30 @@ void letGoOfTheOldestDrifting(const GameModel::Entities& props) {
 
 template <typename Visit>
 void GameModel::runPass(Entities& list, const Visit& visit) {
-  size_t end = list.size();
-  for (size_t i = 0; i < end;) {
+  // Kept entries slide down over removed ones as the pass goes: nothing shifts per removal.
+  // While the pass runs, a removed entry reads as null where it stood, so the list keeps its
+  // order for anyone who looks at it.
+  const size_t end = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < end; ++i) {
     RootNode* node = list[i].get();
     // Gone back to its pool without the model: nothing more to do with it.
     const bool removed = !node || visit(*node) == Visited::Removed;
-    if (!removed) {
-      ++i;
+    if (removed) {
+      list[i] = EntityHandle();
+      if (node) removeRootNode(node);
       continue;
     }
-    // The visit may have appended to this very list, so the entry is found again by position.
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    --end;
-    if (node) removeRootNode(node);
+    if (kept != i) {
+      list[kept] = list[i];
+      list[i] = EntityHandle();
+    }
+    ++kept;
   }
+  // Those the visits appended wait for the next pass, behind the ones kept.
+  list.erase(std::move(list.begin() + static_cast<std::ptrdiff_t>(end), list.end(),
+                       list.begin() + static_cast<std::ptrdiff_t>(kept)),
+             list.end());
 }
 
 void GameModel::onUpdate(float dt) {

@@ -1,8 +1,10 @@
 #include "battle/Prop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/GameModel.h"
+#include "battle/PhysicsShapeCache.h"
 #include "battle/SessionGameModel.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -41,9 +43,31 @@ float systemUnit() { return static_cast<float>(Random::getInstance().systemRand(
 Prop::Prop() { setClassType(CLASS_PROP); }
 
 void Prop::recycle() {
+  if (!getPoolManager()) return;
   _score = 0;
   _letGo = false;
+  // The skeleton goes aside before the children do.
+  _spareSkeleton = getSpineAnimation();
+  if (_spareSkeleton) removeChild(_spareSkeleton.get(), false);
   RootNode::recycle();
+}
+
+bool Prop::takeKit(int kind) {
+  if (_kitKind == kind) return true;
+  _kitKind = kind;
+  _spareSkeleton = nullptr;
+  PhysicsShapeCache::getInstance()->recycleBody(_bodyName, getPhysicsBody());
+  setPhysicsBody(nullptr);
+  _bodyName.clear();
+  return false;
+}
+
+bool Prop::wearSpareSkeleton() {
+  const RefPtr<SkeletonAnimation> skeleton = std::exchange(_spareSkeleton, nullptr);
+  if (!skeleton) return false;
+  setResType(0);
+  wearSpine(skeleton.get());
+  return true;
 }
 
 bool Prop::bounces() const { return !_letGo && (getID() < 0 || getID() > kLastCoin); }

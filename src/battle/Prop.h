@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/RootNode.h"
+#include "engine/effects/SkeletonAnimation.h"
 
 namespace orvo {
 
@@ -39,6 +40,14 @@ class Prop : public RootNode {
   bool isDrifting() const { return isActive() && bounces(); }
   // Turns back at the edges no more: the pickup drifts off the screen, where it is finished.
   void letGo() { _letGo = true; }
+  // Pickups are made again and again. One made again of the kind of its last life keeps the
+  // skeleton and body it had then: its kit. True when the kit is of this kind; otherwise the
+  // old kit is dropped, its body going back to the shape cache.
+  bool takeKit(int kind);
+  // Puts the skeleton of its last life back on as its model; false when it kept none.
+  bool wearSpareSkeleton();
+  const std::string& getBodyName() const { return _bodyName; }
+  void setBodyName(const std::string& name) { _bodyName = name; }
   void playAnimation();
   void playUseAnimation();
   void recover();
@@ -49,6 +58,9 @@ class Prop : public RootNode {
   bool bounces() const;
 
   int32_t _score = 0;
+  int _kitKind = -1;
+  engine::RefPtr<engine::SkeletonAnimation> _spareSkeleton;
+  std::string _bodyName;
   bool _isTrack = false;
   bool _letGo = false;
 };

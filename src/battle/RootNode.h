@@ -153,6 +153,8 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void initSpriteFrames(const std::string& info);
   // The path without its extension: "%s.skel" and "%s.atlas".
   virtual void initSpine(const std::string& path);
+  // Wears the skeleton as its model, sized to it, as initSpine does with a new one.
+  void wearSpine(engine::SkeletonAnimation* skeleton);
   // "fade*minimum segment*stroke"; the streak lives in the battle model's layer.
   virtual void initMotionStreak(const std::string& texture, const std::string& info);
   virtual void initStreakFollows() {}
@@ -222,6 +224,13 @@ class RootNode : public engine::Node, public OrvoRef {
 
   // The slot of this entity's handles.
   uint32_t getHandleSlot() const { return _handleSlot; }
+  // Where the entity's pool keeps it, so that giving it back needs no search.
+  struct PoolPlace {
+    static constexpr size_t kNotInUse = SIZE_MAX;
+    size_t inUse = kNotInUse;  // its place among the pool's entities in use
+    bool idle = false;
+  };
+  PoolPlace& poolPlace() { return _poolPlace; }
   // The one-shot notification of a boss's phase change.
   CompleteCallback completeCallback;
 
@@ -273,6 +282,7 @@ class RootNode : public engine::Node, public OrvoRef {
   std::string _exitInfo;
   std::string _playInfo;
   uint32_t _handleSlot;
+  PoolPlace _poolPlace;
 };
 
 }  // namespace orvo

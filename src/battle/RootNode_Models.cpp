@@ -66,8 +66,11 @@ void RootNode::initSpriteFrames(const std::string& info) {
 }
 
 void RootNode::initSpine(const std::string& path) {
-  SkeletonAnimation* skeleton = SkeletonAnimation::create(path + ".skel", path + ".atlas", 1.0f);
-  if (!skeleton) return;
+  if (SkeletonAnimation* skeleton = SkeletonAnimation::create(path + ".skel", path + ".atlas", 1.0f))
+    wearSpine(skeleton);
+}
+
+void RootNode::wearSpine(SkeletonAnimation* skeleton) {
   _spineAnimation = skeleton;
   addChild(skeleton, kModelZ);
   skeleton->update(0);

@@ -68,6 +68,23 @@ TEST_F(PoolManagerTest, AtFortyFiveIdleTheFifteenLastGivenBackGo) {
   }
 }
 
+TEST_F(PoolManagerTest, AnEntityPruningLetGoOfIsTheNextOneThePoolMakes) {
+  PoolManager::destroyInstance();
+  RootNode* returning = pools().reuse(CLASS_BULLET);
+  idle(CLASS_BULLET, 45);
+  std::vector<RootNode*> pruned;
+  for (size_t i = 30; i < 45; ++i) pruned.push_back(pool(CLASS_BULLET).getIdle()[i].get());
+  step();  // the frame lets go of the new ones: the pool alone holds them
+  returning->recycle();
+  ASSERT_EQ(pool(CLASS_BULLET).getIdleCount(), 31u);
+  EXPECT_EQ(pool(CLASS_BULLET).getSpareCount(), 15u);
+  for (int i = 0; i < 31; ++i) pools().reuse(CLASS_BULLET);
+  RootNode* made = pools().reuse(CLASS_BULLET);
+  EXPECT_NE(std::find(pruned.begin(), pruned.end(), made), pruned.end());
+  EXPECT_EQ(pool(CLASS_BULLET).getSpareCount(), 14u);
+  EXPECT_EQ(pool(CLASS_BULLET).getInUseCount(), 32u);
+}
+
 TEST_F(PoolManagerTest, GivingBackTwiceOrToNoPoolChangesNothing) {
   RootNode* bullet = pools().reuse(CLASS_BULLET);
   bullet->recycle();

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Heap allocations made by this program and the libraries it loads, counted where the program
-// replaces the allocator: operator new, and malloc for the C libraries (the physics library).
+// replaces the allocator: every operator new (aligned and nothrow ones too), and malloc, calloc,
+// realloc and the aligned C allocations for the C libraries (the physics library).
 struct AllocationCounter {
   // Every allocation of either kind; operator new also counts as one malloc.
   static uint64_t mallocs();

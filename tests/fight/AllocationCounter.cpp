@@ -1,9 +1,10 @@
-#include "AllocationCounter.h"
+#include "fight/AllocationCounter.h"
 
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -11,6 +12,7 @@ extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* pointer, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
 void __libc_free(void* pointer);
 }
 
@@ -32,6 +34,19 @@ void count() {
   (void)!write(STDERR_FILENO, kMark, sizeof kMark - 1);
   backtrace_symbols_fd(frames, depth, STDERR_FILENO);
   inTrace = false;
+}
+
+bool isPowerOfTwo(size_t n) { return n && !(n & (n - 1)); }
+
+void* aligned(size_t alignment, size_t size) {
+  count();
+  return __libc_memalign(alignment, size);
+}
+
+void* newAligned(size_t size, std::align_val_t alignment) {
+  newCount.fetch_add(1, std::memory_order_relaxed);
+  if (void* pointer = aligned(static_cast<size_t>(alignment), size ? size : 1)) return pointer;
+  throw std::bad_alloc();
 }
 
 }  // namespace
@@ -67,6 +82,18 @@ extern "C" void* realloc(void* pointer, size_t size) {
   return __libc_realloc(pointer, size);
 }
 
+extern "C" void* memalign(size_t alignment, size_t size) { return aligned(alignment, size); }
+
+extern "C" void* aligned_alloc(size_t alignment, size_t size) { return aligned(alignment, size); }
+
+extern "C" int posix_memalign(void** out, size_t alignment, size_t size) {
+  if (!isPowerOfTwo(alignment) || alignment % sizeof(void*) != 0) return EINVAL;
+  void* pointer = aligned(alignment, size);
+  if (!pointer) return ENOMEM;
+  *out = pointer;
+  return 0;
+}
+
 extern "C" void free(void* pointer) { __libc_free(pointer); }
 
 void* operator new(size_t size) {
@@ -76,7 +103,32 @@ void* operator new(size_t size) {
 }
 
 void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  newCount.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
+}
+void* operator new(size_t size, std::align_val_t alignment) { return newAligned(size, alignment); }
+void* operator new[](size_t size, std::align_val_t alignment) { return newAligned(size, alignment); }
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  try {
+    return newAligned(size, alignment);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, alignment, nothrow);
+}
 void operator delete(void* pointer) noexcept { std::free(pointer); }
 void operator delete[](void* pointer) noexcept { std::free(pointer); }
 void operator delete(void* pointer, size_t) noexcept { std::free(pointer); }
 void operator delete[](void* pointer, size_t) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete(void* pointer, size_t, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, size_t, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
