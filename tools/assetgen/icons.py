@@ -319,6 +319,7 @@ GLYPHS = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
     "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
     "G": ["01111", "10000", "10000", "10111", "10001", "10001", "01111"],
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
@@ -360,6 +361,42 @@ def title(width, height):
     return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
             (lambda u, v: plane_shape(4)(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
             (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
+
+
+def padlock(width, height):
+    steel = (200, 205, 215)
+    return [(minus(ellipse(0, 0.25, 0.5, 0.6), ellipse(0, 0.25, 0.3, 0.42)), fill(steel)),
+            (rect(-0.75, -0.9, 0.75, 0.25, 0.12), fill((250, 190, 60))),
+            (union(circle(0, -0.22, 0.15), rect(-0.06, -0.6, 0.06, -0.25)), (70, 50, 20))]
+
+
+def trophy(width, height):
+    cup = union(minus(ellipse(0, 0.35, 0.6, 0.55), rect(-1, 0.4, 1, 1)), rect(-0.6, 0.4, 0.6, 0.6),
+                minus(circle(-0.6, 0.3, 0.28), circle(-0.6, 0.3, 0.15)), minus(circle(0.6, 0.3, 0.28), circle(0.6, 0.3, 0.15)))
+    return [(cup, fill(GOLD)), (rect(-0.1, -0.5, 0.1, -0.1), lit(GOLD, -0.2)), (rect(-0.45, -0.85, 0.45, -0.5, 0.08), fill(GOLD))]
+
+
+def checklist(width, height):
+    paper = (235, 235, 245)
+    layers = [(rect(-0.65, -0.9, 0.65, 0.85, 0.1), fill(paper))]
+    for k in range(3):
+        y = 0.45 - 0.5 * k
+        layers += [(rect(-0.45, y - 0.12, -0.21, y + 0.12), (90, 200, 110)), (rect(-0.1, y - 0.06, 0.45, y + 0.06), (120, 120, 140))]
+    return layers
+
+
+def calendar(width, height):
+    page = (240, 240, 250)
+    return [(rect(-0.8, -0.85, 0.8, 0.7, 0.12), fill(page)), (rect(-0.8, 0.3, 0.8, 0.7, 0.12), fill((230, 70, 80))),
+            (union(rect(-0.5, 0.55, -0.35, 0.9, 0.05), rect(0.35, 0.55, 0.5, 0.9, 0.05)), (90, 90, 110)),
+            (text("7", 0, -0.28, 0.8), (60, 60, 80))]
+
+
+def backpack(width, height):
+    cloth = (200, 140, 70)
+    return [(minus(ellipse(0, 0.6, 0.35, 0.3), ellipse(0, 0.6, 0.2, 0.17)), lit(cloth, -0.3)),
+            (union(rect(-0.7, -0.9, 0.7, 0.45, 0.3)), fill(cloth)), (rect(-0.45, -0.75, 0.45, -0.2, 0.12), fill(lit(cloth, -0.15))),
+            (rect(-0.5, 0.05, 0.5, 0.15), lit(cloth, -0.4))]
 
 
 # Which picture each name gets.
@@ -405,21 +442,42 @@ NAMED = {
     "spine/effect/gold.png": _fixed(coin),
     "spine/effect/warning.png": _fixed(warning_banner),
     "res/title.png": _fixed(title),
+    # The menu's tabs: achievements, tasks, sign-in, backpack.
+    "commonUI(13).png": _fixed(trophy), "commonUI(16).png": _fixed(checklist), "commonUI(34).png": _fixed(calendar),
+    "commonUI(35).png": _fixed(backpack),
+    "equipLock.png": _fixed(padlock), "gameUI(14).png": _fixed(padlock), "signLock.png": _fixed(padlock),
 }
 # The battle's props by skin: shield, power-up, supply, super power-up.
 NAMED.update({f"spine/effect/prop({7 + i}).png": (lambda i: lambda w, h: battle_item(w, h, i))(i) for i in range(4)})
 NAMED.update({f"wishBox({i}).png": (lambda i: lambda w, h: box_picture(w, h, i))(i) for i in range(3)})
-NAMED.update({f"equip0_({i}).png": (lambda i: lambda w, h: piece(w, h, 0, i, whole=True))(i) for i in range(7)})
 NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: piece(w, h, 0, i, whole=True))(i) for i in range(7)})
 EXPLOSIONS = {"bomb": (255, 120, 40), "bomb2": (255, 80, 30), "bomb1": (255, 60, 200), "bomb0": (120, 180, 255)}
 BOMB = re.compile(r"(bomb\d?)\((\d+)\)\.png$")
 EXPLOSION_FRAMES = {"bomb": 8, "bomb1": 8, "bomb2": 7, "bomb0": 5}
 
 
+EQUIPMENT = re.compile(r"equip(\d)_\((\d+)\)\.png$")
+# The items as the battle shows them: the silhouette of their icons, in the colour of their type.
+FLYING = re.compile(r"(?:spine|animations)/(plane|wingman|armor)/(?:plane|wingman|armor)\((\d+)\)\.png$")
+
+
+def flying(kind, i):
+    color = lit(PIECE_COLORS[kind], 0.25)
+    return [(SHAPES[kind](i), fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
+        [(minus(SHAPES[kind](i), lambda u, v: SHAPES[kind](i)(u / 0.8, v / 0.8)), fill(color))]
+
+
 def layers_for(name, width, height):
     """The layers and outline width of a picture drawn for its name, or None."""
     if name in NAMED:
         return NAMED[name](width, height), 0.07
+    found = EQUIPMENT.search(name)
+    if found:
+        return piece(width, height, int(found.group(1)), int(found.group(2)), whole=True), 0.07
+    found = FLYING.search(name)
+    if found:
+        kind = ("plane", "wingman", "armor").index(found.group(1))
+        return flying(kind, int(found.group(2))), 0.06
     found = MATERIAL.search(name)
     if found:
         return material(width, height, int(found.group(1)), int(found.group(2))), 0.07
