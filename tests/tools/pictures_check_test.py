@@ -74,10 +74,44 @@ class PicturesCheckTest(unittest.TestCase):
              {"data/bullet/bullet(0).tmx": bullet_map((32, 32), ResModel=4, ResInfo="a%d.png*0*2*0.1")},
              "no atlas has the frame a1.png"),
         ]
-        for case, changes, problem in cases:
+        for case, changes, problem in cases + self.sheet_cases():
             with self.subTest(case):
                 problems = pictures_check.check(pack(**changes))
                 self.assertTrue(any(problem in line for line in problems), problems)
+
+    @staticmethod
+    def sheet_cases():
+        """An atlas of two icons side by side: the second a recolour of the first, or of its own shape;
+        then runs of explosion frames and a sheet too large to load."""
+        ring = lambda x, row: (x % 32 - 16) ** 2 + (row - 16) ** 2 < 150  # noqa: E731
+
+        def icons(second):
+            shapes = (ring, second)
+            colours = (RED, (0, 0, 200, 255))
+            return png_file(64, 32, lambda x, row: colours[x // 32] if shapes[x // 32](x, row) else CLEAR)
+
+        def sheet(atlas, picture, frames):
+            rects = {name: {"frame": rect} for name, rect in frames.items()}
+            return {"json/res.json": json.dumps({"png": ["res/ui.png", f"{atlas}.png"]}).encode(),
+                    f"{atlas}.png": picture, f"{atlas}.plist": plist_file({"frames": rects})}
+
+        two = {"i(0).png": "{{0,0},{32,32}}", "i(1).png": "{{32,0},{32,32}}"}
+        return [
+            ("icons told apart by colour alone", sheet("res/materials", icons(ring), two),
+             "res/materials.png: i(1).png has the shape of i(0).png"),
+            ("explosion frames of two sizes", sheet("res/bombs", solid(64, 32), {
+                "bomb(0).png": "{{0,0},{32,32}}", "bomb(1).png": "{{32,0},{16,16}}"}), "the frames of bomb differ in size"),
+            ("a sheet too large", sheet("res/big", solid(2100, 4), {"x.png": "{{0,0},{4,4}}"}), "larger than 2048"),
+        ]
+
+    def test_icons_of_their_own_shape_pass(self):
+        square = lambda x, row: 6 < x % 32 < 26 and 6 < row < 26  # noqa: E731
+        ring = lambda x, row: (x % 32 - 16) ** 2 + (row - 16) ** 2 < 150  # noqa: E731
+        picture = png_file(64, 32, lambda x, row: RED if (ring if x < 32 else square)(x, row) else CLEAR)
+        changes = {"json/res.json": json.dumps({"png": ["res/ui.png", "res/materials.png"]}).encode(),
+                   "res/materials.png": picture, "res/materials.plist": plist_file({"frames": {
+                       "i(0).png": {"frame": "{{0,0},{32,32}}"}, "i(1).png": {"frame": "{{32,0},{32,32}}"}}})}
+        self.assertEqual(pictures_check.check(pack(**changes)), [])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 """The pack's pictures, silent audio, and the particle systems of hits and pickups.
 
-Every image is made by picture(name, size, kind): a simple shape of its kind in a colour of its
-own (taken from its name), so that two images never look alike and a snapshot shows which
-screen is which. Add each new image the game names with one more call, at the size the layout
+Every image is made by picture(name, size, kind). What the game names as a thing of its own (a
+coin, a piece of a plane, a box, an enemy's shot, an explosion frame) is drawn for what it is by
+icons.py; anything else is a simple shape of its kind in a colour of its own (taken from its
+name), so that two images never look alike and a snapshot shows which screen is which. Add each new image the game names with one more call, at the size the layout
 or definition map shows it:
 
     yield picture("res/plane(3).png", (160, 180), "plane")
@@ -11,8 +12,10 @@ Atlases are made the same way, frame by frame, by atlas(stem, {frame: (kind, siz
 """
 import colorsys
 import math
+import re
 import zlib
 
+from . import icons
 from .config import IDS_PER_MATERIAL_TYPE
 from .formats import jpeg_file, json_file, plist_file, png_file, point, webp_file
 from .maps import battle_frames
@@ -222,14 +225,52 @@ KINDS = {"beam": beam, "rock": rock, "cliff": cliff, "ring": ring, "button": but
 
 
 def background(name, width, height):
-    """A grey JPEG of 8 x 8 blocks: stars over a gradient with the name's own band pattern."""
+    """A grey JPEG of 8 x 8 blocks: stars over a gradient with the name's own band pattern. A battle's
+    map is darkest down its middle, where the shots fly, and its stars are dim there."""
     seed = zlib.crc32(name.encode())
+    columns = width // 8
+    battle = name.startswith("gamemap/")
 
     def block(column, row):
+        middle = 1 - abs(2 * column + 1 - columns) / columns  # 1 at the middle, 0 at the edges
         if (column * 73 + row * row * 31 + seed) % 211 == 0:
-            return 230
-        return 16 + row * 40 // (height // 8) + (12 if (row + seed) // 6 % 2 else 0)
+            return round(230 - 150 * middle) if battle else 230
+        level = 16 + row * 40 // (height // 8) + (12 if (row + seed) // 6 % 2 else 0)
+        return round(level * (1 - 0.75 * middle)) if battle else level
     return jpeg_file(width, height, block)
+
+
+def drawing(name, kind, width, height):
+    """pixel(x, row) of a picture: drawn for what its name shows where icons knows it, else as its kind.
+    The battle's decorations are dim, so that nothing but the shots is bright where they fly."""
+    shot = SHOT.search(name)
+    if shot:
+        return icons.shot_drawer(int(shot.group(1)), width, height)
+    if HERO_SHOT.search(name):
+        return hero_shot(color_of(name), width, height)
+    named = icons.drawer(name, width, height)
+    if named:
+        return named
+    if name.startswith("gamemap/"):
+        return KINDS[kind](color_of(name, lightness=0.22, saturation=0.3), width, height)
+    return KINDS[kind](color_of(name), width, height)
+
+
+SHOT = re.compile(r"enemyBullet(?:Ani)?\((\d+)\)")
+HERO_SHOT = re.compile(r"(?:^|/)bullet(?:Ani)?\(\d+\)")
+
+
+def hero_shot(color, width, height):
+    """The hero's shot: a slim pale capsule, narrower than its box, so the enemies' shots stand out."""
+    core, glow = (235, 250, 255), shade(color_of("hero", 0.7, 0.9), 0.3)
+    radius = max(width // 4, 1)
+
+    def pixel(x, y):
+        inner = x - width // 4
+        if not 0 <= inner < width // 2 or not rounded(inner, y, width // 2, height, radius):
+            return CLEAR
+        return (*(core if abs(2 * x + 1 - width) < width / 4 else glow), 235)
+    return pixel
 
 
 def picture(name, size, kind):
@@ -239,24 +280,27 @@ def picture(name, size, kind):
     if kind == "background":
         return name, background(name, width, height)
     writer = webp_file if name.endswith(".webp") else png_file
-    return name, writer(width, height, KINDS[kind](color_of(name), width, height))
+    return name, writer(width, height, drawing(name, kind, width, height))
 
 
-def atlas(stem, frames):
-    """One strip of pictures and its frames file: frames maps a frame name to (kind, (w, h))."""
-    height = max(size[1] for _, size in frames.values())
-    cells, frame_rects, x = [], {}, 0
+def atlas(stem, frames, row_width=2048):
+    """One sheet of pictures and its frames file: frames maps a frame name to (kind, (w, h)). Frames
+    go left to right in rows no wider than row_width."""
+    cells, frame_rects, x, top, row_height, sheet_width = [], {}, 0, 0, 0, 0
     for frame, (kind, (width, cell_height)) in frames.items():
-        cells.append((x, width, cell_height, KINDS[kind](color_of(frame), width, cell_height)))
-        frame_rects[frame] = {"frame": point(point(x, 0), point(width, cell_height))}
+        if x and x + width > row_width:
+            x, top, row_height = 0, top + row_height, 0
+        cells.append((x, top, width, cell_height, drawing(frame, kind, width, cell_height)))
+        frame_rects[frame] = {"frame": point(point(x, top), point(width, cell_height))}
         x += width
+        row_height, sheet_width = max(row_height, cell_height), max(sheet_width, x)
 
     def pixel(px, row):
-        for left, width, cell_height, draw in cells:
-            if left <= px < left + width:
-                return draw(px - left, row) if row < cell_height else CLEAR
+        for left, cell_top, width, cell_height, draw in cells:
+            if left <= px < left + width and cell_top <= row < cell_top + cell_height:
+                return draw(px - left, row - cell_top)
         return CLEAR
-    yield f"{stem}.png", png_file(x, height, pixel)
+    yield f"{stem}.png", png_file(sheet_width, top + row_height, pixel)
     yield f"{stem}.plist", plist_file({"frames": frame_rects})
 
 
@@ -266,23 +310,56 @@ ATLASES = {
     "res/boxes": {f"wishBox({kind}).png": ("box", (96, 96)) for kind in range(3)},
     # The battle's frames: its blood bars, and the bullets and beams of the definition maps.
     "res/hud": {"blood(0).png": ("bar", (120, 14)), "blood(1).png": ("bar", (120, 14)), **battle_frames()},
-    # Explosions: of an enemy by size class, of a boss, of the hero.
-    "res/bombs": {f"{name}({i}).png": ("dot", (64, 64))
-                  for name, count in (("bomb", 8), ("bomb1", 8), ("bomb2", 7), ("bomb0", 5)) for i in range(count)},
+    # Explosions: of the small and the large enemies (shown at 2.5 to 5 times), and of a boss and of
+    # the hero (shown at 5 times: as wide as the screen).
+    "res/bombs": {f"{name}({i}).png": ("dot", (side, side)) for name, count, side in (
+        ("bomb", 8, 64), ("bomb2", 7, 128), ("bomb1", 8, 216), ("bomb0", 5, 216)) for i in range(count)},
 }
 
 
-def burst(duration, texture="dot.png"):
-    """A short particle burst that ends by itself."""
-    return plist_file({"duration": duration, "maxParticles": 20, "particleLifespan": 0.3, "particleLifespanVariance": 0.1,
-                       "speed": 200.0, "angleVariance": 180.0, "startParticleSize": 20.0, "finishParticleSize": 2.0,
-                       "textureFileName": texture, "blendFuncDestination": 1})
+def burst(duration, size=20.0, texture="spark.png"):
+    """A short burst of hot sparks that ends by itself."""
+    return plist_file({"duration": duration, "maxParticles": 30, "particleLifespan": 0.35, "particleLifespanVariance": 0.1,
+                       "speed": 260.0, "speedVariance": 80.0, "angleVariance": 180.0, "startParticleSize": size,
+                       "finishParticleSize": 2.0, "startColorRed": 1.0, "startColorGreen": 0.85, "startColorBlue": 0.45,
+                       "startColorAlpha": 1.0, "finishColorRed": 1.0, "finishColorGreen": 0.3, "finishColorBlue": 0.1,
+                       "finishColorAlpha": 0.0, "textureFileName": texture, "blendFuncDestination": 1})
+
+
+def glow(color, width, height):
+    """A soft white spot that fades to its edge: a spark that takes its colour from its emitter."""
+    def pixel(x, y):
+        dx, dy = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        fade = max(0.0, 1 - math.sqrt(dx * dx + dy * dy))
+        return (255, 255, 255, round(255 * fade ** 1.5))
+    return pixel
+
+
+KINDS["glow"] = glow
+
+
+def spinner(color, width, height):
+    """A ring of dots fading round it: its turning shows plainly."""
+    def pixel(x, y):
+        dx, dy = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        for k in range(8):
+            a = k * math.pi / 4
+            if (dx - 0.7 * math.cos(a)) ** 2 + (dy - 0.7 * math.sin(a)) ** 2 < (0.12 + 0.012 * k) ** 2:
+                return (255, 255, 255, 60 + 25 * k)
+        return CLEAR
+    return pixel
+
+
+KINDS["spinner"] = spinner
 
 
 PICTURES = [
     ("res/button.png", (340, 120), "button"),
     ("res/panel.png", (240, 176), "panel"),
     ("res/dot.png", (96, 96), "dot"),
+    ("res/spark.png", (32, 32), "glow"),
+    ("res/title.png", (900, 500), "panel"),
+    ("res/spinner.png", (96, 96), "spinner"),
     ("res/bar.png", (200, 20), "bar"),
     ("res/check.png", (100, 100), "box"),
     ("res/tick.png", (100, 100), "tick"),
@@ -311,7 +388,7 @@ def files():
 
     # Hits; kinds 5 and 6 are the tips of the lasers, which come with them.
     for kind in (0, 1, 2, 3, 4, 7, 8, 9):
-        yield f"particle/bulletBomb({kind}).plist", burst(0.1)
+        yield f"particle/bulletBomb({kind}).plist", burst(0.1, 24.0)
     for kind in (0, 1, 2, 3, 7, 8, 9):
         yield f"particle/propParticle({kind}).plist", burst(0.2)
     yield "particle/skillCDParticle.plist", plist_file(

@@ -78,19 +78,35 @@ def pulse(target):
 def start_screen():
     menu = node("Panel", "MenuPanel", button("StartBtn", "Start", (540, 500), size=(480, 140)),
                 button("GuestBtn", "Guest", (330, 300)), button("FbBtn", "Login", (750, 300)), size=[1080, 700])
-    title = node("Text", "Title", at=(540, 1400), text="ORVO", fontSize=200)
-    return screen([title, prefab("LoadNode", "LoadNode", position=[540, 400]), menu], loadAni=pulse("Title"),
+    title = node("ImageView", "Title", at=(540, 1350), size=[900, 500], image="title.png")
+    return screen([backdrop(), title, prefab("LoadNode", "LoadNode", position=[540, 400]), menu], loadAni=pulse("Title"),
                   complete=timeline(20, track("MenuPanel", "opacity", (0, 0), (20, 255))))
 
 
+def backdrop():
+    """A starfield over the whole design size: nothing of the screen before shows through."""
+    return node("ImageView", "Backdrop", at=(540, 960), size=[1080, 2600], image="planeUIBG.jpg")  # tall phones too
+
+
+def battle_loading():
+    """The title, and below it a spinner that turns and a label that pulses for as long as the
+    battle loads."""
+    spinner = node("ImageView", "Spinner", at=(540, 700), size=160, image="spinner.png")
+    return screen([backdrop(), node("ImageView", "Title", at=(540, 1300), size=[900, 500], image="title.png"), spinner,
+                   label("Loading", (540, 520))],
+                  loadAni=timeline(60, track("Spinner", "rotation", (0, 0), (60, 360)),
+                                   track("Loading_ML", "opacity", (0, 255), (30, 80), (60, 255))))
+
+
 def resource_bar():
-    def counter(name, x):
-        return node("Panel", f"{name}Panel", node("Text", name, at=(110, 30)), at=(x, 40), size=[220, 60])
+    def counter(name, x, icon):
+        return node("Panel", f"{name}Panel", node("ImageView", "icon", at=(24, 30), size=48, frame=icon),
+                    node("Text", name, at=(125, 30)), at=(x, 40), size=[220, 60])
 
     experience = node("Panel", "ExpPanel", node("LoadingBar", "ExpBar", at=(100, 10), size=[200, 20], image="bar.png"),
                       node("AtlasText", "Exp", at=(50, 45), fontSize=28), node("AtlasText", "ExpAll", at=(150, 45), fontSize=28),
                       at=(110, 40), size=[200, 60])
-    up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320), counter("Gem", 540),
+    up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320, "payUI(15).png"), counter("Gem", 540, "payUI(14).png"),
               button("BuyButton", "Store", (840, 70), badge((130, 90)), size=(140, 100)),
               button("SetButton", "Settings", (1000, 70), size=(140, 100)), size=[1080, 140], layout={"top": 0})
     return screen([up], center_layout={**MIDDLE, **FILL})  # the bar hugs the top of tall screens too
@@ -109,7 +125,7 @@ def dot(name, size):
 def screens():
     return {
         "StartUI": start_screen(),
-        "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
+        "LoadUI": battle_loading(),
         "CommonUI": resource_bar(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
@@ -125,7 +141,7 @@ def prefabs():
     tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5)
     icon = node("ImageView", "Icon", node("BitmapText", "num", at=(140, 10), anchor=[1, 0], fontSize=32), size=150)
     return {
-        "LoadNode": layout(node("Node", "Load", dot("spinner", 96)), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
+        "LoadNode": layout(node("Node", "Load", node("ImageView", "spinner", size=96, image="spinner.png")), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
         "RedTipNode": layout(node("Node", "RedTip", dot("dot", 32)), tipAni=timeline(40, track("dot", "scale", (0, 1), (20, 1.3), (40, 1)))),
         "TipNode": layout(node("Node", "Tip", tip), tipAni2=timeline(
             90, track("panel", "position", (0, [0, 0]), (90, [0, 200])), track("panel", "opacity", (60, 255), (90, 0)))),

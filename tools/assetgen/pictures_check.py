@@ -187,9 +187,50 @@ def check_definition(pictures, where, data):
                 pictures.problems.append(f"{where}: {name} is {found[0]}x{found[1]}, its map {side[0]}x{side[1]}")
 
 
+# The atlases whose frames stand for different things and so must differ in shape, not only colour.
+TOLD_APART = ("res/materials.png", "res/boxes.png")
+# Frames the game plays as one animation: all of a run must be of one size, or the picture jumps.
+FRAME_RUNS = re.compile(r"^(.*)\((\d+)\)\.png$")
+# Larger sheets than this do not load on every phone.
+MAX_SHEET = 2048
+
+
+def shape_of(picture, x, y, width, height):
+    """What a frame shows, its colours left out: which pixels are seen, and which of them are
+    lighter than the frame's average."""
+    rows = picture[2]
+    seen = [(row, column) for row in range(y, y + height) for column in range(x, x + width)
+            if rows[row][4 * column + 3] > 127]
+    light = {spot: sum(rows[spot[0]][4 * spot[1] + c] for c in range(3)) for spot in seen}
+    average = sum(light.values()) / max(len(light), 1)
+    return frozenset((row - y, column - x, light[(row, column)] > average) for row, column in seen)
+
+
+def check_sheets(pictures):
+    for atlas in sorted({atlas for atlas, *_ in pictures.frames.values()}):
+        picture = pictures.decoded(atlas)
+        if not isinstance(picture, str) and max(picture[0], picture[1]) > MAX_SHEET:
+            pictures.problems.append(f"{atlas} is {picture[0]}x{picture[1]}, larger than {MAX_SHEET} on a side")
+    shapes, runs = {}, {}
+    for frame, (atlas, x, y, width, height) in sorted(pictures.frames.items()):
+        run = FRAME_RUNS.match(frame)
+        if run:
+            runs.setdefault((atlas, run.group(1)), set()).add((width, height))
+        picture = pictures.decoded(atlas)
+        if atlas in TOLD_APART and not isinstance(picture, str) and picture[2] is not None:
+            shape = shape_of(picture, x, y, width, height)
+            if shape in shapes:
+                pictures.problems.append(f"{atlas}: {frame} has the shape of {shapes[shape]}, only its colour differs")
+            shapes.setdefault(shape, frame)
+    for (atlas, stem), sizes in sorted(runs.items()):
+        if stem.startswith("bomb") and len(sizes) > 1:
+            pictures.problems.append(f"{atlas}: the frames of {stem} differ in size: {sorted(sizes)}")
+
+
 def check(files):
     """What is wrong with the pictures the pack names, one line each."""
     pictures = Pictures(files)
+    check_sheets(pictures)
     for path, data in sorted(files.items()):
         if path.endswith(".csb"):
             check_layout(pictures, path, json.loads(data))

@@ -16,7 +16,7 @@ FLAME = ("spine/effect/flame.png", (24, 60), "bullet")
 SPARK = ("spine/effect/spark.png", (40, 40), "dot")
 GLOW = ("spine/effect/glow.png", (120, 120), "ring")
 STRIPE = ("spine/effect/stripe.png", (400, 40), "bar")
-MARKER = ("spine/effect/marker.png", (80, 80), "marker")
+BANNER = ("spine/effect/warning.png", (400, 80), "bar")
 
 
 def key(time, curve=None, **values):
@@ -270,23 +270,27 @@ def rush(path, size, kind, duration):
 
 
 def warning(path, size, duration):
-    """The boss warning: two bands blink red and a marker in the middle bobs down at the hero."""
+    """The boss warning: a banner with its word swells in and pulses between two blinking bands."""
     width, height = size
     bones = [{"name": "root"}, {"name": "top", "parent": "root", "y": height // 2 - STRIPE[1][1] // 2,
                                 "scaleX": width / STRIPE[1][0]},
              {"name": "bottom", "parent": "root", "y": -(height // 2 - STRIPE[1][1] // 2), "scaleX": width / STRIPE[1][0]},
-             {"name": "marker", "parent": "root"}]
+             {"name": "banner", "parent": "root", "scaleX": width / BANNER[1][0],
+              "scaleY": (height - 2 * STRIPE[1][1]) / BANNER[1][1]}]
     slots = [{"name": band, "bone": band, "attachment": "stripe", "color": "ff3333ff"} for band in ("top", "bottom")]
-    slots.append({"name": "marker", "bone": "marker", "attachment": "marker", "color": "ff5555ff"})
+    slots.append({"name": "banner", "bone": "banner", "attachment": "banner"})
     stripe = attachment(STRIPE[0], STRIPE[1])
     skins = {"default": {"top": {"stripe": stripe}, "bottom": {"stripe": stripe},
-                         "marker": {"marker": attachment(MARKER[0], MARKER[1])}}}
+                         "banner": {"banner": attachment(BANNER[0], BANNER[1])}}}
     blink = [key(i * duration / 4, "stepped", color=("ff3333ff", "ff333355")[i % 2]) for i in range(5)]
     animations = {"none": {"duration": duration, "bones": {
         "top": {"translate": wave(duration, 0, 1, at(x=width * 0.05))},
         "bottom": {"translate": wave(duration, 0, -1, at(x=width * 0.05))},
-        "marker": {"translate": wave(duration, 0, -1, at(y=height * 0.12)), "scale": wave(duration, 1, 1.2, both)}},
-        "slots": {"top": {"color": blink}, "bottom": {"color": blink}}}}
+        "banner": {"scale": [key(0, BURST, x=0.6, y=0.2), key(duration * 0.25, EASE, x=1.05, y=1.05),
+                             key(duration * 0.6, EASE, x=0.97, y=0.97), key(duration, x=1, y=1)]}},
+        "slots": {"top": {"color": blink}, "bottom": {"color": blink},
+                  "banner": {"color": [key(0, EASE, color="ffffff80"), key(duration * 0.25, EASE, color="ffffffff"),
+                                       key(duration * 0.6, EASE, color="ffccccff"), key(duration, color="ffffffff")]}}}}
     yield from write(path, size, bones, slots, skins, animations)
 
 
@@ -321,7 +325,7 @@ def level_up(path, size):
 
 def effects():
     """The effects of the battle and the screens, with the pictures they share."""
-    yield from shared(FLAME, SPARK, GLOW, STRIPE, MARKER)
+    yield from shared(FLAME, SPARK, GLOW, STRIPE, BANNER)
     yield from rush("spine/effect/sprint", (240, 400), "beam", 0.5)
     yield from spinner("spine/effect/gold", (60, 60), "pickup", 0.8)
     yield from spinner("spine/effect/prop", (100, 100), "pickup", 1.0, skins=("7", "8", "9", "10"))

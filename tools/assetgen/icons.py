@@ -1,0 +1,502 @@
+"""Pictures drawn for what they show rather than by their kind: the currencies, the pieces of each
+plane, wingman, armor and missile pod, the experience balls, battle items, boxes and stars, the
+enemies' shots, the explosions, and the title. art.picture() and art.atlas() ask drawer(name)
+first, so a picture keeps its name and size wherever the layouts put it.
+
+Shapes are tests on coordinates (u, v) in [-1, 1] with v growing upward; a picture is a list of
+layers, the last on top, and an optional dark outline around them all.
+"""
+import math
+import re
+
+CLEAR = (0, 0, 0, 0)
+OUTLINE = (20, 14, 30)
+
+
+# Shapes.
+
+def polygon(*corners):
+    def inside(u, v):
+        hit = False
+        for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
+            if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return inside
+
+
+def mirrored(*half):
+    """A polygon symmetric about the upright axis, from its right half listed top to bottom."""
+    return polygon(*half, *((-u, v) for u, v in reversed(half) if u != 0))
+
+
+def circle(cx, cy, r):
+    return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1
+
+
+def rect(left, bottom, right, top, radius=0.0):
+    def inside(u, v):
+        if not (left <= u <= right and bottom <= v <= top):
+            return False
+        cx, cy = min(max(u, left + radius), right - radius), min(max(v, bottom + radius), top - radius)
+        return (u - cx) ** 2 + (v - cy) ** 2 <= radius * radius + 1e-9
+    return inside
+
+
+def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
+    corners = []
+    for k in range(2 * points):
+        a = math.pi / 2 + turn + k * math.pi / points
+        r = outer if k % 2 == 0 else inner
+        corners.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(*corners)
+
+
+def union(*shapes):
+    return lambda u, v: any(s(u, v) for s in shapes)
+
+
+def minus(shape, *holes):
+    return lambda u, v: shape(u, v) and not any(h(u, v) for h in holes)
+
+
+# Colours.
+
+def lit(color, amount):
+    target = 255 if amount > 0 else 0
+    return tuple(round(c + (target - c) * abs(amount)) for c in color)
+
+
+def gradient(top, bottom):
+    """A fill lighter at the top: reads as a lit, rounded surface."""
+    return lambda u, v: tuple(round(b + (t - b) * (v + 1) / 2) for t, b in zip(top, bottom))
+
+
+def solid(color):
+    return lambda u, v: color
+
+
+def fill(color):
+    return gradient(lit(color, 0.45), lit(color, -0.35))
+
+
+def render(width, height, layers, outline=0.08, outline_color=OUTLINE):
+    """pixel(x, row) of the layers, with a dark rim `outline` wide (in u) around their union."""
+    layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
+    step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
+
+    def pixel(x, y):
+        u, v = (2 * x + 1 - width) / width, -(2 * y + 1 - height) / height
+        for shape, paint in reversed(layers):
+            if shape(u, v):
+                return (*paint(u, v), 255)
+        if outline and any(shape(u + du, v + dv) for shape, _ in layers for du, dv in step):
+            return (*outline_color, 255)
+        return CLEAR
+    return pixel
+
+
+def shine(cx, cy, r):
+    """A small white highlight."""
+    return ellipse(cx, cy, r, r * 0.6), (255, 255, 255)
+
+
+# The currencies and the materials.
+
+GOLD, GEM, EXP, RARE, UNIVERSAL = (250, 196, 40), (70, 210, 255), (90, 230, 110), (190, 90, 250), (240, 140, 60)
+
+
+def coin(width, height, scale=0.9, cx=0.0, cy=0.0):
+    r = scale
+    return [(circle(cx, cy, r), fill(GOLD)), (circle(cx, cy, r * 0.72), lit(GOLD, -0.25)),
+            (circle(cx, cy, r * 0.62), fill(GOLD)), (rect(cx - r * 0.12, cy - r * 0.4, cx + r * 0.12, cy + r * 0.4, r * 0.1),
+                                                     lit(GOLD, -0.35)),
+            shine(cx - r * 0.35, cy + r * 0.45, r * 0.16)]
+
+
+def gem(width, height, scale=0.9, cx=0.0, cy=0.0, color=GEM):
+    s = scale
+    outer = polygon((cx - 0.55 * s, cy + 0.55 * s), (cx + 0.55 * s, cy + 0.55 * s), (cx + s, cy + 0.15 * s),
+                    (cx, cy - s), (cx - s, cy + 0.15 * s))
+    crown = polygon((cx - 0.55 * s, cy + 0.55 * s), (cx + 0.55 * s, cy + 0.55 * s), (cx + s, cy + 0.15 * s),
+                    (cx - s, cy + 0.15 * s))
+    table = polygon((cx - 0.3 * s, cy + 0.15 * s), (cx + 0.3 * s, cy + 0.15 * s), (cx, cy - s))
+    return [(outer, lit(color, -0.2)), (crown, lit(color, 0.35)), (table, lit(color, 0.15)),
+            shine(cx - 0.3 * s, cy + 0.38 * s, 0.12 * s)]
+
+
+def orb(width, height, size):
+    """An experience ball: the bigger the id, the bigger the ball and the more rings it wears."""
+    r = 0.5 + 0.15 * size
+    layers = [(circle(0, 0, r), gradient(lit(EXP, 0.5), lit(EXP, -0.5)))]
+    for ring in range(size):
+        layers.append((minus(circle(0, 0, r * (0.8 - 0.18 * ring)), circle(0, 0, r * (0.72 - 0.18 * ring))),
+                       lit(EXP, 0.7)))
+    layers.append(shine(-r * 0.35, r * 0.4, r * 0.2))
+    return layers
+
+
+def rare(width, height):
+    crystal = mirrored((0, 0.95), (0.4, 0.5), (0.4, -0.5), (0, -0.95))
+    return [(crystal, fill(RARE)), (mirrored((0, 0.95), (0.4, 0.5), (0, 0.2)), lit(RARE, 0.5)),
+            (polygon((0.45, -0.2), (0.75, 0.2), (0.8, -0.5), (0.55, -0.7)), fill(lit(RARE, 0.2)))]
+
+
+def puzzle(width, height, color=UNIVERSAL):
+    """A jigsaw piece: a piece that fits any item."""
+    body = union(rect(-0.6, -0.6, 0.6, 0.6, 0.1), circle(0, 0.72, 0.24), circle(0.72, 0, 0.24))
+    return [(minus(body, circle(-0.6, 0, 0.22), circle(0, -0.6, 0.22)), fill(color))]
+
+
+def star_picture(width, height, color=(255, 215, 60)):
+    return [(star(5, 0.95, 0.42, cy=-0.05), fill(color)), (star(5, 0.5, 0.22, cy=-0.05), lit(color, 0.45))]
+
+
+# The silhouettes of the items: seven planes, seven wingmen, seven armors and seven missile pods.
+
+def plane_shape(i, scale=1.0):
+    span, sweep, tail, body = (0.95, 0.7, 0.9, 0.6, 1.0, 0.8, 0.95)[i], (0.1, 0.35, -0.2, 0.5, 0.0, 0.2, 0.3)[i], \
+        (0.35, 0.5, 0.3, 0.45, 0.55, 0.25, 0.6)[i], (0.16, 0.12, 0.2, 0.14, 0.22, 0.1, 0.18)[i]
+    s = scale
+    half = [(0, 0.95 * s), (body * s, 0.45 * s), (span * s, (-0.1 - sweep) * s), (span * s, (-0.3 - sweep / 2) * s),
+            (body * s, -0.2 * s), (tail * s, -0.75 * s), (tail * s, -0.9 * s), (0, -0.7 * s)]
+    if i % 2:  # canards near the nose
+        half[1:1] = [(body * 1.2 * s, 0.62 * s), (body * 2.4 * s, 0.5 * s), (body * 1.2 * s, 0.45 * s)]
+    return mirrored(*half)
+
+
+def wingman_shape(i):
+    """A drone: a round body with pods on arms, as many arms as the id asks."""
+    arms = 2 + i % 4
+    turn = (0.0, math.pi / 4)[i // 4]
+    parts = [circle(0, 0, 0.36 + 0.03 * (i % 3))]
+    for k in range(arms):
+        a = turn + math.pi / 2 + k * 2 * math.pi / arms
+        parts.append(circle(0.68 * math.cos(a), 0.68 * math.sin(a), 0.22))
+        c, s = math.cos(a), math.sin(a)
+        parts.append(polygon((-0.08 * s, 0.08 * c), (0.6 * c - 0.08 * s, 0.6 * s + 0.08 * c),
+                             (0.6 * c + 0.08 * s, 0.6 * s - 0.08 * c), (0.08 * s, -0.08 * c)))
+    return union(*parts)
+
+
+def armor_shape(i):
+    return (mirrored((0, 0.85), (0.75, 0.7), (0.7, -0.1), (0, -0.95)),            # heater shield
+            circle(0, 0, 0.85),                                                   # buckler
+            mirrored((0, 0.95), (0.6, 0.4), (0, -0.95)),                          # kite
+            mirrored((0, 0.9), (0.8, 0.45), (0.8, -0.45), (0, -0.9)),             # hexagon
+            union(rect(-0.75, -0.3, 0.75, 0.8, 0.2), ellipse(0, -0.3, 0.75, 0.6)),  # tower shield
+            star(8, 0.92, 0.72),                                                  # cog
+            mirrored((0, 0.6), (0.4, 0.9), (0.85, 0.6), (0.7, -0.2), (0, -0.9)))[i]  # winged
+
+
+def missile_shape(i):
+    """A pod of 1 to 4 missiles, with fins or without."""
+    tubes = 1 + i % 4
+    gap = 1.6 / tubes
+    parts = []
+    for k in range(tubes):
+        cx = -0.8 + gap * (k + 0.5)
+        w = min(gap * 0.35, 0.22)
+        parts.append(union(rect(cx - w, -0.6, cx + w, 0.45), polygon((cx - w, 0.45), (cx + w, 0.45), (cx, 0.9))))
+        if i >= 4:
+            parts.append(polygon((cx - w, -0.3), (cx - w * 2, -0.8), (cx + w * 2, -0.8), (cx + w, -0.3)))
+    parts.append(rect(-0.85, -0.75, 0.85, -0.45, 0.08))
+    return union(*parts)
+
+
+PIECE_COLORS = [(80, 160, 255), (90, 220, 150), (255, 160, 60), (240, 80, 90)]
+SHAPES = [plane_shape, wingman_shape, armor_shape, missile_shape]
+
+
+def piece(width, height, kind, i, whole=False):
+    """An item on a badge of its type's colour; a piece has a corner cut off, a whole item not."""
+    color = PIECE_COLORS[kind]
+    badge = rect(-0.95, -0.95, 0.95, 0.95, 0.25)
+    if not whole:
+        badge = minus(badge, polygon((0.35, -1.0), (1.0, -1.0), (1.0, -0.35)))
+    item = SHAPES[kind](i)
+    scaled = lambda u, v: item(u / 0.78, v / 0.78)  # noqa: E731
+    return [(badge, gradient(lit(color, -0.45), lit(color, -0.7))), (scaled, fill(lit(color, 0.25)))]
+
+
+# Battle items: shield, power-up, supply, super power-up, and the bomb.
+
+def battle_item(width, height, i):
+    color = [(90, 200, 255), (255, 200, 60), (110, 235, 120), (255, 110, 220), (255, 110, 70)][i]
+    back = (circle(0, 0, 0.95), gradient(lit(color, -0.5), lit(color, -0.75)))
+    shapes = [
+        minus(mirrored((0, 0.75), (0.6, 0.55), (0.5, -0.2), (0, -0.8)), rect(-0.08, -0.5, 0.08, 0.5), rect(-0.4, 0.05, 0.4, 0.2)),
+        polygon((0.1, 0.8), (-0.45, -0.05), (-0.05, -0.05), (-0.15, -0.8), (0.45, 0.1), (0.05, 0.1)),
+        union(rect(-0.18, -0.65, 0.18, 0.65, 0.06), rect(-0.65, -0.18, 0.65, 0.18, 0.06)),
+        union(mirrored((0, 0.8), (0.6, 0.25), (0.35, 0.25), (0, 0.55)), mirrored((0, 0.2), (0.6, -0.35), (0.35, -0.35), (0, -0.05)),
+              mirrored((0, -0.4), (0.6, -0.8), (0, -0.65))),
+        union(circle(0, -0.12, 0.52), rect(-0.14, 0.3, 0.14, 0.55), star(4, 0.28, 0.1, cx=0.3, cy=0.7)),
+    ]
+    return [back, (shapes[i], fill(color))]
+
+
+# Boxes: a wooden crate, an iron chest and a golden chest with a gem.
+
+def box_picture(width, height, kind):
+    wood, iron, gold = (170, 110, 60), (150, 160, 180), (245, 190, 50)
+    if kind == 0:
+        return [(rect(-0.85, -0.85, 0.85, 0.85, 0.05), fill(wood)),
+                (union(rect(-0.85, 0.55, 0.85, 0.7), rect(-0.85, -0.7, 0.85, -0.55),
+                       polygon((-0.85, -0.55), (-0.65, -0.55), (0.85, 0.4), (0.85, 0.55), (0.65, 0.55), (-0.85, -0.4))),
+                 lit(wood, -0.4))]
+    color = iron if kind == 1 else gold
+    lid = union(rect(-0.9, 0.0, 0.9, 0.35), ellipse(0, 0.35, 0.9, 0.45))
+    layers = [(rect(-0.9, -0.8, 0.9, 0.05, 0.08), fill(color)), (lid, fill(lit(color, 0.15))),
+              (rect(-0.9, -0.02, 0.9, 0.06), lit(color, -0.5)),
+              (union(rect(-0.62, -0.8, -0.45, 0.75), rect(0.45, -0.8, 0.62, 0.75)), lit(color, -0.3))]
+    if kind == 1:
+        layers.append((rect(-0.16, -0.35, 0.16, 0.1, 0.05), (60, 60, 70)))
+    else:
+        layers += gem(width, height, scale=0.32, cy=-0.25, color=(255, 60, 120))
+    return layers
+
+
+# The enemies' shots: bright, outlined, a shape for each kind.
+
+SHOT_COLORS = [(255, 80, 80), (255, 220, 40), (255, 120, 255), (80, 255, 240), (255, 160, 40), (200, 255, 80),
+               (255, 255, 255), (255, 100, 160)]
+
+
+def shot(width, height, i):
+    color = SHOT_COLORS[i % len(SHOT_COLORS)]
+    core = (255, 255, 240)
+    shape = [
+        (circle(0, 0, 0.78), circle(0, 0, 0.38)),                                  # ball
+        (star(4, 0.85, 0.35), circle(0, 0, 0.25)),                                  # spark
+        (mirrored((0, 0.85), (0.75, 0), (0, -0.85)), mirrored((0, 0.4), (0.35, 0), (0, -0.4))),  # diamond
+        (ellipse(0, 0, 0.45, 0.85), ellipse(0, 0, 0.2, 0.5)),                       # needle
+        (star(6, 0.85, 0.5), circle(0, 0, 0.3)),                                    # burr
+        (minus(circle(0, 0, 0.8), circle(0, 0, 0.4)), circle(0, 0, 0.18)),          # ring
+        (mirrored((0, -0.85), (0.75, 0.6), (0, 0.3)), ellipse(0, 0.1, 0.2, 0.3)),  # arrowhead (points down)
+        (star(5, 0.85, 0.4), circle(0, 0, 0.25)),                                   # star
+    ][i % 8]
+    return [(shape[0], gradient(lit(color, 0.3), color)), (shape[1], core)]
+
+
+# Explosions: a fireball that swells, whitens and then breaks into smoke, frame by frame.
+
+def explosion(width, height, frame, frames, hue):
+    t = (frame + 0.5) / frames
+    r = 0.25 + 0.7 * min(1.0, t * 1.6)
+    hot = max(0.0, 1 - t * 1.4)
+    flames = (255, round(120 + 100 * hot), round(40 + 200 * hot * hot))
+    flames = tuple(round(c * (1 - 0.4 * t) + h * 0.4 * t) for c, h in zip(flames, hue))
+    smoke = (90, 70, 70)
+    seed = frame * 1.7
+
+    def inside(u, v, radius):
+        a = math.atan2(v, u)
+        wobble = 1 + 0.13 * math.sin(7 * a + seed) + 0.08 * math.sin(11 * a - seed * 2)
+        return u * u + v * v <= (radius * wobble) ** 2
+
+    layers = []
+    if t > 0.45:  # the smoke ring left behind
+        layers.append((lambda u, v: inside(u, v, r) and not inside(u, v, r * (t - 0.35) * 1.3), smoke))
+        layers.append((lambda u, v: inside(u, v, r * 0.85) and not inside(u, v, r * (t - 0.3) * 1.4), flames))
+    else:
+        layers.append((lambda u, v: inside(u, v, r), flames))
+        layers.append((lambda u, v: inside(u, v, r * 0.6), (255, 250, round(180 + 70 * hot))))
+    for k in range(6):  # debris flying out
+        a = k * math.pi / 3 + frame * 0.3
+        d = min(0.9, 0.3 + t)
+        layers.append((circle(d * math.cos(a), d * math.sin(a), 0.07 * (1.2 - t)), (255, 230, 150)))
+    return layers
+
+
+# Text in a 5 x 7 dot font, for the pictures that carry a word.
+
+GLYPHS = {
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "G": ["01111", "10000", "10000", "10111", "10001", "10001", "01111"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    " ": ["00000"] * 7,
+}
+
+
+def text(word, cx, cy, height, aspect=1.0):
+    """The shape of a word, centred, its letters `height` tall (in v) on a picture `aspect` times as
+    wide as high."""
+    cell = height / 7
+    left = cx * aspect - cell * (6 * len(word) - 1) / 2
+
+    def inside(u, v):
+        column, row = int((u * aspect - left) // cell), int((cy + height / 2 - v) // cell)
+        if not 0 <= row < 7 or column < 0 or column >= 6 * len(word) or column % 6 == 5:
+            return False
+        return GLYPHS[word[column // 6]][row][column % 6] == "1"
+    return inside
+
+
+def warning_banner(width, height):
+    """A red band with hazard stripes at its edges and the word WARNING! across it."""
+    aspect = width / height
+
+    def hazard(u, v):
+        return abs(v) > 0.72 and int((u * aspect + v) * 2.5) % 2 == 0
+
+    return [(rect(-1, -1, 1, 1), gradient((200, 30, 40), (110, 10, 20))),
+            (hazard, (255, 210, 40)),
+            (text("WARNING!", 0, 0, 0.7, aspect), (255, 245, 230))]
+
+
+def title(width, height):
+    """The game's name over a plane climbing away from a planet."""
+    aspect = width / height
+    return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
+            (lambda u, v: plane_shape(4)(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
+            (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
+
+
+def padlock(width, height):
+    steel = (200, 205, 215)
+    return [(minus(ellipse(0, 0.25, 0.5, 0.6), ellipse(0, 0.25, 0.3, 0.42)), fill(steel)),
+            (rect(-0.75, -0.9, 0.75, 0.25, 0.12), fill((250, 190, 60))),
+            (union(circle(0, -0.22, 0.15), rect(-0.06, -0.6, 0.06, -0.25)), (70, 50, 20))]
+
+
+def trophy(width, height):
+    cup = union(minus(ellipse(0, 0.35, 0.6, 0.55), rect(-1, 0.4, 1, 1)), rect(-0.6, 0.4, 0.6, 0.6),
+                minus(circle(-0.6, 0.3, 0.28), circle(-0.6, 0.3, 0.15)), minus(circle(0.6, 0.3, 0.28), circle(0.6, 0.3, 0.15)))
+    return [(cup, fill(GOLD)), (rect(-0.1, -0.5, 0.1, -0.1), lit(GOLD, -0.2)), (rect(-0.45, -0.85, 0.45, -0.5, 0.08), fill(GOLD))]
+
+
+def checklist(width, height):
+    paper = (235, 235, 245)
+    layers = [(rect(-0.65, -0.9, 0.65, 0.85, 0.1), fill(paper))]
+    for k in range(3):
+        y = 0.45 - 0.5 * k
+        layers += [(rect(-0.45, y - 0.12, -0.21, y + 0.12), (90, 200, 110)), (rect(-0.1, y - 0.06, 0.45, y + 0.06), (120, 120, 140))]
+    return layers
+
+
+def calendar(width, height):
+    page = (240, 240, 250)
+    return [(rect(-0.8, -0.85, 0.8, 0.7, 0.12), fill(page)), (rect(-0.8, 0.3, 0.8, 0.7, 0.12), fill((230, 70, 80))),
+            (union(rect(-0.5, 0.55, -0.35, 0.9, 0.05), rect(0.35, 0.55, 0.5, 0.9, 0.05)), (90, 90, 110)),
+            (text("7", 0, -0.28, 0.8), (60, 60, 80))]
+
+
+def backpack(width, height):
+    cloth = (200, 140, 70)
+    return [(minus(ellipse(0, 0.6, 0.35, 0.3), ellipse(0, 0.6, 0.2, 0.17)), lit(cloth, -0.3)),
+            (union(rect(-0.7, -0.9, 0.7, 0.45, 0.3)), fill(cloth)), (rect(-0.45, -0.75, 0.45, -0.2, 0.12), fill(lit(cloth, -0.15))),
+            (rect(-0.5, 0.05, 0.5, 0.15), lit(cloth, -0.4))]
+
+
+# Which picture each name gets.
+
+MATERIAL = re.compile(r"material(\d)_\((\d+)\)\.png$")
+
+
+def material(width, height, kind, i):
+    if kind < 4:
+        return piece(width, height, kind, i)
+    if kind == 4:
+        return orb(width, height, i)
+    if kind == 5:
+        return box_picture(width, height, i)
+    if kind == 6:
+        return battle_item(width, height, i)
+    return [puzzle, coin, gem, rare, experience][i](width, height)
+
+
+def experience(width, height):
+    """Experience itself, not a ball of it: a star in a green disc."""
+    return [(circle(0, 0, 0.9), gradient(lit(EXP, 0.2), lit(EXP, -0.5))), (star(5, 0.62, 0.27, cy=-0.03), (255, 255, 210))]
+
+
+def pile(width, height, count, make):
+    """A pile of coins or gems: one, three or five."""
+    places = {1: [(0, 0, 0.85)], 3: [(-0.4, -0.3, 0.5), (0.4, -0.3, 0.5), (0, 0.3, 0.55)],
+              5: [(-0.55, -0.45, 0.42), (0.05, -0.5, 0.42), (0.55, -0.35, 0.42), (-0.25, 0.2, 0.45), (0.3, 0.35, 0.5)]}
+    return [layer for cx, cy, s in places[count] for layer in make(width, height, scale=s, cx=cx, cy=cy)]
+
+
+def _fixed(make):
+    return lambda width, height: make(width, height)
+
+
+NAMED = {
+    "payUI(14).png": _fixed(gem), "payUI(15).png": _fixed(coin), "payUI(16).png": _fixed(experience),
+    "payUI(2).png": lambda w, h: pile(w, h, 1, gem), "payUI(3).png": lambda w, h: pile(w, h, 3, gem),
+    "payUI(4).png": lambda w, h: pile(w, h, 5, gem), "payUI(8).png": lambda w, h: pile(w, h, 1, coin),
+    "payUI(9).png": lambda w, h: pile(w, h, 3, coin), "payUI(10).png": lambda w, h: pile(w, h, 5, coin),
+    "gameUI(13).png": _fixed(star_picture), "LevelUI(9).png": _fixed(star_picture), "equipStar.png": _fixed(star_picture),
+    "LevelUI(2).png": lambda w, h: star_picture(w, h, (110, 110, 125)),
+    "spine/effect/gold.png": _fixed(coin),
+    "spine/effect/warning.png": _fixed(warning_banner),
+    "res/title.png": _fixed(title),
+    # The menu's tabs: achievements, tasks, sign-in, backpack.
+    "commonUI(13).png": _fixed(trophy), "commonUI(16).png": _fixed(checklist), "commonUI(34).png": _fixed(calendar),
+    "commonUI(35).png": _fixed(backpack),
+    "equipLock.png": _fixed(padlock), "gameUI(14).png": _fixed(padlock), "signLock.png": _fixed(padlock),
+}
+# The battle's props by skin: shield, power-up, supply, super power-up.
+NAMED.update({f"spine/effect/prop({7 + i}).png": (lambda i: lambda w, h: battle_item(w, h, i))(i) for i in range(4)})
+NAMED.update({f"wishBox({i}).png": (lambda i: lambda w, h: box_picture(w, h, i))(i) for i in range(3)})
+NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: piece(w, h, 0, i, whole=True))(i) for i in range(7)})
+EXPLOSIONS = {"bomb": (255, 120, 40), "bomb2": (255, 80, 30), "bomb1": (255, 60, 200), "bomb0": (120, 180, 255)}
+BOMB = re.compile(r"(bomb\d?)\((\d+)\)\.png$")
+EXPLOSION_FRAMES = {"bomb": 8, "bomb1": 8, "bomb2": 7, "bomb0": 5}
+
+
+EQUIPMENT = re.compile(r"equip(\d)_\((\d+)\)\.png$")
+# The items as the battle shows them: the silhouette of their icons, in the colour of their type.
+FLYING = re.compile(r"(?:spine|animations)/(plane|wingman|armor)/(?:plane|wingman|armor)\((\d+)\)\.png$")
+
+
+def flying(kind, i):
+    color = lit(PIECE_COLORS[kind], 0.25)
+    return [(SHAPES[kind](i), fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
+        [(minus(SHAPES[kind](i), lambda u, v: SHAPES[kind](i)(u / 0.8, v / 0.8)), fill(color))]
+
+
+def layers_for(name, width, height):
+    """The layers and outline width of a picture drawn for its name, or None."""
+    if name in NAMED:
+        return NAMED[name](width, height), 0.07
+    found = EQUIPMENT.search(name)
+    if found:
+        return piece(width, height, int(found.group(1)), int(found.group(2)), whole=True), 0.07
+    found = FLYING.search(name)
+    if found:
+        kind = ("plane", "wingman", "armor").index(found.group(1))
+        return flying(kind, int(found.group(2))), 0.06
+    found = MATERIAL.search(name)
+    if found:
+        return material(width, height, int(found.group(1)), int(found.group(2))), 0.07
+    found = BOMB.search(name)
+    if found:
+        stem, frame = found.group(1), int(found.group(2))
+        return explosion(width, height, frame, EXPLOSION_FRAMES[stem], EXPLOSIONS[stem]), 0
+    return None
+
+
+def drawer(name, width, height):
+    """pixel(x, row) of the picture drawn for `name`, or None where its kind's picture serves."""
+    found = layers_for(name, width, height)
+    if found is None:
+        return None
+    layers, outline = found
+    return render(width, height, layers, outline)
+
+
+def shot_drawer(index, width, height):
+    """An enemy shot: its colour and shape by its index, a thick dark rim around it."""
+    return render(width, height, shot(width, height, index), outline=0.16)
