@@ -2,7 +2,7 @@
 plane selection, with their prefabs, frames and texts."""
 from . import art, texts
 from .formats import json_file
-from .layouts import SCREEN, button, label, layout, node, prefab, screen, timeline, track
+from .layouts import SCREEN, button, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "CE": ("Power", "战力"),
@@ -18,8 +18,7 @@ STAR = "LevelUI(9).png"
 def backdrop():
     """Covers what lies below, all of a screen of any height, under the screen's own panels; the
     modal RootPanel takes its touches."""
-    return node("ImageView", "Backdrop", size=list(SCREEN), image="panel.png", z=-1,
-                layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
+    return solid("Backdrop", None, SCREEN, "list", z=-1, layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
 
 
 def map_screen():
@@ -66,9 +65,9 @@ def level_info_screen():
     texts = [node("Text", "name", at=(540, 1490), fontSize=64)]
     texts += [node("Text", f"passInfo_{i}", at=(540, 1060 - 70 * i), fontSize=40) for i in range(3)]
     texts += [node("Text", "Drop", at=(540, 840), fontSize=40)]
-    panel = node("ImageView", "Panel", at=(540, 1010), size=[980, 1120], image="panel.png")
+    panel = solid("Panel", (540, 1010), (980, 1120), "battle")
     buttons = [button("exitBtn", "Back", (310, 560)), button("startBtn", "Start", (770, 560))]
-    return screen([panel, node("Node", "InfoPanel", *texts), *buttons], modal=True,
+    return screen([panel, node("Node", "InfoPanel", *texts), *buttons], modal=True, veil=True,
                   outAni=timeline(20, track("CenterPanel", "scale", (0, 0.5), (20, 1), ease="backOut")),
                   inAni=timeline(12, track("CenterPanel", "scale", (0, 1), (12, 0), ease="sineIn")))
 
