@@ -12,6 +12,9 @@ PANEL_BODY = [24, 28, 44, 255]
 # Dims the screen below a dialog.
 VEIL = [0, 0, 0, 170]
 RIM = 10
+TOAST = [16, 20, 32, 235]
+# Toasts are placed at y 1160 of the design screen; they show from 1660, under the resource bar.
+TOAST_RISE = 500
 
 
 def node(kind, name, *children, at=None, **members):
@@ -128,7 +131,7 @@ def dot(name, size):
 def screens():
     return {
         "StartUI": start_screen(),
-        "LoadUI": screen([label("Loading", (540, 960))], loadAni=pulse("Loading_ML")),
+        "LoadUI": screen([label("Loading", (540, 360))], loadAni=pulse("Loading_ML")),  # below what the loading shows
         "CommonUI": resource_bar(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
         "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230)), kind="shop"),
@@ -141,13 +144,15 @@ def screens():
 
 
 def prefabs():
-    tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5)
+    # A toast reads on its own plate, in the band under the resource bar, clear of the rows it reports on.
+    tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5, background=TOAST)
     icon = node("ImageView", "Icon", node("BitmapText", "num", at=(75, -18), fontSize=32), size=150)  # under the picture
     return {
         "LoadNode": layout(node("Node", "Load", dot("spinner", 96)), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
         "RedTipNode": layout(node("Node", "RedTip", dot("dot", 32)), tipAni=timeline(40, track("dot", "scale", (0, 1), (20, 1.3), (40, 1)))),
         "TipNode": layout(node("Node", "Tip", tip), tipAni2=timeline(
-            90, track("panel", "position", (0, [0, 0]), (90, [0, 200])), track("panel", "opacity", (60, 255), (90, 0)))),
+            90, track("panel", "position", (0, [0, TOAST_RISE]), (90, [0, TOAST_RISE + 80])),
+            track("panel", "opacity", (60, 255), (90, 0)))),
         "MaterialIconNode": layout(node("Node", "Material", icon)),
     }
 

@@ -19,9 +19,9 @@ TOP_ROW = 1480
 def item_row(item):
     """One battle item: its picture with the count owned, its name and what it does, its price in
     gold and the buy button, at the right where the thumb is."""
-    count = node("Text", "num", at=(135, 20), anchor=[1, 0], fontSize=36)
+    count = node("Text", "num", at=(65, -18), fontSize=36)  # under the picture, clear of its rim
     parts = [node("ImageView", "bg", at=(500, 105), size=[1000, 210], image="panel.png"),
-             node("ImageView", "icon", count, at=(110, 105), size=150, frame=f"material6_({item}).png"),
+             node("ImageView", "icon", count, at=(110, 115), size=130, frame=f"material6_({item}).png"),
              node("Text", "name", at=(210, 150), anchor=[0, 0.5], fontSize=44),
              node("Text", "info", at=(210, 80), anchor=[0, 0.5], area=[470, 80], hAlign="left", fontSize=30),
              node("ImageView", "coin", at=(745, 150), size=48, frame="material7_(1).png"),
