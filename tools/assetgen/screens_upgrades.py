@@ -119,8 +119,11 @@ def wish_result():
 
 
 def particle(seconds, count):
+    """Sparks that fly apart from the middle and fade: a flat square stands for nothing."""
     return plist_file({"duration": seconds, "maxParticles": count, "particleLifespan": 0.5,
-                       "particleLifespanVariance": 0.2})
+                       "particleLifespanVariance": 0.2, "speed": 160.0, "speedVariance": 60.0, "angleVariance": 180.0,
+                       "startParticleSize": 16.0, "finishParticleSize": 2.0, "textureFileName": "dot.png",
+                       "blendFuncDestination": 1})
 
 
 def files():
