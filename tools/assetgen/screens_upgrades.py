@@ -10,6 +10,9 @@ texts.add_keys({
     "GemShort": ("Not enough gems. Get some here:", "钻石不足，可以这样获得："),
     "Endless": ("Endless", "无尽模式"), "Wish": ("Wish", "许愿"), "Supply": ("Supply", "补给"),
     "BoxRoom": ("Boxes", "宝箱室"), "UpStar": ("Add a star", "升星"),
+    "UpStarAbout": ("Each star adds to every stat of the item.", "每颗星都会提升装备的各项属性。"),
+    "AdvancedAbout": ("Advancing takes the item to its next stage: its level starts again, and every stat grows.",
+                      "进阶使装备进入下一阶：等级重新开始，各项属性全面提升。"),
 })
 
 # The pictures these screens name, in an atlas of their own.
@@ -88,10 +91,12 @@ def upgrade_dialog():
 
 
 def step_dialog(key):
-    """The star-up and advance dialogs: stars or stages before and after, pieces and gems."""
+    """The star-up and advance dialogs: stars or stages before and after, pieces and gems, and what
+    the step does, which is all the dialog shows when it is opened for no item."""
     arrow = node("ImageView", "arrow", at=(0, 60), size=[81, 61], frame="planeUI(26).png")
+    about = node("Text", f"{key}About_ML", at=(0, -420), area=[820, 160], fontSize=36, hAlign="center", vAlign="center")
     return dialog(*name_nodes(True), *attribute_rows(460), stars("starNode", -400, 60), arrow,
-                  stars("upstarNode", 160, 60), need(-90), price(-230, "payUI(14).png"), *operation_buttons(key),
+                  stars("upstarNode", 160, 60), need(-90), price(-230, "payUI(14).png"), about, *operation_buttons(key),
                   panel="infoPanel", height=1500, kind="upgrade")
 
 
