@@ -136,8 +136,10 @@ def talk_timelines(target):
 
 
 def guide_dialog():
-    panel = node("Panel", "Panel", node("ImageView", "bg", at=(400, 120), size=[800, 240], image="panel.png"),
-                 node("Text", "info", at=(400, 120), area=[760, 200]), size=[800, 240], anchor=0.5, visible=False)
+    # A solid plate with the tip in its middle, over the battle.
+    panel = node("Panel", "Panel", solid("bg", (400, 120), (800, 240), "notice"),
+                 node("Text", "info", at=(400, 120), area=[740, 200], fontSize=44, hAlign="center", vAlign="center"),
+                 size=[800, 240], anchor=0.5, visible=False)
     return layout(node("Node", "Guide", panel), **talk_timelines("Panel"))
 
 
@@ -154,7 +156,7 @@ def guide_finger():
 
 
 def plot_talk():
-    panel = node("Panel", "Panel", node("ImageView", "bg", at=(500, 150), size=[1000, 300], image="panel.png"),
+    panel = node("Panel", "Panel", solid("bg", (500, 150), (1000, 300), "notice"),
                  node("ImageView", "npc", at=(130, 150), size=200), node("Text", "name", at=(560, 250), fontSize=44),
                  node("Text", "info", at=(600, 120), area=[720, 160], fontSize=40), size=[1000, 300], anchor=0.5,
                  visible=False)

@@ -97,7 +97,7 @@ def campaign_frames():
     # the star (9), and the marker's parts for an ordinary level and for the last one.
     pictures.update({"LevelUI(6).png": ("dot", (16, 16)), "LevelUI(7).png": ("panel", (16, 16)),
                      "LevelUI(10).png": ("button", (96, 96)), "LevelUI(15).png": ("boss", (96, 96)),
-                     "LevelUI(22).png": ("panel", (96, 96)), STAR: ("pickup", (32, 32))})
+                     "LevelUI(22).png": ("box", (96, 96)), STAR: ("pickup", (32, 32))})
     for bracket, arrow, dot in ((11, 13, 8), (14, 25, 24)):
         pictures.update({f"LevelUI({bracket}).png": ("bar", (20, 100)), f"LevelUI({arrow}).png": ("marker", (80, 60)),
                          f"LevelUI({dot}).png": ("dot", (30, 30))})
