@@ -75,7 +75,9 @@ def level_info_screen():
 def plane_select_screen():
     planes = node("ListView", "ListView", at=(-10, 280), size=[1100, 860], direction="vertical", margin=10)
     buttons = [button("exitBtn", "Back", (250, 130)), button("startBtn", "Start", (800, 130), size=(420, 140))]
-    return screen([label("ChoosePlane", (540, 1660), 64), planes, *buttons], extra=[backdrop()], modal=True)
+    # The chosen plane's preview flies in here, between the list and the title.
+    stage = node("Panel", "ShowPanel", at=(0, 1150), size=[1080, 460], clip=True)
+    return screen([label("ChoosePlane", (540, 1660), 64), stage, planes, *buttons], extra=[backdrop()], modal=True)
 
 
 def plane_item():
