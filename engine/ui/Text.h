@@ -27,6 +27,7 @@ class TextBase : public Widget {
   void setTextColor(const Color4B& color) { _textColor = color; }
   // An outline `size` units wide around every glyph; 0 takes it away.
   void enableOutline(const Color4B& color, float size);
+  const TextStyle& getTextStyle() const { return _style; }
 
  protected:
   TextBase() = default;

@@ -176,7 +176,7 @@ TEST_F(HostTest, SnapshotsAreWrittenAndListedAndACheckedTapOnACoveredButtonFails
   const std::string covered = script("tests/host/scripts/covered_tap.txt");
   ASSERT_EQ(run("--frame 1080x1920 " + covered), 0) << messages;
   EXPECT_EQ(run("--frame 1080x1920 --check-taps " + covered), 4);
-  EXPECT_NE(messages.find("line 4: the tap on \"Factory_4\" misses it: \"Backdrop\" is drawn over it there"),
+  EXPECT_NE(messages.find("line 4: the tap on \"Factory_4\" misses it: \"Body\" is drawn over it there"),
             std::string::npos)
       << messages;
 }

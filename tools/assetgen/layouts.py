@@ -5,6 +5,17 @@ SCREEN = [1080, 1920]
 FILL = {"width": 1, "height": 1}
 MIDDLE = {"x": 0.5, "y": 0.5}
 
+# Each kind of dialog is framed in a colour of its own, so that stacked dialogs stay apart.
+FRAMES = {"notice": (96, 160, 235), "question": (240, 176, 64), "reward": (250, 214, 80), "shop": (72, 200, 140),
+          "upgrade": (176, 112, 245), "battle": (235, 90, 90), "settings": (200, 204, 216), "list": (120, 132, 170)}
+PANEL_BODY = [24, 28, 44, 255]
+# Dims the screen below a dialog.
+VEIL = [0, 0, 0, 170]
+RIM = 10
+TOAST = [16, 20, 32, 235]
+# Toasts are placed at y 1160 of the design screen; they show from 1660, under the resource bar.
+TOAST_RISE = 500
+
 
 def node(kind, name, *children, at=None, **members):
     return {"type": kind, "name": name, **({"position": list(at)} if at else {}), **members,
@@ -43,10 +54,21 @@ def layout(root, **timelines):
     return {"root": root, "timelines": timelines}
 
 
-def screen(center=(), ui=(), extra=(), modal=False, center_layout=MIDDLE, **timelines):
+def solid(name, at, size, kind, *children, **members):
+    """A panel that hides all that lies below it, framed in its kind's colour; `children` stand
+    on it, from its lower left corner."""
+    width, height = size
+    body = node("Panel", "Body", at=(RIM, RIM), size=[width - 2 * RIM, height - 2 * RIM], background=PANEL_BODY,
+                layout={"left": RIM, "right": RIM, "bottom": RIM, "top": RIM})
+    return node("Panel", name, body, *children, at=at, size=[width, height], anchor=0.5, background=[*FRAMES[kind], 255],
+                **members)
+
+
+def screen(center=(), ui=(), extra=(), modal=False, center_layout=MIDDLE, veil=False, **timelines):
     """CenterPanel keeps the design size in the middle of the screen; UIPanel covers all of it.
-    A modal screen's RootPanel swallows the touches meant for what lies below."""
-    root_panel = node("Panel", "RootPanel",
+    A modal screen's RootPanel swallows the touches meant for what lies below; a veiled one dims it."""
+    dimmer = [node("Panel", "Veil", size=SCREEN, layout=FILL, background=VEIL)] if veil else []
+    root_panel = node("Panel", "RootPanel", *dimmer,
                       node("Panel", "CenterPanel", *center, size=SCREEN, anchor=0.5, layout=center_layout),
                       node("Panel", "UIPanel", *ui, size=SCREEN, layout=FILL),
                       *extra, size=SCREEN, layout=FILL, touch=modal)
@@ -55,10 +77,10 @@ def screen(center=(), ui=(), extra=(), modal=False, center_layout=MIDDLE, **time
     return layout(node("Node", "Scene", root_panel, size=SCREEN), **{**fades, **timelines})
 
 
-def dialog(*content, panel="InfoPanel", height=700):
+def dialog(*content, panel="InfoPanel", height=700, kind="notice"):
     """A modal screen whose content stands around the origin of `panel`, at the screen's middle."""
-    backdrop = node("ImageView", "Backdrop", at=(540, 960), size=[960, height], image="panel.png")
-    return screen([backdrop, node("Node", panel, *content, at=(540, 960))], modal=True,
+    backdrop = solid("Backdrop", (540, 960), (960, height), kind)
+    return screen([backdrop, node("Node", panel, *content, at=(540, 960))], modal=True, veil=True,
                   outAni=timeline(20, track("CenterPanel", "scale", (0, 0.5), (20, 1), ease="backOut")),
                   inAni=timeline(12, track("CenterPanel", "scale", (0, 1), (12, 0), ease="sineIn")))
 
@@ -104,7 +126,7 @@ def resource_bar():
                     node("Text", name, at=(125, 30)), at=(x, 40), size=[220, 60])
 
     experience = node("Panel", "ExpPanel", node("LoadingBar", "ExpBar", at=(100, 10), size=[200, 20], image="bar.png"),
-                      node("AtlasText", "Exp", at=(50, 45), fontSize=28), node("AtlasText", "ExpAll", at=(150, 45), fontSize=28),
+                      node("AtlasText", "Exp", at=(50, 40), fontSize=28), node("AtlasText", "ExpAll", at=(150, 40), fontSize=28),
                       at=(110, 40), size=[200, 60])
     up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320, "payUI(15).png"), counter("Gem", 540, "payUI(14).png"),
               button("BuyButton", "Store", (840, 70), badge((130, 90)), size=(140, 100)),
@@ -115,7 +137,7 @@ def resource_bar():
 def settings():
     rows = [item for i, name in enumerate(("Music", "Sound"))
             for item in (label(name, (-150, 200 - 140 * i)), node("CheckBox", name, at=(150, 200 - 140 * i), size=100, image="check.png", cross="tick.png"))]
-    return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)))
+    return dialog(*rows, button("Privacy", "Privacy", (0, -100), size=(480, 120)), button("ExitBtn", "Close", (0, -260)), kind="settings")
 
 
 def dot(name, size):
@@ -128,23 +150,25 @@ def screens():
         "LoadUI": battle_loading(),
         "CommonUI": resource_bar(),
         "MessageUI": dialog(info("info"), prefab("LoadNode", "LoadNode", position=[0, -130]), panel="infoPanel", height=500),
-        "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230))),
+        "IapMsgUI": dialog(info(), button("HelpBtn", "Help", (-210, -230)), button("ExitBtn", "Close", (210, -230)), kind="shop"),
         "TipUI": dialog(info(), confirm()),
-        "DialogUI": dialog(label("Reward", (0, 380), 72), confirm(-380), height=1000),
+        "DialogUI": dialog(label("Reward", (0, 380), 72), confirm(-380), height=1000, kind="reward"),
         "GamePropInfo": dialog(label("PropInfo", (0, 90)), confirm()),
-        "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230))),
+        "ExitUI": dialog(label("Quit", (0, 90)), button("CancelBtn", "Cancel", (-210, -230)), button("ConfirmBtn", "Confirm", (210, -230)), kind="question"),
         "SetUI": settings(),
     }
 
 
 def prefabs():
-    tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5)
-    icon = node("ImageView", "Icon", node("BitmapText", "num", at=(140, 10), anchor=[1, 0], fontSize=32), size=150)
+    # A toast reads on its own plate, in the band under the resource bar, clear of the rows it reports on.
+    tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5, background=TOAST)
+    icon = node("ImageView", "Icon", node("BitmapText", "num", at=(75, -18), fontSize=32), size=150)  # under the picture
     return {
         "LoadNode": layout(node("Node", "Load", node("ImageView", "spinner", size=96, image="spinner.png")), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
         "RedTipNode": layout(node("Node", "RedTip", dot("dot", 32)), tipAni=timeline(40, track("dot", "scale", (0, 1), (20, 1.3), (40, 1)))),
         "TipNode": layout(node("Node", "Tip", tip), tipAni2=timeline(
-            90, track("panel", "position", (0, [0, 0]), (90, [0, 200])), track("panel", "opacity", (60, 255), (90, 0)))),
+            90, track("panel", "position", (0, [0, TOAST_RISE]), (90, [0, TOAST_RISE + 80])),
+            track("panel", "opacity", (60, 255), (90, 0)))),
         "MaterialIconNode": layout(node("Node", "Material", icon)),
     }
 

@@ -2,7 +2,7 @@
 story dialogue and the tutorial overlay, with their prefabs, pictures, particles and texts."""
 from . import art, texts
 from .formats import json_file, plist_file
-from .layouts import SCREEN, button, dialog, label, layout, node, prefab, screen, timeline, track
+from .layouts import SCREEN, button, dialog, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "Pause": ("II", "II"), "Paused": ("Paused", "暂停"), "Continue": ("Continue", "继续"), "GiveUp": ("Give up", "放弃"),
@@ -30,10 +30,9 @@ def image(name, frame, at, size, **members):
     return node("ImageView", name, at=at, frame=frame, size=size if isinstance(size, list) else [size, size], **members)
 
 
-def backdrop():
+def backdrop(kind):
     """Covers the battle under a result screen, on a screen of any height."""
-    return node("ImageView", "Backdrop", size=list(SCREEN), image="panel.png", z=-1,
-                layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
+    return solid("Backdrop", None, SCREEN, kind, z=-1, layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
 
 
 def box_slot(index):
@@ -78,7 +77,7 @@ def boss_bar():
 
 def pause_menu():
     return dialog(label("Paused", (0, 180), 72), button("continueBtn", "Continue", (0, 0), size=(420, 130)),
-                  button("exitBtn", "GiveUp", (0, -190), size=(420, 130)))
+                  button("exitBtn", "GiveUp", (0, -190), size=(420, 130)), kind="battle")
 
 
 def revive_offer():
@@ -86,9 +85,9 @@ def revive_offer():
     return dialog(node("Text", "info", at=(0, 200), area=[860, 140], fontSize=48),
                   gem, node("Text", "price", at=(-190, -60), fontSize=48),
                   button("ReviveBtn", "Revive", (-210, -160), size=(380, 130)),
-                  button("VideoBtn", "Free", (210, -160), prefab("VideoNode", "VideoNode", position=[350, 120]),
+                  button("VideoBtn", "Free", (210, -160), prefab("VideoNode", "VideoNode", z=1, position=[350, 120]),
                          size=(380, 130)),
-                  button("ExitBtn", "GiveUp", (0, -320), size=(380, 110)), height=900)
+                  button("ExitBtn", "GiveUp", (0, -320), size=(380, 110)), height=900, kind="battle")
 
 
 def star_rows(top):
@@ -101,22 +100,22 @@ def gold_line(y):
     return [image("coin", "material7_(1).png", (380, y), 80), node("Text", "Gold", at=(560, y), fontSize=64)]
 
 
-def result_screen(title, info, buttons):
-    return screen([node("Node", "InfoPanel", label(title, (540, 1450), 110), *info), *buttons], extra=[backdrop()],
+def result_screen(title, info, buttons, kind):
+    return screen([node("Node", "InfoPanel", label(title, (540, 1450), 110), *info), *buttons], extra=[backdrop(kind)],
                   modal=True)
 
 
 def victory():
-    video = button("VideoBtn", "TripleGold", (540, 340), prefab("VideoNode", "VideoNode", position=[400, 110]),
+    video = button("VideoBtn", "TripleGold", (540, 340), prefab("VideoNode", "VideoNode", z=1, position=[400, 110]),
                    size=(440, 120))
     buttons = [button("MainBtn", "MainMenu", (270, BOTTOM)), button("MapBtn", "Next", (810, BOTTOM)),
                button("RetryBtn", "Retry", (810, BOTTOM))]
-    return result_screen("Victory", [*star_rows(1000), *gold_line(690), video], buttons)
+    return result_screen("Victory", [*star_rows(1000), *gold_line(690), video], buttons, "reward")
 
 
 def defeat():
     buttons = [button("MapBtn", "Hangar", (270, BOTTOM)), button("ContinueBtn", "Retry", (810, BOTTOM))]
-    return result_screen("Defeat", [*star_rows(1000), *gold_line(690)], buttons)
+    return result_screen("Defeat", [*star_rows(1000), *gold_line(690)], buttons, "battle")
 
 
 def skill_overlay():
@@ -137,8 +136,10 @@ def talk_timelines(target):
 
 
 def guide_dialog():
-    panel = node("Panel", "Panel", node("ImageView", "bg", at=(400, 120), size=[800, 240], image="panel.png"),
-                 node("Text", "info", at=(400, 120), area=[760, 200]), size=[800, 240], anchor=0.5, visible=False)
+    # A solid plate with the tip in its middle, over the battle.
+    panel = node("Panel", "Panel", solid("bg", (400, 120), (800, 240), "notice"),
+                 node("Text", "info", at=(400, 120), area=[740, 200], fontSize=44, hAlign="center", vAlign="center"),
+                 size=[800, 240], anchor=0.5, visible=False)
     return layout(node("Node", "Guide", panel), **talk_timelines("Panel"))
 
 
@@ -155,7 +156,7 @@ def guide_finger():
 
 
 def plot_talk():
-    panel = node("Panel", "Panel", node("ImageView", "bg", at=(500, 150), size=[1000, 300], image="panel.png"),
+    panel = node("Panel", "Panel", solid("bg", (500, 150), (1000, 300), "notice"),
                  node("ImageView", "npc", at=(130, 150), size=200), node("Text", "name", at=(560, 250), fontSize=44),
                  node("Text", "info", at=(600, 120), area=[720, 160], fontSize=40), size=[1000, 300], anchor=0.5,
                  visible=False)

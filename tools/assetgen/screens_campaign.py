@@ -2,7 +2,7 @@
 plane selection, with their prefabs, frames and texts."""
 from . import art, texts
 from .formats import json_file
-from .layouts import SCREEN, button, label, layout, node, prefab, screen, timeline, track
+from .layouts import SCREEN, button, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "CE": ("Power", "战力"),
@@ -18,8 +18,7 @@ STAR = "LevelUI(9).png"
 def backdrop():
     """Covers what lies below, all of a screen of any height, under the screen's own panels; the
     modal RootPanel takes its touches."""
-    return node("ImageView", "Backdrop", size=list(SCREEN), image="panel.png", z=-1,
-                layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
+    return solid("Backdrop", None, SCREEN, "list", z=-1, layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
 
 
 def map_screen():
@@ -66,9 +65,9 @@ def level_info_screen():
     texts = [node("Text", "name", at=(540, 1490), fontSize=64)]
     texts += [node("Text", f"passInfo_{i}", at=(540, 1060 - 70 * i), fontSize=40) for i in range(3)]
     texts += [node("Text", "Drop", at=(540, 840), fontSize=40)]
-    panel = node("ImageView", "Panel", at=(540, 1010), size=[980, 1120], image="panel.png")
+    panel = solid("Panel", (540, 1010), (980, 1120), "battle")
     buttons = [button("exitBtn", "Back", (310, 560)), button("startBtn", "Start", (770, 560))]
-    return screen([panel, node("Node", "InfoPanel", *texts), *buttons], modal=True,
+    return screen([panel, node("Node", "InfoPanel", *texts), *buttons], modal=True, veil=True,
                   outAni=timeline(20, track("CenterPanel", "scale", (0, 0.5), (20, 1), ease="backOut")),
                   inAni=timeline(12, track("CenterPanel", "scale", (0, 1), (12, 0), ease="sineIn")))
 
@@ -76,7 +75,9 @@ def level_info_screen():
 def plane_select_screen():
     planes = node("ListView", "ListView", at=(-10, 280), size=[1100, 860], direction="vertical", margin=10)
     buttons = [button("exitBtn", "Back", (250, 130)), button("startBtn", "Start", (800, 130), size=(420, 140))]
-    return screen([label("ChoosePlane", (540, 1660), 64), planes, *buttons], extra=[backdrop()], modal=True)
+    # The chosen plane's preview flies in here, between the list and the title.
+    stage = node("Panel", "ShowPanel", at=(0, 1150), size=[1080, 460], clip=True)
+    return screen([label("ChoosePlane", (540, 1660), 64), stage, planes, *buttons], extra=[backdrop()], modal=True)
 
 
 def plane_item():
@@ -98,7 +99,7 @@ def campaign_frames():
     # the star (9), and the marker's parts for an ordinary level and for the last one.
     pictures.update({"LevelUI(6).png": ("dot", (16, 16)), "LevelUI(7).png": ("panel", (16, 16)),
                      "LevelUI(10).png": ("button", (96, 96)), "LevelUI(15).png": ("boss", (96, 96)),
-                     "LevelUI(22).png": ("panel", (96, 96)), STAR: ("pickup", (32, 32))})
+                     "LevelUI(22).png": ("box", (96, 96)), STAR: ("pickup", (32, 32))})
     for bracket, arrow, dot in ((11, 13, 8), (14, 25, 24)):
         pictures.update({f"LevelUI({bracket}).png": ("bar", (20, 100)), f"LevelUI({arrow}).png": ("marker", (80, 60)),
                          f"LevelUI({dot}).png": ("dot", (30, 30))})

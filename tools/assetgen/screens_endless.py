@@ -19,9 +19,9 @@ TOP_ROW = 1480
 def item_row(item):
     """One battle item: its picture with the count owned, its name and what it does, its price in
     gold and the buy button, at the right where the thumb is."""
-    count = node("Text", "num", at=(135, 20), anchor=[1, 0], fontSize=36)
+    count = node("Text", "num", at=(65, -18), fontSize=36)  # under the picture, clear of its rim
     parts = [node("ImageView", "bg", at=(500, 105), size=[1000, 210], image="panel.png"),
-             node("ImageView", "icon", count, at=(110, 105), size=150, frame=f"material6_({item}).png"),
+             node("ImageView", "icon", count, at=(110, 115), size=130, frame=f"material6_({item}).png"),
              node("Text", "name", at=(210, 150), anchor=[0, 0.5], fontSize=44),
              node("Text", "info", at=(210, 80), anchor=[0, 0.5], area=[470, 80], hAlign="left", fontSize=30),
              node("ImageView", "coin", at=(745, 150), size=48, frame="material7_(1).png"),
@@ -34,7 +34,7 @@ def item_screen():
     """Under the resource bar, which keeps the gold in sight; start and back along the bottom."""
     rows = [item_row(i) for i in range(ITEMS)]
     buttons = [button("ExitBtn", "Back", (270, BOTTOM + 40)), button("startBtn", "Start", (810, BOTTOM + 40), size=(420, 140))]
-    return screen([label("EndlessItems", (540, 1760), 64), *rows, *buttons], extra=[backdrop()], modal=True)
+    return screen([label("EndlessItems", (540, 1760), 64), *rows, *buttons], extra=[backdrop("list")], modal=True)
 
 
 def box_button(kind):
@@ -47,10 +47,10 @@ def box_button(kind):
 def result():
     score = [label("RunScore", (540, 1260), 48), node("AtlasText", "score", at=(540, 1160), text="0", fontSize=110)]
     boxes = [label("BoxesWon", (540, 900), 44), *(box_button(kind) for kind in range(BOXES))]
-    video = button("VideoBtn", "TripleGold", (540, 500), prefab("VideoNode", "VideoNode", position=[400, 110]),
+    video = button("VideoBtn", "TripleGold", (540, 500), prefab("VideoNode", "VideoNode", z=1, position=[400, 110]),
                    size=(440, 120))
     buttons = [button("MainBtn", "MainMenu", (270, BOTTOM)), button("ContinueBtn", "FlyAgain", (810, BOTTOM))]
-    return result_screen("EndlessRun", [*score, *gold_line(1030), *boxes, video], buttons)
+    return result_screen("EndlessRun", [*score, *gold_line(1030), *boxes, video], buttons, "reward")
 
 
 def files():

@@ -2,7 +2,7 @@
 and texts. The showcase flies above the panel, between it and the resource bar."""
 from . import art, texts
 from .formats import json_file
-from .layouts import button, label, layout, node, prefab, screen, timeline, track
+from .layouts import button, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "EquipLv": ("Lv.", "等级"), "About": ("About", "说明"),
@@ -55,7 +55,7 @@ def arrow():
 
 
 def attribute(name, at):
-    return node("Node", name, node("ImageView", "icon", size=64), node("Text", "name", at=(110, 0), fontSize=40),
+    return node("Node", name, node("ImageView", "icon", size=64), node("Text", "name", at=(50, 0), anchor=[0, 0.5], fontSize=40),
                 node("Text", "value", at=(270, 0), fontSize=40), node("Text", "nextValue", at=(390, 0), fontSize=40),
                 at=at)
 
@@ -83,12 +83,12 @@ def info_node():
 
 def type_button(name, key, kind, x):
     return node("Button", name, node("ImageView", "icon", at=(44, 65), size=64, frame=item_frame(kind, 0)),
-                label(key, (146, 65), 32), red_dot((220, 112)), at=(x, 270), size=[240, 130], image="button.png")
+                label(key, (150, 65), 28), red_dot((220, 112)), at=(x, 270), size=[240, 130], image="button.png")
 
 
 def hangar():
     # Under the panel only: the showcase stays in view above it.
-    backdrop = node("ImageView", "Backdrop", at=(540, 680), size=[1060, 1300], image="panel.png")
+    backdrop = solid("Backdrop", (540, 680), (1060, 1300), "list")
     arrows = [prefab("PlaneArrowNode", "leftBtn", position=[75, MENU_Y + MENU_SIZE[1] // 2], rotation=-90),
               prefab("PlaneArrowNode", "rightBtn", position=[1005, MENU_Y + MENU_SIZE[1] // 2], rotation=90)]
     types = node("Node", "infoMenuPanel", *(type_button(name, key, kind, 150 + 260 * kind)

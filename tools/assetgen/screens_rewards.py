@@ -2,7 +2,7 @@
 player level-up, with their row prefabs, frames, texts and the level-up effect."""
 from . import art, texts
 from .formats import json_file
-from .layouts import button, label, layout, node, screen, timeline, track
+from .layouts import button, label, layout, node, screen, solid, timeline, track
 
 texts.add_keys({
     "GetAll": ("Claim all", "一键领取"),
@@ -25,12 +25,12 @@ BUTTON_ROW = 190
 
 def backdrop():
     """Over all of the screens it covers, the tallest phones' too."""
-    return node("ImageView", "Backdrop", at=(540, 960), size=[1200, 3200], image="panel.png")
+    return solid("Backdrop", (540, 960), (1200, 3200), "list")
 
 
 def award_icon(name, at, side=120):
-    """A node whose "Icon" shows the award's picture, with its count "num" inside."""
-    count = node("BitmapText", "num", at=(side - 10, 12), anchor=[1, 0], fontSize=32)
+    """A node whose "Icon" shows the award's picture, with its count "num" under it, clear of its rim."""
+    count = node("BitmapText", "num", at=(side / 2, -16), fontSize=32)
     return node("Node", name, node("ImageView", "Icon", count, size=side), at=at)
 
 
@@ -104,8 +104,7 @@ def rating():
                node("Text", "num", at=(110, 0), anchor=[0, 0.5], fontSize=48), at=(-80, -40))
     info = node("Node", "infoPanel", node("Text", "RateInfo_ML", at=(0, 160), area=[860, 200], fontSize=48), gem,
                 button("RateBtn", "Rate", (-210, -230)), button("ExitBtn", "Close", (210, -230)), at=(540, 960))
-    panel = node("ImageView", "Backdrop", at=(540, 960), size=[960, 700], image="panel.png")
-    return screen([panel, info], modal=True, **pop_in())
+    return screen([solid("Backdrop", (540, 960), (960, 700), "question"), info], modal=True, veil=True, **pop_in())
 
 
 def level_up():
@@ -116,10 +115,10 @@ def level_up():
 
     info = node("Node", "InfoPanel", label("LevelUp", (540, 1240), 72), amount("gem", 360, "material7_(2).png"),
                 amount("gold", 720, "material7_(1).png"), button("ConfirmBtn", "Confirm", (540, 650)))
-    panel = node("ImageView", "Backdrop", at=(540, 960), size=[960, 900], image="panel.png")
+    panel = solid("Backdrop", (540, 960), (960, 900), "reward")
     show = timeline(40, track("gem", "scale", (0, 0.6), (20, 1.2), (40, 1), ease="backOut"),
                     track("gold", "scale", (0, 0.6), (20, 1.2), (40, 1), ease="backOut"))
-    return screen([panel, info], modal=True, showAni=show, **pop_in())
+    return screen([panel, info], modal=True, veil=True, showAni=show, **pop_in())
 
 
 def pop_in():

@@ -2,7 +2,7 @@
 pictures and texts."""
 from . import art, texts
 from .formats import json_file
-from .layouts import SCREEN, button, label, layout, node, prefab, screen, timeline, track
+from .layouts import SCREEN, button, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "SupplyTab": ("Supplies", "补给"), "PieceTab": ("Plane pieces", "战机碎片"), "Refresh": ("New stock", "刷新"),
@@ -31,8 +31,7 @@ BOTTOM_ROW = 300  # the buttons the thumb reaches
 
 def backdrop():
     """Covers all of a screen of any height, under the screen's own panels."""
-    return node("ImageView", "Backdrop", size=list(SCREEN), image="panel.png", z=-1,
-                layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
+    return solid("Backdrop", None, SCREEN, "shop", z=-1, layout={"x": 0.5, "y": 0.5, "width": 1, "height": 1})
 
 
 def icon(name, frame, at, side):
@@ -62,10 +61,11 @@ def supply_list():
 def supply_shop():
     shop = node("Node", "shopPanel", button("shopBtn", "SupplyTab", (330, 1620), size=(380, 110)),
                 button("pieceBtn", "PieceTab", (750, 1620), size=(380, 110)), prefab("ShopInfoNode", "shopInfoNode"))
-    time_panel = node("Node", "timePanel", label("RefreshIn", (370, 460), 34), node("Text", "time", at=(370, 410), fontSize=44),
-                      label("PaidRefreshes", (330, 350), 30), node("Text", "num", at=(480, 350), fontSize=36),
-                      icon("gem", GEM_ICON, (600, 415), 48), node("BitmapText", "price", at=(680, 415), fontSize=40))
-    refresh = button("refreshBtn", "Refresh", (660, BOTTOM_ROW), prefab("VideoNode", "VideoNode", position=[280, 100]),
+    # Right of the shopkeeper and above the refresh button.
+    time_panel = node("Node", "timePanel", label("RefreshIn", (420, 530), 34), node("Text", "time", at=(420, 480), fontSize=44),
+                      label("PaidRefreshes", (420, 420), 30), node("Text", "num", at=(600, 420), fontSize=36),
+                      icon("gem", GEM_ICON, (680, 500), 48), node("BitmapText", "price", at=(720, 500), anchor=[0, 0.5], fontSize=40))
+    refresh = button("refreshBtn", "Refresh", (660, BOTTOM_ROW), prefab("VideoNode", "VideoNode", z=1, position=[280, 100]),
                      size=(300, 110))
     npc = node("Node", "NPC", icon("npcImage", NPC, (130, 330), 200), time_panel, refresh)
     return screen([label("Supply", (540, 1760), 72), shop],

@@ -2,7 +2,7 @@
 from . import art, texts
 from .config import catalogue
 from .formats import json_file
-from .layouts import button, dialog, label, layout, node, prefab, screen, timeline, track
+from .layouts import button, dialog, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "Gems": ("Gems", "钻石"), "Gold": ("Gold", "金币"), "NoAds": ("No ads", "免广告"), "Free": ("Free", "免费"),
@@ -44,7 +44,7 @@ def buy_button(*content, width=300):
 
 
 def off_tag(at):
-    return prefab("OffNode", "OffNode", position=list(at))
+    return prefab("OffNode", "OffNode", position=list(at), z=1)
 
 
 def row(*content, gem_price=False, button=None):
@@ -62,12 +62,12 @@ def page(name, free_row, pack_rows, package):
     rows = node("Node", "Panel", node("Node", "free", *free_row, at=(540, ROWS_TOP + ROW_STEP)),
                 *[node("Node", f"pay_{i}", node("Node", "Panel", *pack_rows(i)), at=(540, ROWS_TOP - ROW_STEP * i))
                   for i in range(5)])
-    return node("Node", name, rows, node("Node", "Package", node("ImageView", "bg", size=[960, 320], image="panel.png"),
+    return node("Node", name, rows, node("Node", "Package", node("ImageView", "bg", size=[960, 360], image="panel.png"),
                                          *package, at=PACKAGE_AT))
 
 
 def video_mark():
-    return image("VideoBtn", VIDEO, (460, 40), 56)
+    return image("VideoBtn", VIDEO, (460, 40), 56, z=1)
 
 
 def gem_page():
@@ -85,9 +85,9 @@ def gold_page():
     free = row(image("icon", GOLD_ICONS[0], (-390, 0), 110), no_ads(False), label("Free", (-190, -45), 32), video_mark(),
                button=buy_button(countdown, width=260))
     fighters = [node("Node", f"Fighter_{i}", image("Icon", f"material0_({i}).png", (0, 0), 110),
-                     node("BitmapText", "num", at=(0, -62), fontSize=32), at=(-390 + 130 * i, 45)) for i in range(7)]
-    package = [label("FighterPackage", (0, 125)), *fighters, off_tag((-400, 125)),
-               node("Button", "FighterPackageBtn", node("BitmapText", "Price", at=(180, 55), fontSize=48), at=(0, -110),
+                     node("BitmapText", "num", at=(0, -75), fontSize=32), at=(-390 + 130 * i, 55)) for i in range(7)]
+    package = [label("FighterPackage", (0, 140)), *fighters, off_tag((-400, 140)),
+               node("Button", "FighterPackageBtn", node("BitmapText", "Price", at=(180, 55), fontSize=48), at=(0, -120),
                     size=[360, 110], image="button.png")]
     return page("GoldPanel", free, lambda i: row(image("icon", GOLD_ICONS[i], (-390, 0), 110), gem_price=True), package)
 
@@ -100,21 +100,21 @@ def page_timelines():
 
 
 def store():
-    center = [node("ImageView", "Backdrop", at=(540, 900), size=[1040, 1720], image="panel.png"),
+    center = [solid("Backdrop", (540, 900), (1040, 1720), "shop"),
               button("GemBtn", "Gems", (330, 1670), size=(380, 120)), button("GoldBtn", "Gold", (750, 1670), size=(380, 120)),
               prefab("PayGemNode", "GemPanel", visible=False), prefab("PayGoldNode", "GoldPanel", visible=False),
               button("ExitBtn", "Close", (540, 130), size=(400, 120))]
-    return screen(center, modal=True)
+    return screen(center, modal=True, veil=True)
 
 
 def fighter_package():
     fighters = [node("Node", f"Fighter_{i}", image("Icon", f"material0_({i}).png", (0, 0), 110),
-                     node("BitmapText", "num", at=(0, -62), fontSize=32), at=(-390 + 130 * i, 100)) for i in range(7)]
+                     node("BitmapText", "num", at=(0, -80), fontSize=32), at=(-390 + 130 * i, 100)) for i in range(7)]
     return dialog(label("FighterPackage", (0, 330), 72), label("FighterPackageInfo", (0, 230), 36), *fighters,
                   off_tag((-380, 400)),
                   node("Button", "FighterPackageBtn", node("BitmapText", "Price", at=(200, 65), fontSize=52), at=(0, -120),
                        size=[400, 130], image="button.png"),
-                  button("ExitBtn", "Close", (0, -300)), height=900)
+                  button("ExitBtn", "Close", (0, -300)), height=900, kind="shop")
 
 
 def gem_package():
@@ -122,19 +122,19 @@ def gem_package():
                   label("GemPackageInfo", (0, 60), 36), off_tag((-380, 400)),
                   node("Button", "GemPackageBtn", node("BitmapText", "Price", at=(200, 65), fontSize=52), at=(0, -120),
                        size=[400, 130], image="button.png"),
-                  button("ExitBtn", "Close", (0, -300)), height=900)
+                  button("ExitBtn", "Close", (0, -300)), height=900, kind="shop")
 
 
 def gift():
     items = [button(name, key, (-210 + 420 * (i % 2), 180 - 170 * (i // 2)), size=(380, 130))
              for i, (name, key) in enumerate((("giftPlane", "GiftPlane"), ("giftAdvance", "GiftAdvance"),
                                               ("giftExpball", "GiftExpball"), ("giftGem", "GiftGem")))]
-    return dialog(label("Gift", (0, 360), 72), *items, button("ExitBtn", "Close", (0, -300)), height=900)
+    return dialog(label("Gift", (0, 360), 72), *items, button("ExitBtn", "Close", (0, -300)), height=900, kind="shop")
 
 
 def vip_offer():
     return dialog(label("Vip", (0, 220), 72), label("VipInfo", (0, 80), 40), button("BuyBtn", "Buy", (-210, -200)),
-                  button("ExitBtn", "Close", (210, -200)))
+                  button("ExitBtn", "Close", (210, -200)), kind="shop")
 
 
 def vip_reward():
@@ -144,7 +144,7 @@ def vip_reward():
                    (-(len(rewards) - 1) * 85 + 170 * i, 20), 150,
                    node("BitmapText", "num", at=(140, 10), anchor=[1, 0], fontSize=32, text=str(reward["amount"])))
              for i, reward in enumerate(rewards)]
-    return dialog(label("VipReward", (0, 220), 56), *icons, button("ConfirmBtn", "Confirm", (0, -230)))
+    return dialog(label("VipReward", (0, 220), 56), *icons, button("ConfirmBtn", "Confirm", (0, -230)), kind="reward")
 
 
 def pulse():

@@ -2,7 +2,7 @@
 their layouts, prefabs, particles, pictures and texts."""
 from . import art, texts
 from .formats import json_file, plist_file
-from .layouts import SCREEN, button, dialog, label, layout, node, prefab, screen, timeline, track
+from .layouts import SCREEN, button, dialog, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "GoldLack": ("Not enough gold. Get some here:", "金币不足，可以这样获得："),
@@ -10,6 +10,9 @@ texts.add_keys({
     "GemShort": ("Not enough gems. Get some here:", "钻石不足，可以这样获得："),
     "Endless": ("Endless", "无尽模式"), "Wish": ("Wish", "许愿"), "Supply": ("Supply", "补给"),
     "BoxRoom": ("Boxes", "宝箱室"), "UpStar": ("Add a star", "升星"),
+    "UpStarAbout": ("Each star adds to every stat of the item.", "每颗星都会提升装备的各项属性。"),
+    "AdvancedAbout": ("Advancing takes the item to its next stage: its level starts again, and every stat grows.",
+                      "进阶使装备进入下一阶：等级重新开始，各项属性全面提升。"),
 })
 
 # The pictures these screens name, in an atlas of their own.
@@ -30,7 +33,7 @@ def shortcut_popup(title, *buttons):
     """Four shortcuts in two rows, above the close button."""
     places = [(-190, 150), (190, 150), (-190, -10), (190, -10)]
     return dialog(label(title, (0, 310), 44), *(make(at) for make, at in zip(buttons, places)),
-                  button("ExitBtn", "Close", CLOSE), height=900)
+                  button("ExitBtn", "Close", CLOSE), height=900, kind="question")
 
 
 def shortcut(name, key):
@@ -38,7 +41,7 @@ def shortcut(name, key):
 
 
 def video_button(at):
-    return button("VideoBtn", "Free", at, prefab("VideoNode", "VideoNode", position=[310, 110]),
+    return button("VideoBtn", "Free", at, prefab("VideoNode", "VideoNode", z=1, position=[310, 110]),
                   node("Text", "time", at=(170, 22), fontSize=30))
 
 
@@ -84,15 +87,17 @@ def upgrade_dialog():
                                                                     frame="planeUI(26).png"),
               node("Text", "nextLv", at=(150, 170), fontSize=56)]
     return dialog(*name_nodes(False), *attribute_rows(550), *levels, prefab("EquipLvNode", "lvNode", position=[-360, 50]),
-                  *balls, price(-380), *operation_buttons("Upgrade"), panel="infoPanel", height=1500)
+                  *balls, price(-380), *operation_buttons("Upgrade"), panel="infoPanel", height=1500, kind="upgrade")
 
 
 def step_dialog(key):
-    """The star-up and advance dialogs: stars or stages before and after, pieces and gems."""
+    """The star-up and advance dialogs: stars or stages before and after, pieces and gems, and what
+    the step does, which is all the dialog shows when it is opened for no item."""
     arrow = node("ImageView", "arrow", at=(0, 60), size=[81, 61], frame="planeUI(26).png")
+    about = node("Text", f"{key}About_ML", at=(0, -420), area=[820, 160], fontSize=36, hAlign="center", vAlign="center")
     return dialog(*name_nodes(True), *attribute_rows(460), stars("starNode", -400, 60), arrow,
-                  stars("upstarNode", 160, 60), need(-90), price(-230, "payUI(14).png"), *operation_buttons(key),
-                  panel="infoPanel", height=1500)
+                  stars("upstarNode", 160, 60), need(-90), price(-230, "payUI(14).png"), about, *operation_buttons(key),
+                  panel="infoPanel", height=1500, kind="upgrade")
 
 
 def material_panel(mode):
@@ -111,7 +116,7 @@ def material_panel(mode):
 
 def wish_result():
     # Taller than the design screen, so that it hides the menu on a long phone too.
-    backdrop = node("ImageView", "Backdrop", at=(540, 960), size=[1080, 2700], image="panel.png")
+    backdrop = solid("Backdrop", (540, 960), (1080, 2700), "reward")
     results = node("Panel", "InfoPanel", anchor=0, size=list(SCREEN))
     confirm = button("ConfirmBtn", "Confirm", (540, 420))
     return screen([backdrop, label("Reward", (540, 1500), 72), results, confirm], modal=True,
@@ -119,8 +124,11 @@ def wish_result():
 
 
 def particle(seconds, count):
+    """Sparks that fly apart from the middle and fade: a flat square stands for nothing."""
     return plist_file({"duration": seconds, "maxParticles": count, "particleLifespan": 0.5,
-                       "particleLifespanVariance": 0.2})
+                       "particleLifespanVariance": 0.2, "speed": 160.0, "speedVariance": 60.0, "angleVariance": 180.0,
+                       "startParticleSize": 16.0, "finishParticleSize": 2.0, "textureFileName": "dot.png",
+                       "blendFuncDestination": 1})
 
 
 def files():

@@ -29,7 +29,15 @@ bool PlaneSelectUI::initWidgets() {
   if (!RootUI::initWidgets()) return false;
   _showModel = GameModel::create<ShowGameModel>(0);
   if (_showModel) {
-    addChild(_showModel);
+    // The layout's clipping "ShowPanel", when it has one, keeps the preview's shots off the title
+    // and the resource bar; the preview keeps the screen's coordinates in it.
+    Node* stage = descendantNamed(getCenterPanel(), "ShowPanel");
+    if (stage) {
+      stage->addChild(_showModel);
+      _showModel->setPosition(stage->convertToNodeSpace(convertToWorldSpace(Vec2())));
+    } else {
+      addChild(_showModel);
+    }
     GameManager::getInstance()->setGameModel(_showModel);
   }
   initHavePlane();
