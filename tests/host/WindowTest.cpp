@@ -62,7 +62,6 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeTheBackKey) {
   step(kSettleFrames);
   EXPECT_EQ(host::screenNames().back(), "ExitUI");
 }
-#endif
 
 // SDL's disk driver writes what the device plays to a file: the menu's music, as 32-bit floats.
 TEST_F(WindowTest, TheSoundPlaysOnTheAudioDevice) {
@@ -84,5 +83,6 @@ TEST_F(WindowTest, TheSoundPlaysOnTheAudioDevice) {
   EXPECT_GT(samples.size(), 48000u);
   EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
+#endif
 
 }  // namespace
