@@ -32,7 +32,10 @@ using namespace engine;
 constexpr int kFramesPerMinute = 60 * 60;
 // The warm-up, then the first and the last stretch compared.
 constexpr int kWarmUpMinutes = 2;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORVO_EMULATED)
+constexpr int kMinutes = 8;
+constexpr int kStretch = 3;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr int kMinutes = 15;
 constexpr int kStretch = 5;
 #else
