@@ -2,12 +2,12 @@
 
 #include <deque>
 
-#include "fight/AllocationCounter.h"
 #include "BenchGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameFactory.h"
 #include "battle/GameModel.h"
 #include "core/data/GameManager.h"
+#include "fight/AllocationCounter.h"
 #include "framework/SceneManager.h"
 
 namespace {

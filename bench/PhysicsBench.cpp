@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "fight/AllocationCounter.h"
 #include "engine/app/Director.h"
 #include "engine/app/Shutdown.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "fight/AllocationCounter.h"
 
 namespace {
 
