@@ -80,14 +80,9 @@ double arcTangentUnit(double t) {
   return kQuarterPi + arcTangentNear((t - 1.0) / (t + 1.0));
 }
 
-}  // namespace
-
-float portableSin(float radians) {
-  if (radians == 0) return radians;  // keeps the sign of a zero
-  double r = 0;
-  int quadrant = 0;
-  if (!reduce(radians, r, quadrant)) return std::numeric_limits<float>::quiet_NaN();
-  switch (quadrant) {
+// The sine of quadrant * pi/2 + r: each quadrant turns it into the sine or cosine series.
+float sineInQuadrant(double r, int quadrant) {
+  switch (quadrant & 3) {
     case 0:
       return static_cast<float>(sineNear(r));
     case 1:
@@ -99,20 +94,22 @@ float portableSin(float radians) {
   }
 }
 
+}  // namespace
+
+float portableSin(float radians) {
+  if (radians == 0) return radians;  // keeps the sign of a zero
+  double r = 0;
+  int quadrant = 0;
+  if (!reduce(radians, r, quadrant)) return std::numeric_limits<float>::quiet_NaN();
+  return sineInQuadrant(r, quadrant);
+}
+
+// cos(x) = sin(x + pi/2): one quadrant on.
 float portableCos(float radians) {
   double r = 0;
   int quadrant = 0;
   if (!reduce(radians, r, quadrant)) return std::numeric_limits<float>::quiet_NaN();
-  switch (quadrant) {
-    case 0:
-      return static_cast<float>(cosineNear(r));
-    case 1:
-      return static_cast<float>(-sineNear(r));
-    case 2:
-      return static_cast<float>(-cosineNear(r));
-    default:
-      return static_cast<float>(sineNear(r));
-  }
+  return sineInQuadrant(r, quadrant + 1);
 }
 
 float portableAtan2(float y, float x) {
