@@ -8,8 +8,10 @@
 # BUILD_DIR/fuzz-runs/NAME/: new inputs in corpus/, a faulting input as crash-*, leak-*,
 # timeout-* or oom-*, and its output in log.txt. BUILD_DIR/tests/fuzz/fuzz_NAME FILE plays one
 # input again. To keep a fault as a regression case, mend it and copy the input into
-# tests/fuzz/corpus/NAME/ as regression-WHAT: every test run replays it.
+# tests/fuzz/corpus/NAME/ as regression-WHAT: every test run replays it. Leaks inside the
+# libraries that no caller can free are listed in tests/fuzz/leak-suppressions.txt.
 set -euo pipefail
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/leak-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 build="$(cd "${1:?the fuzz build folder}" && pwd)"
 seconds="${2:?the seconds each target runs}"
 jobs="${JOBS:-$(nproc)}"
