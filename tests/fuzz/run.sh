@@ -32,6 +32,8 @@ run_one() {
   else
     echo "FAILED  $name: $(ls "$out" | grep -E '^(crash|leak|timeout|oom|slow-unit)-' | sed "s|^|$out/|" | tr '\n' ' ')"
     echo "        $out/log.txt"
+    # The fault's own report, so that a run whose folder is gone can still be read.
+    grep -m1 -A24 -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error|==[0-9]+== ERROR)' "$out/log.txt" | sed 's/^/        | /' || true
     return 1
   fi
 }
