@@ -4,8 +4,10 @@
 # one per core).
 #
 #   ./test.sh --fuzz SECONDS [CMAKE_ARGS]   builds the fuzz targets with clang 14, libFuzzer and
-#                                           the sanitizers (default folder build-fuzz) and runs
-#                                           each for that many seconds (tests/fuzz/run.sh)
+#                                           the sanitizers (default folder build-fuzz), plays the
+#                                           replays there (clang's hash traces must agree with
+#                                           gcc's) and runs each target for that many seconds
+#                                           (tests/fuzz/run.sh)
 #   ./test.sh --replays [CMAKE_ARGS]        builds the host and its tests with clang 14 (default
 #                                           folder build-clang) and plays the replays only, whose
 #                                           hash traces must agree with those gcc's build made
@@ -25,7 +27,8 @@ if [ "${1:-}" = --fuzz ]; then
   flags="-fsanitize=fuzzer-no-link -fsanitize-ignorelist=$PWD/tests/fuzz/sanitizer-ignore.txt"
   cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" \
     -DORVO_FUZZ=ON -DORVO_SANITIZE=ON -DORVO_BENCH=OFF -DORVO_JVM_TESTS=OFF "$@" >/dev/null
-  cmake --build "$build" -j"$jobs" --target fuzz_targets
+  cmake --build "$build" -j"$jobs" --target fuzz_targets test_host
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -R '^Replays/'
   JOBS="$jobs" exec tests/fuzz/run.sh "$build" "$seconds"
 fi
 if [ "${1:-}" = --replays ]; then
