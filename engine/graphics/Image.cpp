@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -39,9 +40,14 @@ Image::Image(int width, int height) : _width(std::max(width, 0)), _height(std::m
   const size_t bytes = pixelCount() * sizeof(Color4B);
   void* block = nullptr;
 #ifdef MADV_HUGEPAGE
-  // A large picture in large pages: the kernel then maps it in a few steps, not one per 4 KiB.
-  if (bytes >= kLargePage && posix_memalign(&block, kLargePage, bytes) == 0)
-    madvise(block, bytes / kLargePage * kLargePage, MADV_HUGEPAGE);
+  // A large picture in large pages: mapping fresh memory 4 KiB at a time costs more than decoding
+  // into it. Its last large page is taken whole when that adds at most half the picture again;
+  // the part past the picture is never written, so it costs memory only where large pages are in use.
+  const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  const bool padded = bytes >= kLargePage / 2 && whole - bytes <= bytes / 2;
+  const size_t advised = padded ? whole : bytes / kLargePage * kLargePage;
+  if (advised > 0 && posix_memalign(&block, kLargePage, padded ? whole : bytes) == 0)
+    madvise(block, advised, MADV_HUGEPAGE);
 #endif
   if (!block) block = std::malloc(bytes);
   if (!block) throw std::bad_alloc();
@@ -100,7 +106,8 @@ std::optional<Image> Image::load(const std::string& path) {
   const bool webp = WebPGetInfo(bytes, file->size(), &width, &height);
   // The decoder knows more formats than these; the pack has no others, and no other is trusted.
   if (!webp && !startsWith(*file, kPngSignature) && !startsWith(*file, kJpegSignature)) return std::nullopt;
-  if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return std::nullopt;
+  int channels = 0;
+  if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, &channels)) return std::nullopt;
   // What a header claims is not decoded when no picture of the game comes near it.
   if (static_cast<int64_t>(width) * height > kMostPixels) return std::nullopt;
   if (!webp && startsWith(*file, kPngSignature)) {
@@ -115,11 +122,21 @@ std::optional<Image> Image::load(const std::string& path) {
       return std::nullopt;
     return image;
   }
-  uint8_t* rgba = stbi_load_from_memory(bytes, size, &width, &height, nullptr, 4);
+  // A grey JPEG is decoded as it is stored and spread into the picture, whose memory is in large
+  // pages where the decoder's is not: the same bytes as the decoder's own RGBA.
+  const bool greyJpeg = startsWith(*file, kJpegSignature) && channels == 1;
+  using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
+  Decoded decoded(stbi_load_from_memory(bytes, size, &width, &height, nullptr, greyJpeg ? 1 : 4),
+                  stbi_image_free);
   // A header of no size ("P5" alone, say) decodes to no pixels: that is no picture either.
-  if (rgba && (width <= 0 || height <= 0)) stbi_image_free(std::exchange(rgba, nullptr));
-  if (!rgba) return std::nullopt;
-  return adopt(width, height, rgba, stbi_image_free);
+  if (!decoded || width <= 0 || height <= 0) return std::nullopt;
+  if (!greyJpeg) return adopt(width, height, decoded.release(), stbi_image_free);
+  Image image = unfilled(width, height);
+  Color4B* out = image._pixels.get();
+  if (!out) return std::nullopt;
+  const uint8_t* grey = decoded.get();
+  for (size_t i = 0; i < image.pixelCount(); ++i) out[i] = Color4B(grey[i], grey[i], grey[i], 255);
+  return image;
 }
 
 bool Image::savePng(const std::string& path) const {
