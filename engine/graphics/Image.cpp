@@ -66,6 +66,16 @@ Image::Image(int width, int height, const Color4B& fill) : Image(width, height) 
   std::fill_n(_pixels.get(), pixelCount(), fill);
 }
 
+Image Image::cleared(int width, int height) {
+  Image image;
+  image._width = std::max(width, 0);
+  image._height = std::max(height, 0);
+  if (image.pixelCount() == 0) return image;
+  image._pixels.reset(static_cast<Color4B*>(std::calloc(image.pixelCount(), sizeof(Color4B))));
+  if (!image._pixels) throw std::bad_alloc();
+  return image;
+}
+
 Image Image::adopt(int width, int height, void* rgba, Release release) {
   Image image;
   image._pixels = std::unique_ptr<Color4B, Releaser>(static_cast<Color4B*>(rgba), Releaser{release});

@@ -25,6 +25,9 @@ class Image {
   // Pixels left as they are, for a decoder that writes every one of them; no pixels when there
   // is no memory for them.
   static Image unfilled(int width, int height);
+  // All pixels clear (0, 0, 0, 0), in memory that is not touched until written: for a large
+  // picture that may be filled only in part.
+  static Image cleared(int width, int height);
   Image(const Image& other);
   Image& operator=(const Image& other);
   Image(Image&& other) noexcept;
