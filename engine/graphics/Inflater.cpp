@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace engine {
 
@@ -11,7 +12,7 @@ constexpr size_t kHistory = 32768;
 // Room past the bytes asked for: a copy ends at most 258 bytes on, and writes a word past it.
 constexpr size_t kSlack = 258 + 32;
 // Pieces are shifted back to the window's start only once this much has been decoded past them.
-constexpr size_t kLeastWindow = 256 * 1024;
+constexpr size_t kLeastWindow = 128 * 1024;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -70,7 +71,10 @@ bool buildCode(const uint8_t* lengths, size_t symbols, Inflater::Code& code) {
 }  // namespace
 
 Inflater::Inflater(const uint8_t* stream, size_t size, size_t largestPiece)
-    : _stream(stream), _size(size), _window(std::max(kLeastWindow, kHistory + largestPiece) + kSlack) {
+    : _stream(stream),
+      _size(size),
+      _windowSize(std::max(kLeastWindow, kHistory + largestPiece) + kSlack),
+      _window(new uint8_t[_windowSize]) {
   // The header: deflate, no preset dictionary, and its check bits right.
   if (size < 2) {
     fail();
@@ -192,7 +196,7 @@ bool Inflater::startBlock() {
 
 bool Inflater::copyMatch(size_t length, size_t distance) {
   if (distance > _write) return fail();
-  uint8_t* out = _window.data() + _write;
+  uint8_t* out = _window.get() + _write;
   const uint8_t* from = out - distance;
   _write += length;
   if (distance == 1) {
@@ -226,7 +230,7 @@ bool Inflater::produce(size_t target) {
       }
       const size_t count = std::min(_storedLeft, target - _write);
       if (_size - _position < count) return fail();
-      std::memcpy(_window.data() + _write, _stream + _position, count);
+      std::memcpy(_window.get() + _write, _stream + _position, count);
       _write += count;
       _position += count;
       _storedLeft -= count;
@@ -254,16 +258,16 @@ bool Inflater::produce(size_t target) {
 }
 
 const uint8_t* Inflater::read(size_t count) {
-  if (_failed || count > _window.size() - kHistory - kSlack) return nullptr;
-  if (_read + count + kSlack > _window.size()) {
+  if (_failed || count > _windowSize - kHistory - kSlack) return nullptr;
+  if (_read + count + kSlack > _windowSize) {
     // Keep the history later copies may reach, and what is decoded but not yet read.
     const size_t shift = _read - kHistory;
-    std::memmove(_window.data(), _window.data() + shift, _write - shift);
+    std::memmove(_window.get(), _window.get() + shift, _write - shift);
     _read -= shift;
     _write -= shift;
   }
   if (!produce(_read + count)) return nullptr;
-  const uint8_t* piece = _window.data() + _read;
+  const uint8_t* piece = _window.get() + _read;
   _read += count;
   return piece;
 }

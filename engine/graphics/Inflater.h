@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace engine {
 
@@ -63,7 +63,9 @@ class Inflater {
   size_t _storedLeft = 0;
   Code _literals{}, _distances{};
 
-  std::vector<uint8_t> _window;
+  // Left as allocated: only bytes already decoded are read from it.
+  size_t _windowSize;
+  std::unique_ptr<uint8_t[]> _window;
   size_t _read = 0, _write = 0;
 };
 
