@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <webp/decode.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/files/FileUtils.h"
 #include "engine/graphics/PngDecoder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -127,6 +131,33 @@ TEST(PngDecoderTest, LeavesOtherKindsAndDamagedFilesToTheGeneralDecoder) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(decode(png));
   }
+}
+
+// The pictures come out as they did when every file went to the general decoders.
+TEST(PngDecoderTest, EveryPictureOfThePackDecodesToTheGeneralDecodersBytes) {
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::assetsDir())) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".png" && extension != ".jpg" && extension != ".webp") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string file = *engine::FileUtils::readFullPath(entry.path().string());
+    const Bytes bytes(file.begin(), file.end());
+    Bytes expected;
+    if (extension == ".webp") {
+      int width = 0, height = 0;
+      uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height);
+      ASSERT_TRUE(rgba);
+      expected.assign(rgba, rgba + size_t(width) * height * 4);
+      WebPFree(rgba);
+    } else {
+      expected = generalDecode(bytes);
+    }
+    const auto image = engine::Image::load(entry.path().string());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(bytesOf(*image) == expected);
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 100);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-#include <stb_image.h>
 #include <webp/encode.h>
 
-#include <cstring>
 #include <thread>
 
 #include "engine/graphics/RenderTexture.h"
@@ -38,15 +36,8 @@ TEST_F(TextureTest, PngJpegAndWebpDecode) {
   WebPFree(webp);
   EXPECT_EQ(cache.addImage("w.webp")->getImage().at(1, 0), kBlue);
   EXPECT_EQ(cache.addImage("a.png")->getImage().at(0, 0), kRed);
-  // The pack's JPEGs are grey: each comes out as the decoder's own RGBA would.
-  const std::string jpeg = testsupport::assetsDir() + "/res/planeUIBG.jpg";
-  const Image& grey = cache.addImage(jpeg)->getImage();
-  EXPECT_EQ(cache.addImage(jpeg)->getSizeInPixels(), Size(720, 1280));
-  int width = 0, height = 0;
-  stbi_uc* reference = stbi_load(jpeg.c_str(), &width, &height, nullptr, 4);
-  ASSERT_TRUE(reference);
-  EXPECT_EQ(std::memcmp(&grey.at(0, 0), reference, size_t(width) * height * 4), 0);
-  stbi_image_free(reference);
+  EXPECT_EQ(cache.addImage(testsupport::assetsDir() + "/res/planeUIBG.jpg")->getSizeInPixels(),
+            Size(720, 1280));
   // Not pictures, or pictures of no pixels, or of more than is ever decoded: each refused by name.
   const std::string pgm = "P5\n0 3\n255\n";
   const std::string huge =
