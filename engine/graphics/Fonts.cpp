@@ -136,10 +136,15 @@ Fonts::Glyph Fonts::place(const uint8_t* coverage, int width, int rows, int pitc
     _shelfHeight = 0;
   }
   if (_pages.empty() || _shelfY + rows + kPadding > kPageSize) {
-    _pages.push_back(make<Texture>(Image(kPageSize, kPageSize, {255, 255, 255, 0})));
-    _shelfX = _shelfY = _shelfHeight = 0;
+    // Most of a page is never used: its rows take the glyphs' white (clear) only as the shelves
+    // reach them, and the memory of the rest is never touched. Drawing samples a glyph's own
+    // rectangle and its padding, all in white rows.
+    _pages.push_back(make<Texture>(Image::cleared(kPageSize, kPageSize)));
+    _shelfX = _shelfY = _shelfHeight = _whiteRows = 0;
   }
   Image& page = _pages.back()->changeImage();
+  for (; _whiteRows < std::min(kPageSize, _shelfY + rows + kPadding); ++_whiteRows)
+    std::fill_n(&page.at(0, _whiteRows), kPageSize, Color4B(255, 255, 255, 0));
   for (int row = 0; row < rows; ++row) {
     for (int x = 0; x < width; ++x) page.at(_shelfX + x, _shelfY + row).a = coverage[row * pitch + x];
   }

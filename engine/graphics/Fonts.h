@@ -67,6 +67,8 @@ class Fonts {
   std::vector<RefPtr<Texture>> _pages;
   // Shelf packing on the last page.
   int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+  // Rows of the last page that have been given the glyphs' white.
+  int _whiteRows = 0;
 };
 
 }  // namespace engine

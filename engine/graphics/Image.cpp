@@ -2,16 +2,21 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/mman.h>
 #include <webp/decode.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/PngDecoder.h"
 
 namespace engine {
 
@@ -22,16 +27,84 @@ namespace {
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::string_view kJpegSignature("\xff\xd8\xff", 3);
 
+constexpr size_t kLargePage = size_t{2} << 20;
+
 bool startsWith(const std::string& bytes, std::string_view start) {
   return bytes.compare(0, start.size(), start) == 0;
 }
 
 }  // namespace
 
-Image::Image(int width, int height, const Color4B& fill)
-    : _width(std::max(width, 0)),
-      _height(std::max(height, 0)),
-      _pixels(static_cast<size_t>(_width) * _height, fill) {}
+Image::Image(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {
+  if (pixelCount() == 0) return;
+  const size_t bytes = pixelCount() * sizeof(Color4B);
+  void* block = nullptr;
+#ifdef MADV_HUGEPAGE
+  // A large picture in large pages: mapping fresh memory 4 KiB at a time costs more than decoding
+  // into it. Its last large page is taken whole when that adds at most half the picture again;
+  // the part past the picture is never written, so it costs memory only where large pages are in use.
+  const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  const bool padded = bytes >= kLargePage / 2 && whole - bytes <= bytes / 2;
+  const size_t advised = padded ? whole : bytes / kLargePage * kLargePage;
+  if (advised > 0 && posix_memalign(&block, kLargePage, padded ? whole : bytes) == 0)
+    madvise(block, advised, MADV_HUGEPAGE);
+#endif
+  if (!block) block = std::malloc(bytes);
+  if (!block) throw std::bad_alloc();
+  _pixels.reset(static_cast<Color4B*>(block));
+}
+
+Image Image::unfilled(int width, int height) {
+  try {
+    return Image(width, height);
+  } catch (const std::bad_alloc&) {
+    return Image();
+  }
+}
+
+Image::Image(int width, int height, const Color4B& fill) : Image(width, height) {
+  std::fill_n(_pixels.get(), pixelCount(), fill);
+}
+
+Image Image::cleared(int width, int height) {
+  Image image;
+  image._width = std::max(width, 0);
+  image._height = std::max(height, 0);
+  if (image.pixelCount() == 0) return image;
+  image._pixels.reset(static_cast<Color4B*>(std::calloc(image.pixelCount(), sizeof(Color4B))));
+  if (!image._pixels) throw std::bad_alloc();
+  return image;
+}
+
+Image Image::adopt(int width, int height, void* rgba, Release release) {
+  Image image;
+  image._pixels = std::unique_ptr<Color4B, Releaser>(static_cast<Color4B*>(rgba), Releaser{release});
+  image._width = width;
+  image._height = height;
+  return image;
+}
+
+Image::Image(const Image& other) : Image(other._width, other._height) {
+  if (_pixels)
+    std::memcpy(static_cast<void*>(_pixels.get()), other._pixels.get(), pixelCount() * sizeof(Color4B));
+}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) *this = Image(other);
+  return *this;
+}
+
+Image::Image(Image&& other) noexcept
+    : _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)),
+      _pixels(std::move(other._pixels)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+  _width = std::exchange(other._width, 0);
+  _height = std::exchange(other._height, 0);
+  _pixels = std::move(other._pixels);
+  return *this;
+}
 
 std::optional<Image> Image::load(const std::string& path) {
   const auto file = FileUtils::readFullPath(path);
@@ -43,26 +116,45 @@ std::optional<Image> Image::load(const std::string& path) {
   const bool webp = WebPGetInfo(bytes, file->size(), &width, &height);
   // The decoder knows more formats than these; the pack has no others, and no other is trusted.
   if (!webp && !startsWith(*file, kPngSignature) && !startsWith(*file, kJpegSignature)) return std::nullopt;
-  if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return std::nullopt;
+  int channels = 0;
+  if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, &channels)) return std::nullopt;
   // What a header claims is not decoded when no picture of the game comes near it.
   if (static_cast<int64_t>(width) * height > kMostPixels) return std::nullopt;
+  if (!webp && startsWith(*file, kPngSignature)) {
+    if (auto image = decodePlainPng(bytes, file->size())) return image;
+  }
+  if (webp) {
+    // Decoded straight into the picture's own pixels.
+    Image image = unfilled(width, height);
+    const size_t stride = static_cast<size_t>(width) * sizeof(Color4B);
+    auto* out = reinterpret_cast<uint8_t*>(image._pixels.get());
+    if (!out || !WebPDecodeRGBAInto(bytes, file->size(), out, stride * height, static_cast<int>(stride)))
+      return std::nullopt;
+    return image;
+  }
+  // A grey JPEG is decoded as it is stored and spread into the picture, whose memory is in large
+  // pages where the decoder's is not: the same bytes as the decoder's own RGBA.
+  const bool greyJpeg = startsWith(*file, kJpegSignature) && channels == 1;
   using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
-  const Decoded rgba =
-      webp ? Decoded(WebPDecodeRGBA(bytes, file->size(), &width, &height), WebPFree)
-           : Decoded(stbi_load_from_memory(bytes, size, &width, &height, nullptr, 4), stbi_image_free);
+  Decoded decoded(stbi_load_from_memory(bytes, size, &width, &height, nullptr, greyJpeg ? 1 : 4),
+                  stbi_image_free);
   // A header of no size ("P5" alone, say) decodes to no pixels: that is no picture either.
-  if (!rgba || width <= 0 || height <= 0) return std::nullopt;
-  Image image(width, height, {});
-  std::memcpy(static_cast<void*>(image._pixels.data()), rgba.get(), image._pixels.size() * sizeof(Color4B));
+  if (!decoded || width <= 0 || height <= 0) return std::nullopt;
+  if (!greyJpeg) return adopt(width, height, decoded.release(), stbi_image_free);
+  Image image = unfilled(width, height);
+  Color4B* out = image._pixels.get();
+  if (!out) return std::nullopt;
+  const uint8_t* grey = decoded.get();
+  for (size_t i = 0; i < image.pixelCount(); ++i) out[i] = Color4B(grey[i], grey[i], grey[i], 255);
   return image;
 }
 
 bool Image::savePng(const std::string& path) const {
-  return !_pixels.empty() && stbi_write_png(path.c_str(), _width, _height, 4, _pixels.data(), 0) != 0;
+  return _pixels && stbi_write_png(path.c_str(), _width, _height, 4, _pixels.get(), 0) != 0;
 }
 
 void Image::flipVertically() {
-  if (_pixels.empty()) return;
+  if (!_pixels) return;
   for (int row = 0; row < _height / 2; ++row) {
     std::swap_ranges(&at(0, row), &at(0, row) + _width, &at(0, _height - 1 - row));
   }
