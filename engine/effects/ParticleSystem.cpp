@@ -133,7 +133,18 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  if (!timers().isScheduled("particles")) timers().schedule("particles", 0, [this](float dt) { update(dt); });
+  if (!timers().isScheduled("particles")) startTimer();
+}
+
+void ParticleSystem::startTimer() {
+  timers().schedule("particles", 0, [this](float dt) { update(dt); });
+}
+
+void ParticleSystem::restart() {
+  resetSystem();
+  _random = {};
+  _looks = {};
+  if (timers().isScheduled("particles")) startTimer();
 }
 
 void ParticleSystem::resetSystem() {

@@ -41,6 +41,9 @@ class ParticleSystem : public Node {
   // Ends the emission; living particles run their course.
   void stopSystem() { _active = false; }
   void resetSystem();
+  // As it was made: reset, with its streams from their seeds, and its timer started again so
+  // that it first steps in the frame after it comes on stage. An effect that is over serves so.
+  void restart();
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -60,6 +63,7 @@ class ParticleSystem : public Node {
   };
 
   void update(float dt);
+  void startTimer();
   Particle emit();
   float vary(const Spread& spread);
 
