@@ -51,6 +51,11 @@ const std::shared_ptr<const SkeletonData>& noSkeleton() {
 
 }  // namespace
 
+void SkeletonAnimation::preload(const std::string& skeleton) {
+  const Value& file = DocumentCache::getInstance().json(skeleton);
+  if (std::string error; !file.isNull()) readSkeleton(file, error);
+}
+
 SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;

@@ -69,6 +69,9 @@ class SkeletonAnimation : public Node {
   static SkeletonAnimation* create(const std::string& skeleton, const std::string& atlas, float scale = 1.f) {
     return engine::create<SkeletonAnimation>(skeleton, atlas, scale);
   }
+  // Reads and parses the skeleton file now, so that the first skeleton made of it reads nothing.
+  static void preload(const std::string& skeleton);
+
   SkeletonAnimation();
   ~SkeletonAnimation() override;
   using Node::init;

@@ -15,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "engine/files/DocumentCache.h"
 #include "framework/SceneManager.h"
 
 namespace orvo {
@@ -101,6 +102,11 @@ void playOnce(Node& layer, SkeletonAnimation* effect, const Vec2& at, int z) {
 }  // namespace
 
 void GameModel::startGame() {
+  // What picking things up shows is read now rather than in the middle of a busy screen.
+  for (const int kind : {0, 1, 2, int(PROP_COIN), int(PROP_SHIELD), int(PROP_POWER_UP), int(PROP_SUPPLY)})
+    DocumentCache::getInstance().propertyList(pickupParticle(kind));
+  for (const int kind : {PROP_SHIELD, PROP_POWER_UP, PROP_SUPPLY, PROP_SUPER_POWER_UP})
+    SkeletonAnimation::preload(pickupSkeleton(kind) + ".skel");
   FormationManager* waves = FormationManager::getInstance();
   const GameManager* session = GameManager::getInstance();
   waves->onLoadGameFomations(session->getGameMode(), session->getLevel());
@@ -373,6 +379,16 @@ SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
   SkeletonAnimation* made = GameFactory::getInstance()->produceSpineAnimation(path);
   _pickupSkeletons.keep(path, made);
   return made;
+}
+
+void GameModel::keepPropSkeleton(SkeletonAnimation* skeleton) {
+  if (skeleton) _propSkeletons.keep(skeleton->getFile(), skeleton);
+}
+
+SkeletonAnimation* GameModel::takePropSkeleton(const std::string& file) {
+  SkeletonAnimation* idle = _propSkeletons.takeIdle(file);
+  if (idle) idle->restart();
+  return idle;
 }
 
 Bomb* GameModel::replayExplosion(const std::string& format, int frames) {
