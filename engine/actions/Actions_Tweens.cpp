@@ -122,10 +122,12 @@ Tween* tintTo(float duration, const Color3B& color) {
 
 Tween* animate(std::vector<SpriteFrame> frames, float delayPerFrame) {
   const int count = static_cast<int>(frames.size());
-  return make<Tween>(delayPerFrame * count, [frames = std::move(frames), count](Node& node) -> Tween::Apply {
+  return make<Tween>(delayPerFrame * count, [frames = std::move(frames)](Node& node) -> Tween::Apply {
     auto* sprite = dynamic_cast<Sprite*>(&node);
-    if (!sprite || count == 0) return nullptr;
-    return [&frames, count, sprite](Node&, float t) {
+    if (!sprite || frames.empty()) return nullptr;
+    // Two pointers fit in the function's own room: a start asks nothing of the heap.
+    return [&frames, sprite](Node&, float t) {
+      const int count = static_cast<int>(frames.size());
       sprite->setSpriteFrame(frames[std::clamp(static_cast<int>(t * count), 0, count - 1)]);
     };
   });

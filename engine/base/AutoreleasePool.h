@@ -24,6 +24,8 @@ class AutoreleasePool {
 
  private:
   std::vector<Ref*> _objects;
+  // The list of the last drain, emptied, for the next frame's objects.
+  std::vector<Ref*> _spare;
 };
 
 }  // namespace engine

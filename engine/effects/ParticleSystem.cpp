@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -39,49 +40,68 @@ const std::string* outOfRange(const ValueMap& data) {
 
 }  // namespace
 
-bool ParticleSystem::init(const std::string& file) {
+std::shared_ptr<const ParticleSystem::Settings> ParticleSystem::read(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
-  if (data.isNull()) return false;
+  if (data.isNull()) return nullptr;
+  // The documents stay in their cache for good: what was read of one is kept by its address. A
+  // list that does not read is not kept, and is logged each time.
+  static auto* kept = new std::unordered_map<const Value*, std::shared_ptr<const Settings>>();
+  if (const auto found = kept->find(&data); found != kept->end()) return found->second;
   if (const std::string* key = outOfRange(data.asValueMap())) {
     logAssetError(file, format("\"%s\" is %s, not a number within %g", key->c_str(),
                                data[*key].asString().c_str(), kLargestNumber));
-    return false;
+    return nullptr;
   }
-  _file = file;
-  _duration = data["duration"].asFloat();
+  auto settings = std::make_shared<Settings>();
+  settings->file = file;
+  settings->duration = data["duration"].asFloat();
   const int maxParticles = data["maxParticles"].asInt();
   if (maxParticles > kMostParticles)
     logAssetError(file, format("\"maxParticles\" is %d, more than %d", maxParticles, kMostParticles));
-  _maxParticles = std::clamp(maxParticles, 0, kMostParticles);
-  _lifespan = data["particleLifespan"].asFloat();
-  _lifespanVariance = data["particleLifespanVariance"].asFloat();
-  if (_maxParticles == 0 || _lifespan <= 0) {
+  settings->maxParticles = std::clamp(maxParticles, 0, kMostParticles);
+  settings->lifespan = data["particleLifespan"].asFloat();
+  settings->lifespanVariance = data["particleLifespanVariance"].asFloat();
+  if (settings->maxParticles == 0 || settings->lifespan <= 0) {
     logAssetError(file, "\"maxParticles\" and \"particleLifespan\" must be positive");
-    return false;
+    return nullptr;
   }
   const Value& rate = data["emissionRate"];
-  _emissionRate = rate.isNull() ? static_cast<float>(_maxParticles) / _lifespan : rate.asFloat();
+  settings->emissionRate =
+      rate.isNull() ? static_cast<float>(settings->maxParticles) / settings->lifespan : rate.asFloat();
 
   const auto spread = [&](const std::string& key, float otherwise = 0) {
     const Value& base = data[key];
     return Spread{base.isNull() ? otherwise : base.asFloat(), data[key + "Variance"].asFloat()};
   };
-  _speed = spread("speed");
-  _angle = spread("angle", 90);
-  _gravityX = spread("gravityx");
-  _gravityY = spread("gravityy");
-  _offsetX = {0, data["sourcePositionVariancex"].asFloat()};
-  _offsetY = {0, data["sourcePositionVariancey"].asFloat()};
-  _startSize = spread("startParticleSize", 16);
-  _finishSize = spread("finishParticleSize", -1);
+  settings->speed = spread("speed");
+  settings->angle = spread("angle", 90);
+  settings->gravityX = spread("gravityx");
+  settings->gravityY = spread("gravityy");
+  settings->offsetX = {0, data["sourcePositionVariancex"].asFloat()};
+  settings->offsetY = {0, data["sourcePositionVariancey"].asFloat()};
+  settings->startSize = spread("startParticleSize", 16);
+  settings->finishSize = spread("finishParticleSize", -1);
   const char* channels[] = {"Red", "Green", "Blue", "Alpha"};
   for (int i = 0; i < 4; ++i) {
-    _startColor[i] = spread(std::string("startColor") + channels[i], 1);
-    _finishColor[i] = spread(std::string("finishColor") + channels[i], i == 3 ? 0 : 1);
+    settings->startColor[i] = spread(std::string("startColor") + channels[i], 1);
+    settings->finishColor[i] = spread(std::string("finishColor") + channels[i], i == 3 ? 0 : 1);
   }
-  _additive = data["blendFuncDestination"].asInt() == 1;
+  settings->additive = data["blendFuncDestination"].asInt() == 1;
   if (const std::string texture = data["textureFileName"].asString(); !texture.empty())
-    _texture = TextureCache::getInstance().addImage(texture);
+    settings->texture = TextureCache::getInstance().addImage(texture);
+  return kept->emplace(&data, std::move(settings)).first->second;
+}
+
+ParticleSystem::ParticleSystem() {
+  static const auto none = std::make_shared<const Settings>();
+  _settings = none;
+}
+
+bool ParticleSystem::init(const std::string& file) {
+  std::shared_ptr<const Settings> settings = read(file);
+  if (!settings) return false;
+  _settings = std::move(settings);
+  _lives.reserve(_settings->maxParticles);
   return true;
 }
 
@@ -93,23 +113,24 @@ float ParticleSystem::vary(const Spread& spread) {
 ParticleSystem::Particle ParticleSystem::emit() {
   const float spreadLife = static_cast<float>(_random() % 2001) / 1000 - 1;
   Particle particle{};
-  particle.life = particle.lifespan = _lifespan + _lifespanVariance * spreadLife;
-  particle.origin = {vary(_offsetX), vary(_offsetY)};
-  const float angle = degreesToRadians(vary(_angle)), speed = vary(_speed);
+  particle.life = particle.lifespan = _settings->lifespan + _settings->lifespanVariance * spreadLife;
+  particle.origin = {vary(_settings->offsetX), vary(_settings->offsetY)};
+  const float angle = degreesToRadians(vary(_settings->angle)), speed = vary(_settings->speed);
   particle.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
-  particle.startSize = std::max(vary(_startSize), 0.f);
-  particle.finishSize = _finishSize.base < 0 ? particle.startSize : std::max(vary(_finishSize), 0.f);
-  const auto color = [&](Spread(&channels)[4]) {
+  particle.startSize = std::max(vary(_settings->startSize), 0.f);
+  particle.finishSize =
+      _settings->finishSize.base < 0 ? particle.startSize : std::max(vary(_settings->finishSize), 0.f);
+  const auto color = [&](const Spread(&channels)[4]) {
     return Color4F(vary(channels[0]), vary(channels[1]), vary(channels[2]), vary(channels[3]));
   };
-  particle.startColor = color(_startColor);
-  particle.finishColor = color(_finishColor);
+  particle.startColor = color(_settings->startColor);
+  particle.finishColor = color(_settings->finishColor);
   return particle;
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
   MeshBuilder mesh(transform);
-  const Vec2 gravity(_gravityX.base, _gravityY.base);
+  const Vec2 gravity(_settings->gravityX.base, _settings->gravityY.base);
   const Color4B& tint = getDisplayedColor();
   for (const Particle& p : _lives) {
     // Within 0 to 1 even for a lifespan that a variance has brought near 0.
@@ -128,12 +149,24 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         {at + Vec2(-half, -half), at + Vec2(half, -half), at + Vec2(-half, half), at + Vec2(half, half)},
         {0, 0, 1, 1}, color);
   }
-  mesh.send(renderer, *this, _texture.get(), _additive ? BlendMode::Additive : BlendMode::Alpha);
+  mesh.send(renderer, *this, _settings->texture.get(),
+            _settings->additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  if (!timers().isScheduled("particles")) timers().schedule("particles", 0, [this](float dt) { update(dt); });
+  if (!timers().isScheduled("particles")) startTimer();
+}
+
+void ParticleSystem::startTimer() {
+  timers().schedule("particles", 0, [this](float dt) { update(dt); });
+}
+
+void ParticleSystem::restart() {
+  resetSystem();
+  _random = {};
+  _looks = {};
+  if (timers().isScheduled("particles")) startTimer();
 }
 
 void ParticleSystem::resetSystem() {
@@ -148,10 +181,10 @@ void ParticleSystem::update(float dt) {
                               [](const Particle& particle) { return particle.life <= kTimeTolerance; }),
                _lives.end());
   if (_active) {
-    _owed = std::min<double>(_owed + _emissionRate * dt, _maxParticles - _lives.size());
+    _owed = std::min<double>(_owed + _settings->emissionRate * dt, _settings->maxParticles - _lives.size());
     for (; _owed >= 1; --_owed) _lives.push_back(emit());
     _elapsed += dt;
-    _active = _duration < 0 || _elapsed < _duration - kTimeTolerance;
+    _active = _settings->duration < 0 || _elapsed < _settings->duration - kTimeTolerance;
   }
   if (_autoRemove && isEffectOver()) removeFromParent(false);
 }

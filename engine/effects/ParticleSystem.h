@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,13 +25,14 @@ class ParticleSystem : public Node {
 
   // Logs and answers null for a missing or malformed file.
   static ParticleSystem* create(const std::string& file) { return engine::create<ParticleSystem>(file); }
+  ParticleSystem();
   using Node::init;
   bool init(const std::string& file);
   void onEnter() override;
 
   // The property list it was made from.
-  const std::string& getFile() const { return _file; }
-  float getDuration() const { return _duration; }
+  const std::string& getFile() const { return _settings->file; }
+  float getDuration() const { return _settings->duration; }
   size_t getParticleCount() const { return _lives.size(); }
   bool isActive() const { return _active; }
   // Emission has ended and the last particle has died.
@@ -41,6 +43,9 @@ class ParticleSystem : public Node {
   // Ends the emission; living particles run their course.
   void stopSystem() { _active = false; }
   void resetSystem();
+  // As it was made: reset, with its streams from their seeds, and its timer started again so
+  // that it first steps in the frame after it comes on stage. An effect that is over serves so.
+  void restart();
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -60,24 +65,30 @@ class ParticleSystem : public Node {
   };
 
   void update(float dt);
+  void startTimer();
   Particle emit();
   float vary(const Spread& spread);
 
-  std::string _file;
-  float _duration = 0;
-  size_t _maxParticles = 0;
-  float _lifespan = 0;
-  float _lifespanVariance = 0;
-  float _emissionRate = 0;
+  // What the property list says, read once per file and shared by its emitters.
+  struct Settings {
+    std::string file;
+    float duration = 0;
+    size_t maxParticles = 0;
+    float lifespan = 0;
+    float lifespanVariance = 0;
+    float emissionRate = 0;
+    Spread speed, angle, gravityX, gravityY, offsetX, offsetY, startSize, finishSize;
+    Spread startColor[4], finishColor[4];
+    RefPtr<Texture> texture;
+    bool additive = false;
+  };
+  static std::shared_ptr<const Settings> read(const std::string& file);
 
+  std::shared_ptr<const Settings> _settings;
   bool _active = true;
   bool _autoRemove = false;
   double _elapsed = 0;
   double _owed = 0;
-  Spread _speed, _angle, _gravityX, _gravityY, _offsetX, _offsetY, _startSize, _finishSize;
-  Spread _startColor[4], _finishColor[4];
-  RefPtr<Texture> _texture;
-  bool _additive = false;
   std::vector<Particle> _lives;
   // Its own streams: effects must not disturb the game's draws, nor the looks the timing.
   std::minstd_rand _random;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,9 @@
 namespace engine {
 
 namespace {
+
+// More than a skeleton's tracks ever drop at once.
+constexpr size_t kSpareEntries = 8;
 
 // Takes copies, since a listener may replace itself.
 void notify(TrackEntry& entry, TrackEntry::Listener own, TrackEntry::Listener shared) {
@@ -27,25 +32,59 @@ double passesAt(const TrackEntry& entry, double time) {
   return entry.loop ? passes : std::min(passes, 1.0);
 }
 
+// A skeleton file read once: the documents stay in their cache for good, so the parsed form is
+// kept by the document's address. A file that does not read is not kept, and is logged each time.
+std::shared_ptr<const SkeletonData> readSkeleton(const Value& file, std::string& error) {
+  static std::unordered_map<const Value*, std::shared_ptr<const SkeletonData>> read;
+  auto& kept = read[&file];
+  if (kept) return kept;
+  auto data = std::make_shared<SkeletonData>();
+  if (!data->read(file, error)) return nullptr;
+  kept = std::move(data);
+  return kept;
+}
+
+const std::shared_ptr<const SkeletonData>& noSkeleton() {
+  static const auto none = std::make_shared<const SkeletonData>();
+  return none;
+}
+
 }  // namespace
+
+void SkeletonAnimation::preload(const std::string& skeleton) {
+  const Value& file = DocumentCache::getInstance().json(skeleton);
+  if (std::string error; !file.isNull()) readSkeleton(file, error);
+}
+
+SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()) {}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
 
 bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atlas, float scale) {
   const Value& file = DocumentCache::getInstance().json(skeleton);
   _file = skeleton;
   _loadScale = scale;
   if (file.isNull()) return false;
-  if (std::string error; !_data.read(file, error)) {
+  std::string error;
+  std::shared_ptr<const SkeletonData> data = readSkeleton(file, error);
+  if (!data) {
     logAssetError(skeleton, error);
     return false;
   }
-  if (!FileUtils::getInstance().exists(atlas)) {
-    logAssetError(atlas, "file not found");
-    return false;
+  // Files do not come and go while the game runs: an atlas found once is there.
+  static std::unordered_set<std::string> atlases;
+  if (atlases.count(atlas) == 0) {
+    if (!FileUtils::getInstance().exists(atlas)) {
+      logAssetError(atlas, "file not found");
+      return false;
+    }
+    atlases.insert(atlas);
   }
-  _bones.resize(_data.bones.size());
-  _boneTransforms.resize(_data.bones.size());
-  _slots.resize(_data.slots.size());
-  _blended.resize(_data.bones.size() * 3 + _data.slots.size());
+  _data = std::move(data);
+  _bones.resize(_data->bones.size());
+  _boneTransforms.resize(_data->bones.size());
+  _slots.resize(_data->slots.size());
+  _blended.resize(_data->bones.size() * 3 + _data->slots.size());
   return true;
 }
 
@@ -54,18 +93,27 @@ void SkeletonAnimation::onEnter() {
   timers().schedule("skeleton", 0, [this](float dt) { update(dt); });
 }
 
-SkeletonAnimation::EntryPtr SkeletonAnimation::makeEntry(int track, const std::string& name,
-                                                         bool loop) const {
+SkeletonAnimation::EntryPtr SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop) {
   if (!hasAnimation(name)) {
     logAssetError(_file, "no animation \"" + name + "\"");
     return nullptr;
   }
-  auto entry = std::make_shared<TrackEntry>();
+  EntryPtr entry;
+  if (!_spareEntries.empty() && _spareEntries.back().use_count() == 1) {
+    entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    // As a new one, its name keeping its room.
+    std::string animation = std::move(entry->animation);
+    *entry = TrackEntry{};
+    entry->animation = std::move(animation);
+  } else {
+    entry = std::make_shared<TrackEntry>();
+  }
   entry->track = track;
-  entry->animation = name;
+  entry->animation.assign(name);
   entry->loop = loop;
   // A still pose lasts one frame, so that it too completes.
-  entry->duration = std::max(_data.animations[_data.findAnimation(name)].duration, 1.f / 60);
+  entry->duration = std::max(_data->animations[_data->findAnimation(name)].duration, 1.f / 60);
   return entry;
 }
 
@@ -75,10 +123,20 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
   const RefPtr<Node> keepAlive(this);
   // The pose a mix blends from.
   if (!_mixes.empty()) ensurePosed();
-  const auto old = std::exchange(_tracks[track], {entry});
-  takeOver(old.empty() ? nullptr : old.front(), entry);
+  Queue& queue = _tracks[track];
+  const EntryPtr previous = queue.empty() ? nullptr : queue.front();
+  retire(queue);
+  queue.push_back(entry);
+  takeOver(previous, entry);
   _posed = false;
   return getCurrent(track);
+}
+
+void SkeletonAnimation::retire(Queue& queue) {
+  for (EntryPtr& entry : queue) {
+    if (_spareEntries.size() < kSpareEntries) _spareEntries.push_back(std::move(entry));
+  }
+  queue.clear();
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
@@ -95,8 +153,21 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
 void SkeletonAnimation::clearTrack(int track) {
   _trackPoses[track].animation = -1;
   _posed = false;
-  const auto old = std::exchange(_tracks[track], {});
-  if (!old.empty()) notify(*old.front(), old.front()->onEnd, _onEnd);
+  Queue& queue = _tracks[track];
+  const EntryPtr previous = queue.empty() ? nullptr : queue.front();
+  retire(queue);
+  if (previous) notify(*previous, previous->onEnd, _onEnd);
+}
+
+void SkeletonAnimation::restart() {
+  for (auto& track : _tracks) retire(track.second);
+  for (auto& track : _trackPoses) track.second.animation = track.second.previous = -1;
+  _onStart = _onComplete = _onEnd = nullptr;
+  _onEvent = nullptr;
+  _skin.clear();
+  _skinIndex = 0;
+  _timeScale = 1;
+  _posed = false;
 }
 
 TrackEntry* SkeletonAnimation::getCurrent(int track) const {
@@ -105,7 +176,7 @@ TrackEntry* SkeletonAnimation::getCurrent(int track) const {
 }
 
 bool SkeletonAnimation::setSkin(const std::string& skin) {
-  const int found = _data.findSkin(skin);
+  const int found = _data->findSkin(skin);
   if (found < 0) return false;
   _skin = skin;
   _skinIndex = found;
@@ -114,8 +185,8 @@ bool SkeletonAnimation::setSkin(const std::string& skin) {
 
 const AffineTransform* SkeletonAnimation::findBoneTransform(const std::string& bone) {
   ensurePosed();
-  for (size_t i = 0; i < _data.bones.size(); ++i) {
-    if (_data.bones[i].name == bone) return &_boneTransforms[i];
+  for (size_t i = 0; i < _data->bones.size(); ++i) {
+    if (_data->bones[i].name == bone) return &_boneTransforms[i];
   }
   return nullptr;
 }
@@ -123,7 +194,7 @@ const AffineTransform* SkeletonAnimation::findBoneTransform(const std::string& b
 void SkeletonAnimation::takeOver(const EntryPtr& previous, const EntryPtr& next) {
   TrackPose& track = _trackPoses[next->track];
   track.previous = previous ? track.animation : -1;
-  track.animation = _data.findAnimation(next->animation);
+  track.animation = _data->findAnimation(next->animation);
   if (previous) {
     const auto mix = _mixes.find({previous->animation, next->animation});
     if (mix != _mixes.end()) next->mixDuration = mix->second;
@@ -140,7 +211,7 @@ void SkeletonAnimation::takeOver(const EntryPtr& previous, const EntryPtr& next)
 void SkeletonAnimation::update(float dt) {
   const RefPtr<Node> keepAlive(this);
   if (_bounds == Rect()) {
-    _bounds = {_data.bounds.origin * _loadScale, _data.bounds.size * _loadScale};
+    _bounds = {_data->bounds.origin * _loadScale, _data->bounds.size * _loadScale};
   }
   // Tracks are emptied but never erased, so listeners cannot break this walk.
   for (const auto& track : _tracks) advanceTrack(track.first, dt * _timeScale);
@@ -158,7 +229,8 @@ void SkeletonAnimation::advanceTrack(int track, double dt) {
                            current->time >= queue[1]->startAfter - kTimeTolerance;
     if (!nextIsDue) return;
     if (!_mixes.empty()) ensurePosed();
-    queue.pop_front();
+    if (_spareEntries.size() < kSpareEntries) _spareEntries.push_back(std::move(queue.front()));
+    queue.erase(queue.begin());
     takeOver(current, EntryPtr(queue.front()));
     _posed = false;
   }
@@ -167,9 +239,9 @@ void SkeletonAnimation::advanceTrack(int track, double dt) {
 void SkeletonAnimation::play(TrackEntry& entry, double dt) {
   const double from = entry.time;
   entry.time += dt;
-  const int animation = _data.findAnimation(entry.animation);
+  const int animation = _data->findAnimation(entry.animation);
   if (const auto onEvent = _onEvent; onEvent && animation >= 0) {
-    for (const SkeletonData::Event& event : _data.animations[animation].events) {
+    for (const SkeletonData::Event& event : _data->animations[animation].events) {
       // The event's first occurrence at or after `from`.
       double at = event.time;
       if (entry.loop) at += entry.duration * std::ceil((from - at) / entry.duration);
@@ -186,14 +258,14 @@ void SkeletonAnimation::ensurePosed() {
 }
 
 void SkeletonAnimation::pose() {
-  for (size_t i = 0; i < _bones.size(); ++i) _bones[i] = _data.bones[i].setup;
+  for (size_t i = 0; i < _bones.size(); ++i) _bones[i] = _data->bones[i].setup;
   for (size_t i = 0; i < _slots.size(); ++i)
-    _slots[i] = {_data.slots[i].setupAttachment, _data.slots[i].color};
+    _slots[i] = {_data->slots[i].setupAttachment, _data->slots[i].color};
   for (const auto& [number, queue] : _tracks) {
     const auto found = _trackPoses.find(number);
     if (queue.empty() || found == _trackPoses.end() || found->second.animation < 0) continue;
     const TrackEntry& entry = *queue.front();
-    const SkeletonData::Animation& animation = _data.animations[found->second.animation];
+    const SkeletonData::Animation& animation = _data->animations[found->second.animation];
     const double time = entry.loop ? std::fmod(entry.time, static_cast<double>(entry.duration))
                                    : std::min(entry.time, static_cast<double>(animation.duration));
     apply(animation, static_cast<float>(time));
@@ -206,7 +278,7 @@ void SkeletonAnimation::pose() {
     const float cosine = std::cos(angle), sine = std::sin(angle);
     const AffineTransform local{
         cosine * bone.scaleX, sine * bone.scaleX, -sine * bone.scaleY, cosine * bone.scaleY, bone.x, bone.y};
-    const int parent = _data.bones[i].parent;
+    const int parent = _data->bones[i].parent;
     _boneTransforms[i] = parent < 0 ? local : local.concat(_boneTransforms[parent]);
   }
 }
@@ -216,7 +288,7 @@ void SkeletonAnimation::apply(const SkeletonData::Animation& animation, float ti
   float values[4];
   for (const SkeletonData::Timeline& timeline : animation.timelines) {
     sampleTimeline(timeline, time, values);
-    const SkeletonData::BonePose& setup = _data.bones[timeline.target].setup;
+    const SkeletonData::BonePose& setup = _data->bones[timeline.target].setup;
     switch (timeline.property) {
       case Property::Rotate:
         _bones[timeline.target].rotation = setup.rotation + values[0];
@@ -246,7 +318,7 @@ void SkeletonAnimation::blend(const TrackPose& track, int animation, float share
   // What either animation keys moves from where it stood to where the new one puts it.
   for (const int marked : {track.previous, animation}) {
     if (marked < 0) continue;
-    for (const SkeletonData::Timeline& timeline : _data.animations[marked].timelines) {
+    for (const SkeletonData::Timeline& timeline : _data->animations[marked].timelines) {
       const size_t target = static_cast<size_t>(timeline.target);
       switch (timeline.property) {
         case Property::Rotate:
@@ -289,14 +361,14 @@ void SkeletonAnimation::blend(const TrackPose& track, int animation, float share
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transform) {
   if (_bounds == Rect()) return;
-  if (_data.slots.empty()) return drawBoundingBox(renderer, transform);
+  if (_data->slots.empty()) return drawBoundingBox(renderer, transform);
   ensurePosed();
   const Color4B& tint = getDisplayedColor();
   const AffineTransform scaled = AffineTransform{_loadScale, 0, 0, _loadScale, 0, 0}.concat(transform);
   for (size_t i = 0; i < _slots.size(); ++i) {
-    const SkeletonData::Slot& slot = _data.slots[i];
+    const SkeletonData::Slot& slot = _data->slots[i];
     const SkeletonData::Attachment* attachment =
-        _data.findAttachment(_skinIndex, static_cast<int>(i), _slots[i].attachment);
+        _data->findAttachment(_skinIndex, static_cast<int>(i), _slots[i].attachment);
     const Color4F& color = _slots[i].color;
     if (!attachment || color.a <= 0) continue;
     const SpriteFrame picture =

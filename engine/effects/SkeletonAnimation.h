@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +69,11 @@ class SkeletonAnimation : public Node {
   static SkeletonAnimation* create(const std::string& skeleton, const std::string& atlas, float scale = 1.f) {
     return engine::create<SkeletonAnimation>(skeleton, atlas, scale);
   }
+  // Reads and parses the skeleton file now, so that the first skeleton made of it reads nothing.
+  static void preload(const std::string& skeleton);
+
+  SkeletonAnimation();
+  ~SkeletonAnimation() override;
   using Node::init;
   bool init(const std::string& skeleton, const std::string& atlas, float scale);
   void onEnter() override;
@@ -81,8 +85,13 @@ class SkeletonAnimation : public Node {
   // loop, with a positive delay that many seconds after that entry started.
   TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
   void clearTrack(int track);
+  // As it was made: no track plays, no listener is set, the default skin, time scale 1; the
+  // mixes stay. Nothing is told.
+  void restart();
+  // The skeleton file it was made from.
+  const std::string& getFile() const { return _file; }
   TrackEntry* getCurrent(int track) const;
-  bool hasAnimation(const std::string& name) const { return _data.findAnimation(name) >= 0; }
+  bool hasAnimation(const std::string& name) const { return _data->findAnimation(name) >= 0; }
 
   void setMix(const std::string& from, const std::string& to, float seconds) { _mixes[{from, to}] = seconds; }
   void setTimeScale(float scale) { _timeScale = scale; }
@@ -125,7 +134,11 @@ class SkeletonAnimation : public Node {
     std::vector<SlotPose> slotsFrom;
   };
 
-  EntryPtr makeEntry(int track, const std::string& name, bool loop) const;
+  using Queue = std::vector<EntryPtr>;
+
+  EntryPtr makeEntry(int track, const std::string& name, bool loop);
+  // Keeps the queue's entries for the next ones made, and empties it.
+  void retire(Queue& queue);
   void takeOver(const EntryPtr& previous, const EntryPtr& next);
   void advanceTrack(int track, double dt);
   void play(TrackEntry& entry, double dt);
@@ -135,7 +148,8 @@ class SkeletonAnimation : public Node {
   void blend(const TrackPose& track, int animation, float share);
   void drawBoundingBox(Renderer& renderer, const AffineTransform& transform);
 
-  SkeletonData _data;
+  // Read once per file and shared by every skeleton made from it.
+  std::shared_ptr<const SkeletonData> _data;
   std::string _file;
   float _loadScale = 1;
   float _timeScale = 1;
@@ -152,7 +166,9 @@ class SkeletonAnimation : public Node {
   Rect _bounds;
   std::map<std::pair<std::string, std::string>, float> _mixes;
   // The front of each queue is the entry playing.
-  std::map<int, std::deque<EntryPtr>> _tracks;
+  std::map<int, Queue> _tracks;
+  // Entries that have left their tracks; one that nothing else holds serves again.
+  std::vector<EntryPtr> _spareEntries;
   TrackEntry::Listener _onStart, _onComplete, _onEnd;
   std::function<void(TrackEntry&, const std::string&)> _onEvent;
 };

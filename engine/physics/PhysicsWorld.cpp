@@ -166,11 +166,34 @@ void PhysicsWorld::findTouches() {
   }
 }
 
+namespace {
+
+// Puts nearly sorted items in order by insertion, which costs a pass when few are out of place.
+// Once the moves pass a few per item (a busy screen's shots crossing by the thousand) the library
+// sort finishes the work instead, so that the cost never grows past its own.
+template <typename Item, typename Less>
+void sortNearlySorted(Item* items, size_t count, const Less& less) {
+  const size_t mostMoves = 4 * count + 64;
+  size_t moves = 0;
+  for (size_t i = 1; i < count; ++i) {
+    if (!less(items[i], items[i - 1])) continue;
+    const Item item = items[i];
+    size_t j = i;
+    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = item;
+    moves += i - j;
+    if (moves > mostMoves) return std::sort(items, items + count, less);
+  }
+}
+
+}  // namespace
+
 // Each box is taken as its shape stands now, in the order of the last step: nearly sorted
-// already. A sort by insertion would pay for every pair of shots whose paths cross, which a
-// busy screen has by the thousand; the library sort does not.
+// already. The order of boxes of equal keys does not matter: the touches are ordered by their
+// shapes afterwards.
 void PhysicsWorld::sortBoxes() {
-  size_t kept = 0;
+  // The boxes of the last step come first, nearly in order; the shapes added since follow.
+  size_t kept = 0, keptSorted = 0;
   for (size_t i = 0; i < _boxes.size(); ++i) {
     PhysicsShape* shape = _boxes[i].shape;
     if (!shape) continue;
@@ -178,10 +201,23 @@ void PhysicsWorld::sortBoxes() {
     const cpBB box = cpShapeUpdate(shape->_shape, cpTransform{p.a, p.b, p.c, p.d, p.tx, p.ty});
     const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
     _boxes[kept++] = {filter, box.l, box.b, box.r, box.t, shape};
+    if (i < _sortedBoxes) keptSorted = kept;
   }
   _boxes.resize(kept);
-  std::sort(_boxes.begin(), _boxes.end(),
-            [](const Boxed& l, const Boxed& r) { return boxedBefore(l.filter, l.left, r.filter, r.left); });
+  const auto before = [](const Boxed& l, const Boxed& r) {
+    return boxedBefore(l.filter, l.left, r.filter, r.left);
+  };
+  sortNearlySorted(_boxes.data(), keptSorted, before);
+  if (keptSorted < kept) {
+    // The new ones, sorted apart, are merged in: a new shot costs no walk through the others.
+    std::sort(_boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted), _boxes.end(), before);
+    _mergedBoxes.resize(kept);
+    std::merge(_boxes.begin(), _boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted),
+               _boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted), _boxes.end(), _mergedBoxes.begin(),
+               before);
+    _boxes.swap(_mergedBoxes);
+  }
+  _sortedBoxes = kept;
   for (size_t i = 0; i < _boxes.size(); ++i) _boxes[i].shape->_boxSlot = i;
 }
 

@@ -138,6 +138,10 @@ class PhysicsWorld {
   // to the next, so the boxes stay nearly in order. A shape that leaves empties its box; those
   // that joined since the last step wait at the end.
   std::vector<Boxed> _boxes;
+  // How many boxes the last step sorted; later ones belong to shapes added since.
+  size_t _sortedBoxes = 0;
+  // The other side of the merge of new boxes, kept for its room.
+  std::vector<Boxed> _mergedBoxes;
   // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
   std::vector<Touch> _touches;
   std::vector<Pair> _pairs;

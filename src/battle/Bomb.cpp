@@ -12,9 +12,19 @@ Bomb* Bomb::createAnimation(const std::string& format, int first, int count, flo
   // Without a frame there is nothing to show.
   if (frames.empty()) return nullptr;
   auto* bomb = make<Bomb>();
+  bomb->_firstFrame = frames.front();
+  bomb->_frameCount = count;
   bomb->initWithSpriteFrame(frames.front());
-  bomb->runAction(act::sequence({act::animate(std::move(frames), delay), act::removeSelf()}));
+  bomb->_play = act::sequence({act::animate(std::move(frames), delay), act::removeSelf()});
+  bomb->runAction(bomb->_play.get());
   return bomb;
+}
+
+void Bomb::replay() {
+  initWithSpriteFrame(_firstFrame);
+  setScale(1);
+  setRotation(0);
+  runAction(_play.get());
 }
 
 }  // namespace orvo

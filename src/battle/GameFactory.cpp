@@ -34,6 +34,12 @@ using namespace engine;
 
 namespace {
 
+// A pickup's skeleton: its path, and its file, which names the skeletons kept for reuse.
+struct PropSkeleton {
+  explicit PropSkeleton(const char* skeletonPath) : path(skeletonPath), file(path + ".skel") {}
+  std::string path, file;
+};
+
 constexpr float kBossScale = 1.3f;
 constexpr float kHeroScanningR = 600;
 constexpr float kHeroDestoryR = 100;
@@ -306,23 +312,35 @@ Prop* GameFactory::producePropByID(int kind) {
   auto* prop = fromPool<Prop>(CLASS_PROP);
   if (!prop) return nullptr;
   prop->onInit(kind);
+  GameModel* model = sessionGameModel();
   const bool sameKit = prop->takeKit(kind);
-  const auto wear = [prop, sameKit](const char* model) {
-    if (!sameKit || !prop->wearSpareSkeleton()) prop->equipModel(model, 0);
+  // Every pickup skeleton is kept by the model: one that a pickup of another kind has dropped
+  // serves the next pickup of its file.
+  const auto wear = [prop, sameKit, model](const PropSkeleton& skeleton) {
+    if (sameKit && prop->wearSpareSkeleton()) return;
+    if (SkeletonAnimation* kept = model ? model->takePropSkeleton(skeleton.file) : nullptr) {
+      prop->setResType(0);
+      prop->wearSpine(kept);
+      return;
+    }
+    prop->equipModel(skeleton.path, 0);
+    if (model) model->keepPropSkeleton(prop->getSpineAnimation());
   };
+  static const PropSkeleton gold("spine/effect/gold"), pickup("spine/effect/prop"),
+      sprint("spine/effect/sprint");
   const char* body = "prop(1)";
   if (kind >= 0 && kind <= 2) {
     body = "prop(0)";
   } else if (kind == 3 || kind == 5 || kind == 6) {
-    wear("spine/effect/gold");
+    wear(gold);
     body = "prop(0)";
   } else if (kind == 4) {
-    wear("spine/effect/gold");
+    wear(gold);
   } else if (kind >= 7 && kind <= 10) {
-    wear("spine/effect/prop");
+    wear(pickup);
     if (SkeletonAnimation* skeleton = prop->getSpineAnimation()) skeleton->setSkin(std::to_string(kind));
   } else if (kind == 11) {
-    wear("spine/effect/sprint");
+    wear(sprint);
   }
   if (!sameKit || !prop->getPhysicsBody()) {
     prop->setBodyName(body);

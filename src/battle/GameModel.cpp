@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/Bomb.h"
 #include "battle/Bullet.h"
 #include "battle/EnemyPlane.h"
 #include "battle/FormationManager.h"
@@ -10,6 +11,7 @@
 #include "core/data/GameManager.h"
 #include "core/data/UserDefaultDB.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/SkeletonAnimation.h"
 #include "framework/SceneManager.h"
 
 namespace orvo {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/EffectSpares.h"
 #include "battle/EntityHandle.h"
 #include "core/data/SessionModel.h"
 #include "engine/actions/Action.h"
@@ -18,6 +19,7 @@ struct Touch;
 
 namespace orvo {
 
+class Bomb;
 class Bullet;
 class EnemyPlane;
 class HeroPlane;
@@ -96,6 +98,10 @@ class GameModel : public engine::Layer, public SessionModel {
   virtual void initBossInfoFinish();
   virtual void CompleteListener(int, int) {}
   virtual void addPropPickupEffect(Prop* prop);
+  // Skeletons that pickups let go when they come back as another kind, for the next pickup
+  // that wears one of that file.
+  void keepPropSkeleton(engine::SkeletonAnimation* skeleton);
+  engine::SkeletonAnimation* takePropSkeleton(const std::string& file);
   virtual void nextFormation() {}
   virtual void HeroPlaneDestoryEff();
   virtual HeroPlane* createPlaneAll(int) { return nullptr; }
@@ -181,6 +187,10 @@ class GameModel : public engine::Layer, public SessionModel {
   void stepEnemies(float dt);
   void stepHeroBullets(float dt);
   Entities* listOf(const RootNode& node);
+  // An effect of the file, as new: an idle one played before, else one made now.
+  engine::ParticleSystem* replayParticle(const std::string& file);
+  engine::SkeletonAnimation* replaySkeleton(const std::string& path);
+  Bomb* replayExplosion(const std::string& format, int frames);
   bool hasListed(const Entities& list) const;
   RootNode* pickRandomly(RootNode* tracker, const Entities& candidates);
 
@@ -190,6 +200,11 @@ class GameModel : public engine::Layer, public SessionModel {
   Entities _searchCopy;
   // The hit effects by kind; one that is over has left the layer and is used again.
   std::array<std::vector<engine::RefPtr<engine::ParticleSystem>>, 10> _hitEffects;
+  // Pickup particles and skeletons and kill explosions, each played as if new.
+  EffectSpares<engine::ParticleSystem> _pickupParticles;
+  EffectSpares<engine::SkeletonAnimation> _pickupSkeletons;
+  EffectSpares<Bomb> _explosions;
+  EffectSpares<engine::SkeletonAnimation> _propSkeletons;
 };
 
 template <typename Visit>

@@ -15,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "engine/files/DocumentCache.h"
 #include "framework/SceneManager.h"
 
 namespace orvo {
@@ -101,6 +102,11 @@ void playOnce(Node& layer, SkeletonAnimation* effect, const Vec2& at, int z) {
 }  // namespace
 
 void GameModel::startGame() {
+  // What picking things up shows is read now rather than in the middle of a busy screen.
+  for (const int kind : {0, 1, 2, int(PROP_COIN), int(PROP_SHIELD), int(PROP_POWER_UP), int(PROP_SUPPLY)})
+    DocumentCache::getInstance().propertyList(pickupParticle(kind));
+  for (const int kind : {PROP_SHIELD, PROP_POWER_UP, PROP_SUPPLY, PROP_SUPER_POWER_UP})
+    SkeletonAnimation::preload(pickupSkeleton(kind) + ".skel");
   FormationManager* waves = FormationManager::getInstance();
   const GameManager* session = GameManager::getInstance();
   waves->onLoadGameFomations(session->getGameMode(), session->getLevel());
@@ -125,7 +131,7 @@ void GameModel::HeroPlaneDestoryEff() {
   runAction(act::sequence({act::delay(kReviveDelay), act::call([this] { gotoRevive(); })}));
   _state = MODEL_FAILED;
   const Vec2 where = _hero ? _hero->getPosition() : Vec2();
-  if (Bomb* bomb = Bomb::createAnimation("bomb0(%d).png", 0, 5, kFrameSeconds, 0)) {
+  if (Bomb* bomb = replayExplosion("bomb0(%d).png", 5)) {
     bomb->setScale(5);
     bomb->setPosition(where);
     addChild(bomb, kExplosionZ);
@@ -246,7 +252,7 @@ void GameModel::createProps(RootNode* node) {
     const int roll = random.range(1, 100);
     if (session->getRandomPropRate(sizeClass) >= static_cast<float>(roll)) drops = 1;
   }
-  Bomb* explosion = Bomb::createAnimation(kill.frames, 0, kill.frameCount, kFrameSeconds, 0);
+  Bomb* explosion = replayExplosion(kill.frames, kill.frameCount);
   if (boss || soundWins) playSound(kill.sound);
   const int rotation = random.range(0, 360);
   if (explosion) {
@@ -287,7 +293,7 @@ void GameModel::addPropPickupEffect(Prop* prop) {
   const int kind = prop->getID();
   const Vec2 at = prop->getPosition();
   const auto particle = [&](float x, float y, int z) {
-    if (ParticleSystem* effect = GameFactory::getInstance()->createParicle(pickupParticle(kind), true)) {
+    if (ParticleSystem* effect = replayParticle(pickupParticle(kind))) {
       effect->setPosition({x, y});
       addChild(effect, z);
     }
@@ -295,8 +301,7 @@ void GameModel::addPropPickupEffect(Prop* prop) {
   // Shield, power-up and supply show what was picked up.
   const auto show = [&] {
     particle(at.x, at.y + prop->getContentSize().height - 50, prop->getLocalZOrder());
-    playOnce(*this, GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(kind)),
-             {at.x, at.y + 100}, prop->getLocalZOrder());
+    playOnce(*this, replaySkeleton(pickupSkeleton(kind)), {at.x, at.y + 100}, prop->getLocalZOrder());
   };
   switch (kind) {
     case 0:
@@ -344,12 +349,57 @@ void GameModel::powerUpPlane() {
 }
 
 void GameModel::S_powerUpPlane(float) {
-  if (SkeletonAnimation* effect = GameFactory::getInstance()->produceSpineAnimation(pickupSkeleton(10))) {
+  if (SkeletonAnimation* effect = replaySkeleton(pickupSkeleton(10))) {
     effect->setScale(1.5f);
     playOnce(*this, effect, SceneManager::getInstance()->fitVec2XY(540, 1160), kEffectZ);
   }
   if (_hero) _hero->changeMaxLaunchers();
   playSound(SOUND_MAX_POWER);
+}
+
+ParticleSystem* GameModel::replayParticle(const std::string& file) {
+  if (ParticleSystem* idle = _pickupParticles.takeIdle(file)) {
+    idle->restart();
+    return idle;
+  }
+  ParticleSystem* made = GameFactory::getInstance()->createParicle(file, true);
+  _pickupParticles.keep(file, made);
+  return made;
+}
+
+SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
+  if (SkeletonAnimation* idle = _pickupSkeletons.takeIdle(path)) {
+    idle->restart();
+    idle->setPosition({});
+    idle->setScale(1);
+    idle->setRotation(0);
+    idle->update(0);
+    return idle;
+  }
+  SkeletonAnimation* made = GameFactory::getInstance()->produceSpineAnimation(path);
+  _pickupSkeletons.keep(path, made);
+  return made;
+}
+
+void GameModel::keepPropSkeleton(SkeletonAnimation* skeleton) {
+  if (skeleton) _propSkeletons.keep(skeleton->getFile(), skeleton);
+}
+
+SkeletonAnimation* GameModel::takePropSkeleton(const std::string& file) {
+  SkeletonAnimation* idle = _propSkeletons.takeIdle(file);
+  if (idle) idle->restart();
+  return idle;
+}
+
+Bomb* GameModel::replayExplosion(const std::string& format, int frames) {
+  Bomb* idle = _explosions.takeIdle(format);
+  if (idle && idle->getFrameCount() == frames) {
+    idle->replay();
+    return idle;
+  }
+  Bomb* made = Bomb::createAnimation(format, 0, frames, kFrameSeconds, 0);
+  if (!idle) _explosions.keep(format, made);
+  return made;
 }
 
 }  // namespace orvo

@@ -29,17 +29,38 @@ constexpr int kMostBulletsPerFan = 360;
 enum LAUNCHER_TYPE : int { LAUNCHER_BULLETS = 0, LAUNCHER_LASER = 1 };
 enum EMIT_FORM : int { EMIT_PATH = 1, EMIT_EASED_MOVE = 8 };
 
-// A field that is not there reads as an empty one, so as 0.
-const std::string& field(const std::vector<std::string>& fields, size_t i) {
-  static const std::string none;
-  return i < fields.size() ? fields[i] : none;
-}
+// The fields of a pattern text, split at "*". One list serves every text, its strings keeping
+// their room, so that equipping launchers again and again allocates nothing; a field that is
+// not there reads as an empty one, so as 0.
+class Fields {
+ public:
+  static const Fields& of(const std::string& text) {
+    static Fields fields;
+    fields.split(text);
+    return fields;
+  }
+  size_t size() const { return _count; }
+  const std::string& operator[](size_t i) const {
+    static const std::string none;
+    return i < _count ? _fields[i] : none;
+  }
 
-std::vector<std::string> fieldsOf(const std::string& text) {
-  std::vector<std::string> fields;
-  GameFactory::split(text, "*", fields);
-  return fields;
-}
+ private:
+  void split(const std::string& text) {
+    _count = 0;
+    size_t begin = 0;
+    for (;;) {
+      const size_t end = text.find('*', begin);
+      if (_count == _fields.size()) _fields.emplace_back();
+      _fields[_count++].assign(text, begin, end == std::string::npos ? std::string::npos : end - begin);
+      if (end == std::string::npos) return;
+      begin = end + 1;
+    }
+  }
+
+  std::vector<std::string> _fields;
+  size_t _count = 0;
+};
 
 // How many fields each form of the pattern texts has.
 size_t actionInfoFields(int actionType) {
@@ -82,10 +103,10 @@ bool Launcher::hasNeededKeys(const TmxMap* map, const ValueMap& object, const st
     return false;
   const std::pair<const char*, size_t> texts[] = {
       {"ActionInfo", actionInfoFields(valueAt(object, "ActionType").asInt())},
-      {"BulletEmitInfo", emitInfoFields(leadingInt(valueAt(object, "BulletEmitInfo").asString()))}};
+      {"BulletEmitInfo", emitInfoFields(leadingInt(valueAt(object, "BulletEmitInfo").asStringRef()))}};
   for (const auto& [key, needed] : texts) {
-    const std::string text = valueAt(object, key).asString();
-    if (needed == 0 || text.empty() || fieldsOf(text).size() >= needed) continue;
+    const std::string& text = valueAt(object, key).asStringRef();
+    if (needed == 0 || text.empty() || Fields::of(text).size() >= needed) continue;
     DefinitionMap::report(map, what + ": \"" + key + "\" \"" + text + "\" has fewer than " +
                                    std::to_string(needed) + " fields; left out");
     return false;
@@ -112,11 +133,11 @@ void Launcher::initLauncher(const ValueMap& properties, float planeShootSpeed) {
   setNeedPause(read("NeedPause").asBool());
   const Value& scale = read("BulletScale");
   setBulletScale(scale.isNull() ? 1.0f : scale.asFloat());
-  splitAction(read("ActionInfo").asString());
-  splitShootInfo(read("BulletEmitInfo").asString());
-  setEnterInfo(read("EnterInfo").asString());
-  setPlayInfo(read("PlayInfo").asString());
-  setExitInfo(read("ExitInfo").asString());
+  splitAction(read("ActionInfo").asStringRef());
+  splitShootInfo(read("BulletEmitInfo").asStringRef());
+  setEnterInfo(read("EnterInfo").asStringRef());
+  setPlayInfo(read("PlayInfo").asStringRef());
+  setExitInfo(read("ExitInfo").asStringRef());
   _delayTimer = _burstTimer = 0;
 }
 
@@ -137,21 +158,21 @@ void Launcher::initLauncher(int actionType, float rotate, int bulletId, float sh
 
 void Launcher::splitAction(const std::string& info) {
   if (info.empty()) return;
-  const std::vector<std::string> fields = fieldsOf(info);
+  const Fields& fields = Fields::of(info);
   switch (getActionType()) {
     case LAUNCHER_SWEEP: {
-      _fromAngle = leadingFloat(field(fields, 0));
-      _toAngle = leadingFloat(field(fields, 1));
-      const int count = leadingInt(field(fields, 2));
+      _fromAngle = leadingFloat(fields[0]);
+      _toAngle = leadingFloat(fields[1]);
+      const int count = leadingInt(fields[2]);
       // A sweep of one angle (or none) stays on its first.
       _angleInterval = count > 1 ? (_toAngle - _fromAngle) / static_cast<float>(count - 1) : 0;
       setRotate(_fromAngle);
       break;
     }
     case LAUNCHER_MOVING: {
-      const Vec2 move = pointFromString(field(fields, 0));
-      const float duration = leadingFloat(field(fields, 1));
-      const int repeat = leadingInt(field(fields, 2));
+      const Vec2 move = pointFromString(fields[0]);
+      const float duration = leadingFloat(fields[1]);
+      const int repeat = leadingInt(fields[2]);
       Action* motion = nullptr;
       if (repeat == -2) {
         motion =
@@ -166,13 +187,13 @@ void Launcher::splitAction(const std::string& info) {
       break;
     }
     case LAUNCHER_SPRAY:
-      _sprayRect = rectFromString(field(fields, 0));
+      _sprayRect = rectFromString(fields[0]);
       {
-        const Vec2 range = pointFromString(field(fields, 1));
+        const Vec2 range = pointFromString(fields[1]);
         _sprayMin = range.x;
         _sprayMax = range.y;
       }
-      _sprayCount = leadingInt(field(fields, 2));
+      _sprayCount = leadingInt(fields[2]);
       break;
     default:
       break;
@@ -181,16 +202,16 @@ void Launcher::splitAction(const std::string& info) {
 
 void Launcher::splitShootInfo(const std::string& info) {
   if (info.empty()) return;
-  const std::vector<std::string> fields = fieldsOf(info);
-  const int form = leadingInt(field(fields, 0));
+  const Fields& fields = Fields::of(info);
+  const int form = leadingInt(fields[0]);
   switch (form) {
     case EMIT_PATH: {
-      auto* shot = new ShootInfo();
-      shot->type = EMIT_PATH;
-      shot->pathId = leadingInt(field(fields, 1));
-      shot->duration = leadingFloat(field(fields, 2));
-      shot->repeat = leadingInt(field(fields, 3));
-      shot->ease = leadingInt(field(fields, 4));
+      ShootInfo shot;
+      shot.type = EMIT_PATH;
+      shot.pathId = leadingInt(fields[1]);
+      shot.duration = leadingFloat(fields[2]);
+      shot.repeat = leadingInt(fields[3]);
+      shot.ease = leadingInt(fields[4]);
       setShootInfo(shot);
       break;
     }
@@ -198,19 +219,19 @@ void Launcher::splitShootInfo(const std::string& info) {
     case LAUNCHER_PING_PONG:
     case LAUNCHER_FAN:
       setActionType(form);
-      _fromAngle = leadingFloat(field(fields, 1));
-      _toAngle = leadingFloat(field(fields, 2));
-      _angleInterval = leadingFloat(field(fields, 3));
+      _fromAngle = leadingFloat(fields[1]);
+      _toAngle = leadingFloat(fields[2]);
+      _angleInterval = leadingFloat(fields[3]);
       setAngle(_fromAngle);
       setRotate(_fromAngle);
       break;
     case EMIT_EASED_MOVE: {
-      auto* shot = new ShootInfo();
-      shot->type = EMIT_EASED_MOVE;
-      shot->duration = leadingFloat(field(fields, 1));
-      shot->repeat = leadingInt(field(fields, 2));
-      shot->ease = leadingInt(field(fields, 3));
-      shot->speed = leadingFloat(field(fields, 4));
+      ShootInfo shot;
+      shot.type = EMIT_EASED_MOVE;
+      shot.duration = leadingFloat(fields[1]);
+      shot.repeat = leadingInt(fields[2]);
+      shot.ease = leadingInt(fields[3]);
+      shot.speed = leadingFloat(fields[4]);
       setShootInfo(shot);
       break;
     }
@@ -403,7 +424,7 @@ void Launcher::initBulletRandom(Bullet* bullet) {
 
 void Launcher::reset() {
   _removeAllRefrence = false;
-  _shootInfo = nullptr;
+  _shootInfo.reset();
   _laser = nullptr;
   _bulletScale = 1;
   _needPause = _rotateToTarget = false;

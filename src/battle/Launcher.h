@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/RootNode.h"
@@ -62,8 +63,8 @@ class Launcher : public RootNode {
   virtual float getBulletScale() const { return _bulletScale; }
   virtual void setBulletScale(float scale) { _bulletScale = scale; }
   // Owned; null when the bullets have no emit action.
-  virtual ShootInfo* getShootInfo() const { return _shootInfo.get(); }
-  virtual void setShootInfo(ShootInfo* info) { _shootInfo.reset(info); }
+  virtual ShootInfo* getShootInfo() const { return _shootInfo ? &*_shootInfo : nullptr; }
+  virtual void setShootInfo(const ShootInfo& info) { _shootInfo = info; }
   virtual std::string getBulletPaths() const { return _bulletPaths; }
   virtual void setBulletPaths(const std::string& paths) { _bulletPaths = paths; }
   virtual float getShootV() const { return _shootV; }
@@ -125,7 +126,8 @@ class Launcher : public RootNode {
   float _angleInterval = 0;
   int32_t _bulletId = 0;
   float _bulletScale = 1;
-  std::unique_ptr<ShootInfo> _shootInfo;
+  // Held in place: equipping a launcher asks nothing of the heap.
+  mutable std::optional<ShootInfo> _shootInfo;
   std::string _bulletPaths;
   float _shootV = 0;
   int32_t _grade = 0;

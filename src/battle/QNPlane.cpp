@@ -126,7 +126,9 @@ void QNPlane::equipLaunchers(int grade, int index) {
 }
 
 void QNPlane::equipLaunchers(const ValueMap& object) {
-  const std::string what = "the launcher \"" + valueAt(object, "name").asString() + "\"";
+  // Named for messages only; one text serves every launcher, so that equipping allocates nothing.
+  static std::string what;
+  what.assign("the launcher \"").append(valueAt(object, "name").asStringRef()).append("\"");
   const std::optional<Vec2> at = DefinitionMap::requiredPoint(getTmxdata(), object, what);
   if (!at || !Launcher::hasNeededKeys(getTmxdata(), object, what)) return;
   if (!(getShootspeed() > 0) && valueAt(object, "Type").asInt() == 0)

@@ -7,7 +7,9 @@ namespace {
 
 // Once warm, a busy battle's step takes everything it makes (shots, enemies, pickups, their
 // pictures, bodies and actions) from what earlier steps let go of: the heap is not asked.
-// Not yet true: pickups, effects, the score text and launcher changes still allocate.
+// Not yet true: the battle keeps reaching new peaks of shots, pickups and effects alive at once,
+// and each one past the last peak is made anew (about 7 allocations a step 600 steps in, 0.1 a
+// step 6000 steps in).
 TEST(FightAllocation, DISABLED_AWarmBattleStepAllocatesNothing) {
   testsupport::TempDir data;
   host::HostOptions options;
