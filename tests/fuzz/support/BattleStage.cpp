@@ -35,17 +35,23 @@ BattleStage& BattleStage::get() {
 BattleStage::BattleStage() : _pack(packCopy()), _game(_pack, {{"guide_0", "0|3"}}) {}
 
 void BattleStage::startOver(const std::map<std::string, std::string>& files, uint32_t seed) {
-  std::set<std::string> changed = std::exchange(_replaced, {});
-  for (const std::string& name : changed) restore(name);
   for (const auto& [name, content] : files) {
     std::ofstream(_pack + "/" + name, std::ios::binary) << content;
     _replaced.insert(name);
-    changed.insert(name);
+    reread(name);
   }
-  // Nothing pooled may keep a map that is read again.
-  if (!changed.empty()) orvo::PoolManager::getInstance()->clearPools();
-  for (const std::string& name : changed) reread(name);
   _game.startOver({}, seed);
+}
+
+void BattleStage::leaveBattle() {
+  _game.clear();
+  // Nothing pooled outlives the input: it may keep a map that is read again now, and what the
+  // pools grow to depends on the battle.
+  orvo::PoolManager::getInstance()->clearPools();
+  for (const std::string& name : std::exchange(_replaced, {})) {
+    restore(name);
+    reread(name);
+  }
 }
 
 void BattleStage::restore(const std::string& name) {

@@ -13,6 +13,7 @@
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -79,6 +80,8 @@ void LoadedGame::startOver(const std::map<std::string, std::string>& entries, ui
 
 void LoadedGame::clear() {
   leaveScene();
+  // What still sounds would end in the next input.
+  engine::AudioEngine::getInstance().stopAll();
   // Each reads the saved state or the platform's answers when it is made.
   for (void (*release)() : {&orvo::UserDefaultDB::destroyInstance, &orvo::GuideManager::destroyInstance,
                             &orvo::GameManager::destroyInstance, &orvo::PlatformManager::destroyInstance,
