@@ -36,6 +36,8 @@ class DesktopJavaPart final : public JavaPart {
 
   bool call(const Method& method, const Arguments& arguments) override;
   const std::vector<Call>& getCalls() const { return _calls; }
+  // For a game that plays on for long: what was recorded so far is let go of.
+  void forgetCalls() { _calls.clear(); }
 
   // Each reports to the game now, which settles an open request, and is the answer from then
   // on. No answer reports nothing, and an open request then waits for ever.

@@ -5,10 +5,7 @@
 
 #include "battle/PoolManager.h"
 #include "core/data/GameData.h"
-#include "engine/base/Log.h"
-#include "framework/SceneManager.h"
 #include "fuzz/support/Scratch.h"
-#include "support/GameRun.h"
 #include "support/TestPaths.h"
 
 namespace fuzzsupport {
@@ -17,12 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Enough for the start-up load to end and the start panel to show.
-constexpr int kLaunchFrames = 96;
-constexpr int kNoTransition = 2;
-// No scene has this id: the switch makes a scene without screens, the cheapest to make.
-constexpr int kEmptyScene = 0;
 constexpr const char* kPathsFile = "data/paths.tmx";
+
+std::string packCopy() {
+  const std::string pack = scratchFolder() + "/pack";
+  fs::remove_all(pack);
+  fs::copy(testsupport::assetsDir(), pack, fs::copy_options::recursive);
+  return pack;
+}
 
 }  // namespace
 
@@ -32,36 +31,27 @@ BattleStage& BattleStage::get() {
   return *stage;
 }
 
-BattleStage::BattleStage() : _pack(scratchFolder() + "/pack") {
-  fs::remove_all(_pack);
-  fs::copy(testsupport::assetsDir(), _pack, fs::copy_options::recursive);
-  host::HostOptions options = testsupport::gameRunOptions(scratchFolder() + "/battle-data");
-  options.assets = _pack;
-  fs::remove_all(options.data);
-  // A player past the first tutorial, whom the start does not send into the tutorial battle.
-  testsupport::storeBeforehand(options.data, {{"guide_0", "0|3"}});
-  _game = new host::GameHost(options);
-  step(kLaunchFrames);
-  leaveBattle();
-}
+// A player past the first tutorial, whom the start does not send into the tutorial battle.
+BattleStage::BattleStage() : _pack(packCopy()), _game(_pack, {{"guide_0", "0|3"}}) {}
 
-void BattleStage::leaveBattle() {
-  orvo::SceneManager::getInstance()->onReplaceScene(kEmptyScene, kNoTransition);
-  step(2);
-  engine::LogSink::getInstance().clear();
-}
-
-void BattleStage::replaceFiles(const std::map<std::string, std::string>& files) {
-  std::set<std::string> changed = std::exchange(_replaced, {});
-  for (const std::string& name : changed) restore(name);
+void BattleStage::startOver(const std::map<std::string, std::string>& files, uint32_t seed) {
   for (const auto& [name, content] : files) {
     std::ofstream(_pack + "/" + name, std::ios::binary) << content;
     _replaced.insert(name);
-    changed.insert(name);
+    reread(name);
   }
-  // Nothing pooled may keep a map that is read again.
-  if (!changed.empty()) orvo::PoolManager::getInstance()->clearPools();
-  for (const std::string& name : changed) reread(name);
+  _game.startOver({}, seed);
+}
+
+void BattleStage::leaveBattle() {
+  _game.clear();
+  // Nothing pooled outlives the input: it may keep a map that is read again now, and what the
+  // pools grow to depends on the battle.
+  orvo::PoolManager::getInstance()->clearPools();
+  for (const std::string& name : std::exchange(_replaced, {})) {
+    restore(name);
+    reread(name);
+  }
 }
 
 void BattleStage::restore(const std::string& name) {

@@ -23,4 +23,11 @@ std::vector<std::string> lines(const std::string& input) {
   return result;
 }
 
+uint32_t seedOf(const std::string& input) {
+  // FNV-1a: the same on every platform, unlike std::hash.
+  uint32_t hash = 2166136261u;
+  for (const char byte : input) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
+  return hash;
+}
+
 }  // namespace fuzzsupport

@@ -29,4 +29,8 @@ void fuzzCheck(bool holds, const std::string& property);
 // Cuts the input into lines, without their "\r\n" or "\n".
 std::vector<std::string> lines(const std::string& input);
 
+// A seed for the game's random numbers, drawn from the input: a game that lives on between inputs
+// then plays an input the same way whenever it is played, and different inputs differently.
+uint32_t seedOf(const std::string& input);
+
 }  // namespace fuzzsupport

@@ -1,9 +1,10 @@
 // The battle from the files it is built of: the wave map, the flight paths and the definition
 // maps. An input is sections, each a line "=== NAME" and the file's text under it, NAME being
 // "Formations", "paths" or a definition map's name ("enemy(4)", "wingman(2)_left"), and may
-// begin with a line "battle MODE LEVEL". The files replace the pack's and a short battle is
-// played on the game that the last input left. A battle that the pack cannot make is refused
-// before anything is paid, for a file it names; one that starts is never won without enemies.
+// begin with a line "battle MODE LEVEL". The files replace the pack's, and a short battle is
+// played on the game launched once and kept for all inputs, with the player the launch left. A
+// battle that the pack cannot make is refused before anything is paid, for a file it names; one
+// that starts is never won without enemies.
 #include <regex>
 #include <sstream>
 
@@ -69,7 +70,7 @@ Order read(const std::string& input) {
 FUZZ_TARGET(input) {
   const Order order = read(input);
   fuzzsupport::BattleStage& stage = fuzzsupport::BattleStage::get();
-  stage.replaceFiles(order.files);
+  stage.startOver(order.files, fuzzsupport::seedOf(input));
   UserDefaultDB& db = *UserDefaultDB::getInstance();
   const int64_t gold = db.getUser().gold;
   GameManager* session = GameManager::getInstance();

@@ -1,9 +1,10 @@
 // The game's tables read as the start-up reads them, and then asked for everything the game asks
 // of them: the input's first line names one file of the pack, the rest is what that file holds.
-// The pack is copied once; each input replaces its one file there, and the managers that read
-// the tables are made anew on it: the configuration (levels, purchases, level positions, awards,
-// materials, texts), the analytics events, the tutorials' steps, the equipment names, the
-// textures to load and the saved state's defaults, with the whole saved state loaded on them.
+// The pack is copied, and the engine set up on it, once; each input replaces its one file there,
+// and the managers that read the tables are made anew on it, over a saved state that starts
+// empty: the configuration (levels, purchases, level positions, awards, materials, texts), the
+// analytics events, the tutorials' steps, the equipment names, the textures to load and the
+// saved state's defaults, with the whole saved state loaded on them.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,8 +16,11 @@
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Json.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/loading/LoadUI.h"
 #include "fuzz/support/EngineStage.h"
 #include "fuzz/support/FuzzTarget.h"
@@ -49,6 +53,24 @@ const std::string& pack() {
     return folder;
   }();
   return copy;
+}
+
+// The engine is kept for the process, since what it caches (pictures, layouts) holds no table;
+// the saved state is not.
+void setUpEngine() {
+  // Never destroyed.
+  static const auto* stage = [] {
+    const auto* made = new fuzzsupport::EngineStage();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setAssetRoot(pack());
+    for (const char* folder : {"prefabs", "res", "res/en", "ui"}) files.addSearchPath(folder);
+    files.setWritablePath(fuzzsupport::scratchFolder() + "/data");
+    return made;
+  }();
+  (void)stage;
+  // A store that starts empty: its file goes, and what the last input left of it in memory.
+  fs::remove_all(engine::FileUtils::getInstance().getWritablePath());
+  engine::Instance<engine::KeyValueStore>::reset();
 }
 
 // Puts the input in the pack's copy for as long as it lives, and the pack's own file back then.
@@ -125,12 +147,8 @@ FUZZ_TARGET(input) {
   if (end == std::string::npos || !kTables.count(input.substr(0, end))) return;
   const ReplacedFile replaced(input.substr(0, end), input.substr(end + 1));
 
-  const fuzzsupport::EngineStage stage;
-  engine::FileUtils& files = engine::FileUtils::getInstance();
-  files.setAssetRoot(pack());
-  for (const char* folder : {"prefabs", "res", "res/en", "ui"}) files.addSearchPath(folder);
-  files.setWritablePath(fuzzsupport::scratchFolder() + "/data");
-  fs::remove_all(files.getWritablePath());
+  setUpEngine();
+  engine::Random::getInstance().seed(fuzzsupport::seedOf(input));
 
   UserDefaultDB& saved = *UserDefaultDB::getInstance();
   while (!saved.onLoadComplete()) saved.onLoadUD();
@@ -151,11 +169,15 @@ FUZZ_TARGET(input) {
   for (int type = 0; type < EQUIP_TYPE_COUNT; ++type) {
     for (int i = 0; i < EQUIP_ITEM_COUNT; ++i) names.getName(type, i);
   }
-  engine::RefPtr<LoadUI> loading(engine::create<LoadUI>());
+  // Reads the list of textures to load.
+  engine::create<LoadUI>();
 
   saved.saveAll("fuzz");
   for (void (*release)() :
        {&GuideManager::destroyInstance, &GameManager::destroyInstance, &UserDefaultDB::destroyInstance,
         &GameData::destroyInstance, &StatsManager::destroyInstance})
     release();
+  // The frame's end lets go of what was made for the input alone, and so do the log's lines.
+  fuzzsupport::EngineStage::step();
+  engine::LogSink::getInstance().clear();
 }

@@ -6,7 +6,8 @@
 //                                    interstitial
 //   video RESULT | interstitial RESULT | banner | remote TEXT | end
 //   frames N                         that many frames (at most two seconds) pass
-// A frame passes after each line.
+// A frame passes after each line. The game is launched once and kept for all inputs (launched
+// again after one that ends it); each input starts over on the main menu of a new player.
 #include <sstream>
 
 #include "core/app/AdsManager.h"
@@ -15,7 +16,7 @@
 #include "engine/math/Numbers.h"
 #include "framework/SceneManager.h"
 #include "fuzz/support/FuzzTarget.h"
-#include "fuzz/support/GameStage.h"
+#include "fuzz/support/LoadedGame.h"
 #include "platform/jni/JavaCallbacks.h"
 #include "platform/jni/JavaString.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kMostFrames = 120;
 constexpr size_t kMostLines = 64;
+// Enough for the main menu to open and show its tips.
+constexpr int kMenuFrames = 64;
 
 std::string fromJava(const std::string& text) { return java::toUtf8(java::toUtf16(text)); }
 
@@ -32,7 +35,7 @@ std::string rest(std::istringstream& words) {
   return text;
 }
 
-void report(fuzzsupport::GameStage& stage, const std::string& line) {
+void report(fuzzsupport::LoadedGame& stage, const std::string& line) {
   std::istringstream words(line);
   std::string command, word;
   long long number = 0;
@@ -72,11 +75,12 @@ void report(fuzzsupport::GameStage& stage, const std::string& line) {
 }  // namespace
 
 FUZZ_TARGET(input) {
-  fuzzsupport::GameStage stage;
-  stage.launch();
-  stage.switchTo(orvo::SCENE_MAIN);
+  fuzzsupport::LoadedGame& stage = fuzzsupport::LoadedGame::onSamplePack();
+  stage.startOver({}, fuzzsupport::seedOf(input));
+  stage.show(orvo::SCENE_MAIN, kMenuFrames);
   const auto lines = fuzzsupport::lines(input);
   for (size_t i = 0; i < lines.size() && i < kMostLines && !stage.game().hasEnded(); ++i)
     report(stage, lines[i]);
   stage.step(kMostFrames);
+  stage.clear();
 }
