@@ -1,0 +1,32 @@
+// A battle crowded with enemies, shots and pickups is drawn as the snapshot shows it, and the status
+// reports the frame's draw calls and triangles.
+#include "engine/files/Json.h"
+#include "support/BusyBattle.h"
+#include "support/GameTest.h"
+#include "support/PictureCompare.h"
+
+namespace {
+
+using namespace engine;
+
+using BusyBattleTest = testsupport::GameTest;
+
+TEST_F(BusyBattleTest, IsDrawnAsItsSnapshotInAFewDrawCalls) {
+  launch();
+  ASSERT_NE(testsupport::openBusyBattle(*game), nullptr);
+  const std::string picture = folder / "crowd.png";
+  game->screen().snapshot(picture);
+  EXPECT_EQ(testsupport::checkAgainstReference(picture,
+                                               ORVO_SOURCE_DIR "/tests/host/snapshots/busy_battle/crowd.png",
+                                               ORVO_BINARY_DIR "/snapshot-failures/busy_battle"),
+            "");
+
+  const Value status = readJsonFile(folder.write("status.json", host::statusJson(*game)));
+  const Value& drawn = status["drawn"];
+  ASSERT_EQ(drawn.getType(), Value::Type::MAP) << status.getDescription();
+  EXPECT_GT(drawn["draw_calls"].asInt(), 0);
+  // Every entity shows at least one quad of two triangles.
+  EXPECT_GE(drawn["triangles"].asInt(), 2 * (40 + 300 + 50));
+}
+
+}  // namespace
