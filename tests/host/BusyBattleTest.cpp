@@ -1,5 +1,5 @@
-// A battle crowded with enemies, shots and pickups is drawn as the snapshot shows it, and the status
-// reports the frame's draw calls and triangles.
+// A battle crowded with enemies, shots and pickups is drawn as the snapshot shows it in a few draw
+// calls, which the status reports with the frame's triangles.
 #include "engine/files/Json.h"
 #include "support/BusyBattle.h"
 #include "support/GameTest.h"
@@ -9,9 +9,13 @@ namespace {
 
 using namespace engine;
 
+// The backdrop's nine pictures and its veil, the entities' two sheets in turn where the
+// enemies' blood bars lie over them, and the HUD's pictures and texts.
+constexpr int kMostDrawCalls = 23;
+
 using BusyBattleTest = testsupport::GameTest;
 
-TEST_F(BusyBattleTest, IsDrawnAsItsSnapshotInAFewDrawCalls) {
+TEST_F(BusyBattleTest, IsDrawnAsItsSnapshotShowsInAFewDrawCalls) {
   launch();
   ASSERT_NE(testsupport::openBusyBattle(*game), nullptr);
   const std::string picture = folder / "crowd.png";
@@ -24,7 +28,7 @@ TEST_F(BusyBattleTest, IsDrawnAsItsSnapshotInAFewDrawCalls) {
   const Value status = readJsonFile(folder.write("status.json", host::statusJson(*game)));
   const Value& drawn = status["drawn"];
   ASSERT_EQ(drawn.getType(), Value::Type::MAP) << status.getDescription();
-  EXPECT_GT(drawn["draw_calls"].asInt(), 0);
+  EXPECT_LE(drawn["draw_calls"].asInt(), kMostDrawCalls);
   // Every entity shows at least one quad of two triangles.
   EXPECT_GE(drawn["triangles"].asInt(), 2 * (40 + 300 + 50));
 }
