@@ -9,9 +9,9 @@ namespace {
 
 using namespace engine;
 
-// The backdrop's nine pictures and its veil, the entities' two sheets in turn where the
-// enemies' blood bars lie over them, and the HUD's pictures and texts.
-constexpr int kMostDrawCalls = 23;
+// The backdrop's map, the sheet of its decorations and its veil; the entities' two sheets in
+// turn where the enemies' blood bars lie over them; the HUD's pictures and texts.
+constexpr int kMostDrawCalls = 15;
 
 using BusyBattleTest = testsupport::GameTest;
 

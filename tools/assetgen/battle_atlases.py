@@ -1,7 +1,9 @@
-"""Packs the pictures of the battle's skeletons into a few pages, so that a crowded battle draws
-in a few batches: the planes, wingmen, armors, enemies and effects share one page, the bosses
-another. Each skeleton's .atlas names the regions of the pictures its attachments show, and the
-pictures are no longer files of their own.
+"""Packs the battle's pictures into a few sheets, so that a crowded battle draws in a few batches.
+The pictures of the skeletons go into pages: the planes, wingmen, armors, enemies and effects share
+one, the bosses another; each skeleton's .atlas names the regions of the pictures its attachments
+show. The decorations of each backdrop go into the sheet of their folder, "pictures.png", whose
+"pictures.plist" names them as their files, which the engine then finds there. The packed pictures
+are no longer files of their own.
 
 A picture keeps its size to the pixel (a body's outline is sized from its picture), and its edge
 pixels are repeated once around it, so that it samples at its edges as it did alone."""
@@ -9,7 +11,8 @@ import json
 import struct
 import zlib
 
-from .formats import PNG_SIGNATURE, json_file, png_file, point
+from .art import BACKDROPS, drawing
+from .formats import PNG_SIGNATURE, json_file, plist_file, png_file, point
 
 # Page stem -> the folders of the skeletons cut from it.
 PAGES = {
@@ -71,6 +74,25 @@ def page_file(pictures, corners, size):
     return png_file(width, height, lambda x, row: rows[row][4 * x:4 * x + 4])
 
 
+def backdrop_sheets(files):
+    """A sheet of each backdrop's decorations (the map picture itself is a JPEG of its own)."""
+    folders = {}
+    for name, (width, height), kind in BACKDROPS:
+        if name.endswith(".webp") and name in files:
+            folder, file = name.rsplit("/", 1)
+            rows = [bytes(c for x in range(width) for c in drawing(name, kind, width, height)(x, row))
+                    for row in range(height)]
+            folders.setdefault(folder, {})[file] = (width, height, rows)
+    for folder, pictures in folders.items():
+        corners, size = place({file: picture[:2] for file, picture in pictures.items()})
+        files[f"{folder}/pictures.png"] = page_file(pictures, corners, size)
+        frames = {file: {"frame": "{" + point(x + BORDER, y + BORDER) + "," + point(*pictures[file][:2]) + "}"}
+                  for file, (x, y) in sorted(corners.items())}
+        files[f"{folder}/pictures.plist"] = plist_file({"frames": frames})
+        for file in pictures:
+            del files[f"{folder}/{file}"]
+
+
 def images_of(skeleton):
     return [attachment["image"] for slots in json.loads(skeleton).get("skins", {}).values()
             for attachments in slots.values() for attachment in attachments.values() if "image" in attachment]
@@ -94,4 +116,5 @@ def pack(files):
         packed.update(names)
     for name in packed:
         del files[name]
+    backdrop_sheets(files)
     return files
