@@ -103,6 +103,8 @@ def pack(files):
     packed = set()
     for stem, folders in PAGES.items():
         skeletons = sorted(path for path in files if path.endswith(".skel") and path.startswith(folders))
+        if not skeletons:
+            continue
         names = sorted({image for path in skeletons for image in images_of(files[path])})
         pictures = {name: decode(files[name]) for name in names}
         corners, size = place({name: picture[:2] for name, picture in pictures.items()})
