@@ -2,18 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "battle/Bullet.h"
-#include "battle/EnemyPlane.h"
-#include "battle/FormationManager.h"
-#include "battle/GameFactory.h"
-#include "battle/GameModel.h"
-#include "battle/GameScene.h"
-#include "battle/Prop.h"
-#include "core/data/GameManager.h"
 #include "engine/app/Director.h"
 #include "engine/graphics/GLFramebuffer.h"
 #include "framework/SceneManager.h"
 #include "host/GameHost.h"
+#include "support/BusyBattle.h"
 #include "support/Drawing.h"
 
 namespace {
@@ -49,55 +42,12 @@ void DrawMainMenu(benchmark::State& state) {
 }
 BENCHMARK(DrawMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-constexpr int kShots = 200;
-constexpr int kEnemyShots = 100;
-constexpr int kEnemies = 40;
-constexpr int kCoins = 40;
-constexpr int kPowerUps = 10;
-constexpr int kWarmUpFrames = 600;
-
-orvo::GameScene* battle() {
-  return dynamic_cast<orvo::GameScene*>(orvo::SceneManager::getInstance()->getRunningScene());
-}
-
-// A campaign battle frozen in a busy moment, its crowd made by the factory as waves, launchers
-// and kills make it: eight waves of five enemies, each wave of one kind, in rows; 200 of the
-// hero's shots of one kind and 100 enemy shots of three, over the whole screen; 40 coins and 10
-// power-ups dropped.
+// The busy battle of the host's snapshot test, drawn over and over.
 void DrawBattle(benchmark::State& state) {
-  using namespace orvo;
   host::HostOptions options = bench::newPlayer();
   options.seed = 1;
   host::GameHost game(options);
-  game.openBattleWhenLoaded({MODE_CAMPAIGN, 0});
-  for (int i = 0; i < kWarmUpFrames && !(battle() && battle()->getGameState() == GAME_PLAYING); ++i)
-    game.step();
-  FormationManager::getInstance()->onPause();
-  GameModel& model = *battle()->get_GameModel();
-  GameFactory* factory = GameFactory::getInstance();
-  for (int i = 0; i < kEnemies; ++i) {
-    EnemyPlane* enemy = factory->produceEnemyByID(i / 5, false, 1.0f);
-    enemy->setPosition({140 + static_cast<float>(i % 5) * 200, 900 + static_cast<float>(i / 5) * 180});
-    enemy->setGroup(GROUP_ENEMY);
-    enemy->setState(STATE_ACTIVE);
-    model.addRootNode(enemy);
-  }
-  const auto shoot = [&](int id, ENTITY_GROUP side, int i) {
-    Bullet* shot = factory->produceBulletByID(id, side);
-    shot->setGroup(side);
-    shot->setPosition({static_cast<float>(40 + i * 37 % 1000), static_cast<float>(300 + i * 53 % 1500)});
-    shot->setState(STATE_ACTIVE);
-    model.addRootNode(shot);
-  };
-  for (int i = 0; i < kShots; ++i) shoot(0, GROUP_HERO, i);
-  for (int i = 0; i < kEnemyShots; ++i) shoot(i % 3, GROUP_ENEMY, i);
-  for (int i = 0; i < kCoins + kPowerUps; ++i) {
-    Prop* prop = factory->producePropByID(i < kCoins ? 3 : 7 + i % 4);
-    prop->initPropInfo({static_cast<float>(100 + i * 97 % 880), static_cast<float>(500 + i * 71 % 1200)});
-    model.addRootNode(prop);
-  }
-  // A frame to settle the crowd into its layers; the drawing is then of that one moment.
-  game.step();
+  if (!testsupport::openBusyBattle(game)) return state.SkipWithError("the battle did not start");
   drawFrames(state, game.screen().renderer(), Director::getInstance());
 }
 BENCHMARK(DrawBattle)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -175,6 +175,7 @@ void GameHost::continueFrom(const Continuation& ended) {
   _scenesSeen = ended.scenesSeen;
   _launches = ended.launches + 1;
   _earlierSnapshots = ended.snapshots;
+  _earlierFrameDrawn = ended.lastFrameDrawn;
   _hostRandom = ended.hostRandom;
   if (ended.hashTrace) _hashTrace = ended.hashTrace;
   if (ended.recording) _recording = ended.recording;
@@ -274,6 +275,11 @@ std::vector<std::string> GameHost::getSnapshots() const {
   std::vector<std::string> written = _earlierSnapshots;
   if (_screen) written.insert(written.end(), _screen->getSnapshots().begin(), _screen->getSnapshots().end());
   return written;
+}
+
+std::optional<GLRenderer::Stats> GameHost::getLastFrameDrawn() const {
+  if (_screen && _screen->getLastFrameDrawn()) return _screen->getLastFrameDrawn();
+  return _earlierFrameDrawn;
 }
 
 void GameHost::pause() {

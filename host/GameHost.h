@@ -72,6 +72,9 @@ class GameHost {
   bool checksTaps() const { return _checkTaps; }
   // The snapshot files written so far, by the launches before this one too.
   std::vector<std::string> getSnapshots() const;
+  // The draw calls and triangles of the last frame drawn to be seen, by the launches before this
+  // one too; empty while none has been.
+  std::optional<engine::GLRenderer::Stats> getLastFrameDrawn() const;
   // The game states of the battle scene now running, as they were at the ends of its frames,
   // each change once; empty outside a battle.
   const std::vector<int>& getBattleStates() const { return _battleStates; }
@@ -89,9 +92,11 @@ class GameHost {
     // Go on across launches.
     std::shared_ptr<HashTrace> hashTrace;
     std::shared_ptr<WavRecorder> recording;
+    std::optional<engine::GLRenderer::Stats> lastFrameDrawn;
   };
   Continuation continuation() const {
-    return {_frameCount, _scenesSeen, getSnapshots(), _launches, _hostRandom, _hashTrace, _recording};
+    return {_frameCount, _scenesSeen, getSnapshots(), _launches,
+            _hostRandom, _hashTrace,  _recording,     getLastFrameDrawn()};
   }
   void continueFrom(const Continuation& ended);
 
@@ -113,6 +118,7 @@ class GameHost {
   std::vector<std::function<void()>> _whenLoaded;
   // Written by the launches before this one.
   std::vector<std::string> _earlierSnapshots;
+  std::optional<engine::GLRenderer::Stats> _earlierFrameDrawn;
   const void* _battleScene = nullptr;
   std::vector<int> _battleStates;
   std::vector<int> _scenesSeen;

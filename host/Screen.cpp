@@ -52,7 +52,16 @@ void Screen::drawOffscreen(bool picking) {
   _renderer->setTarget({_offscreen->getName(), width, height, view.getViewport(), view.getVisibleSize()});
   _renderer->clear({0, 0, 0, 255});
   _renderer->setPicking(picking);
+  _renderer->resetStats();
   Director::getInstance().draw(*_renderer);
+  if (!picking) _lastFrameDrawn = _renderer->getStats();
+  // What the window's next frame counts starts from nothing.
+  _renderer->resetStats();
+}
+
+void Screen::frameShown() {
+  _lastFrameDrawn = _renderer->getStats();
+  _renderer->resetStats();
 }
 
 Image Screen::picture() {

@@ -283,6 +283,17 @@ std::string statusJson(const GameHost& game) {
   member(out, "java_calls", game.java().getCalls());
   member(out, "opened_urls", Device::getInstance().getOpenedURLs());
   member(out, "snapshots", game.getSnapshots());
+  out.Key("drawn");
+  if (const auto drawn = game.getLastFrameDrawn()) {
+    out.StartObject();
+    out.Key("draw_calls");
+    out.Int(drawn->drawCalls);
+    out.Key("triangles");
+    out.Int(drawn->triangles);
+    out.EndObject();
+  } else {
+    out.Null();
+  }
   member(out, "errors", LogSink::getInstance().errors());
   out.EndObject();
   return text.GetString();

@@ -112,6 +112,7 @@ Vec2 Window::toVisible(int x, int y) const {
 
 void Window::frameDone(GameHost& game) {
   SDL_GL_SwapWindow(_window);
+  game.screen().frameShown();
   game.screen().renderer().clear({0, 0, 0, 255});
 
   const double due = _started + ++_shown * kFrameMilliseconds;

@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/effects/SkeletonAtlas.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Fonts.h"
@@ -31,8 +32,8 @@ void shutdown() {
   destroy<TextureCache>();  // first: its worker posts to the queue
   MainThreadQueue::getInstance().clear();
   AutoreleasePool::getInstance().drain();
-  destroy<Director, Scheduler, DocumentCache, SpriteFrameCache, AudioEngine, KeyValueStore, FileUtils, Device,
-          Clock, Random, Fonts>();
+  destroy<Director, Scheduler, DocumentCache, SkeletonAtlasCache, SpriteFrameCache, AudioEngine,
+          KeyValueStore, FileUtils, Device, Clock, Random, Fonts>();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/effects/SkeletonAtlas.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/MeshBuilder.h"
@@ -81,6 +82,7 @@ bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atl
     atlases.insert(atlas);
   }
   _data = std::move(data);
+  _atlas = &SkeletonAtlas::of(atlas);
   _bones.resize(_data->bones.size());
   _boneTransforms.resize(_data->bones.size());
   _slots.resize(_data->slots.size());
@@ -371,8 +373,11 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
         _data->findAttachment(_skinIndex, static_cast<int>(i), _slots[i].attachment);
     const Color4F& color = _slots[i].color;
     if (!attachment || color.a <= 0) continue;
+    const SpriteFrame* packed = attachment->isFrame || !_atlas ? nullptr : _atlas->find(attachment->picture);
     const SpriteFrame picture =
-        findPicture(attachment->picture, attachment->isFrame ? PictureSource::Frame : PictureSource::File);
+        packed ? *packed
+               : findPicture(attachment->picture,
+                             attachment->isFrame ? PictureSource::Frame : PictureSource::File);
     const Size size = attachment->size == Size() ? picture.rect.size : attachment->size;
     const float angle = degreesToRadians(attachment->rotation);
     const float cosine = std::cos(angle), sine = std::sin(angle);

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SkeletonAtlas;
+
 // One animation set or queued on a track.
 struct TrackEntry {
   using Listener = std::function<void(TrackEntry&)>;
@@ -48,6 +50,8 @@ struct TrackEntry {
 //                                     "x": 0, "y": 0, "rotation": 0, "width": w, "height": h}}}
 //   The attachment's middle in its bone's space; without a width and height, the picture's own.
 //   A skin set by setSkin shows its attachments where it has them, the default skin's elsewhere.
+//   An "image" is cut from the atlas's pages where the atlas holds it (SkeletonAtlas.h), and is
+//   the file of that name elsewhere.
 // ANIMATION: {"duration": seconds, "events": [{"time": seconds, "name": "hit"}, ...],
 //   "bones": {"bone": {"rotate": [{"time": t, "angle": a, "curve": C}, ...],
 //                      "translate": [{"time": t, "x": x, "y": y, "curve": C}, ...],
@@ -150,6 +154,7 @@ class SkeletonAnimation : public Node {
 
   // Read once per file and shared by every skeleton made from it.
   std::shared_ptr<const SkeletonData> _data;
+  const SkeletonAtlas* _atlas = nullptr;
   std::string _file;
   float _loadScale = 1;
   float _timeScale = 1;

@@ -8,13 +8,35 @@ namespace engine {
 
 namespace {
 
+const char* const kPictureVertex = R"(#version 100
+attribute vec2 position;
+attribute vec2 textureCoordinate;
+attribute vec4 color;
+attribute float additive;
+uniform mat4 projection;
+varying vec2 uv;
+varying vec4 tint;
+varying float light;
+
+void main() {
+  uv = textureCoordinate;
+  tint = color;
+  light = additive;
+  gl_Position = projection * vec4(position, 0.0, 1.0);
+}
+)";
+
 const char* const kPictureFragment = R"(#version 100
 precision mediump float;
 varying vec2 uv;
 varying vec4 tint;
+varying float light;
 uniform sampler2D picture;
 
-void main() { gl_FragColor = texture2D(picture, uv) * tint; }
+void main() {
+  vec4 shown = texture2D(picture, uv) * tint;
+  gl_FragColor = vec4(shown.rgb * shown.a, shown.a * (1.0 - light));
+}
 )";
 
 const char* const kMaskFragment = R"(#version 100
@@ -83,7 +105,8 @@ const GLPrograms::Linked& GLPrograms::own(Own which) {
   const char* fragment = which == Own::Picture ? kPictureFragment
                          : which == Own::Mask  ? kMaskFragment
                                                : kPickFragment;
-  return _own[which] = build(Program::kPreTransformedVertexSource, fragment, "the renderer's own program");
+  const char* vertex = which == Own::Picture ? kPictureVertex : Program::kPreTransformedVertexSource;
+  return _own[which] = build(vertex, fragment, "the renderer's own program");
 }
 
 const GLPrograms::Linked* GLPrograms::of(const Program& program) {
@@ -111,6 +134,7 @@ GLPrograms::Linked GLPrograms::build(const std::string& vertex, const std::strin
     glBindAttribLocation(linked.name, kPosition, "position");
     glBindAttribLocation(linked.name, kTextureCoordinate, "textureCoordinate");
     glBindAttribLocation(linked.name, kColor, "color");
+    glBindAttribLocation(linked.name, kAdditive, "additive");
     glLinkProgram(linked.name);
     GLint linkedOk = GL_FALSE;
     glGetProgramiv(linked.name, GL_LINK_STATUS, &linkedOk);

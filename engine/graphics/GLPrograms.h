@@ -13,9 +13,12 @@ namespace engine {
 // The GL renderer's programs in one context: its own and the game's, built at first use.
 class GLPrograms {
  public:
-  // The vertex attributes every program is linked with.
-  enum Attribute : GLuint { kPosition, kTextureCoordinate, kColor };
-  // Texture times vertex colour; the mask pass (alpha threshold, no colour); the picking
+  // The vertex attributes every program is linked with; only the renderer's picture program
+  // reads kAdditive.
+  enum Attribute : GLuint { kPosition, kTextureCoordinate, kColor, kAdditive };
+  // Texture times vertex colour, premultiplied by its alpha, with no alpha of its own where the
+  // vertex is additive: one blend function then lays over and adds light alike, so that both
+  // kinds of drawing go in one batch. The mask pass (alpha threshold, no colour); the picking
   // pass (vertex colour where the texture is not transparent).
   enum class Own { Picture, Mask, Pick };
 

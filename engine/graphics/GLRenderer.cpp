@@ -73,6 +73,13 @@ struct Step {
   Box bounds;
 };
 
+// A vertex as the GPU takes it: with 1 where its drawing adds its light.
+struct StagedVertex {
+  Vertex vertex;
+  float additive;
+};
+static_assert(offsetof(StagedVertex, vertex) == 0);
+
 struct PixelRect {
   int x, y, width, height;
 };
@@ -105,7 +112,7 @@ struct GLRenderer::State {
   bool anyZ = false;
 
   GLuint vertexBuffer = 0, indexBuffer = 0;
-  std::vector<Vertex> stagedVertices;
+  std::vector<StagedVertex> stagedVertices;
   std::vector<uint16_t> stagedIndices;
   std::vector<Step> steps;
   std::vector<uint32_t> nextInStep;  // by command: the next command of its step
@@ -312,8 +319,10 @@ void GLRenderer::State::buildSteps() {
     int tests = 0;
     for (size_t k = steps.size(); k-- > joinable && steps.size() - k <= kLookBackSteps;) {
       Step& candidate = steps[k];
-      if (candidate.texture == command.texture && candidate.blend == command.blend &&
-          candidate.program == command.program &&
+      // The renderer's own program lays over and adds light in one blend function; another
+      // program is given the one of its mode.
+      if (candidate.texture == command.texture && candidate.program == command.program &&
+          (!command.program || candidate.blend == command.blend) &&
           candidate.vertexCount + command.vertexCount <= kMaxBatchVertices) {
         target = &candidate;
         break;
@@ -357,8 +366,9 @@ void GLRenderer::State::stage() {
         const uint16_t index = indices[command.firstIndex + i];
         stagedIndices.push_back(static_cast<uint16_t>(base + (index < command.vertexCount ? index : 0)));
       }
-      stagedVertices.insert(stagedVertices.end(), vertices.begin() + command.firstVertex,
-                            vertices.begin() + command.firstVertex + command.vertexCount);
+      const float additive = command.blend == BlendMode::Additive ? 1.f : 0.f;
+      for (uint32_t v = 0; v < command.vertexCount; ++v)
+        stagedVertices.push_back({vertices[command.firstVertex + v], additive});
       base += command.vertexCount;
     }
   }
@@ -377,12 +387,13 @@ void GLRenderer::State::run() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stagedVertices.size() * sizeof(Vertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stagedVertices.size() * sizeof(StagedVertex)),
                stagedVertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(stagedIndices.size() * sizeof(uint16_t)),
                stagedIndices.data(), GL_STREAM_DRAW);
-  for (GLuint attribute : {GLPrograms::kPosition, GLPrograms::kTextureCoordinate, GLPrograms::kColor})
+  for (GLuint attribute :
+       {GLPrograms::kPosition, GLPrograms::kTextureCoordinate, GLPrograms::kColor, GLPrograms::kAdditive})
     glEnableVertexAttribArray(attribute);
 
   std::vector<PixelRect> scissors;
@@ -484,20 +495,28 @@ void GLRenderer::State::draw(const Step& step, GLPrograms::Own mode, float thres
     }
   }
   glBindTexture(GL_TEXTURE_2D, textureName(*step.texture));
-  if (mode == GLPrograms::Own::Picture)
-    applyBlend(step.blend);
-  else
+  if (mode != GLPrograms::Own::Picture) {
     glDisable(GL_BLEND);
+  } else if (step.program) {
+    applyBlend(step.blend);
+  } else {
+    // Premultiplied: an additive drawing comes with no alpha, so that all it does is add.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 
   const auto offset = [&](size_t bytes) {
-    return reinterpret_cast<const void*>(step.firstVertex * sizeof(Vertex) + bytes);
+    return reinterpret_cast<const void*>(step.firstVertex * sizeof(StagedVertex) + bytes);
   };
-  glVertexAttribPointer(GLPrograms::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+  constexpr GLsizei stride = sizeof(StagedVertex);
+  glVertexAttribPointer(GLPrograms::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                         offset(offsetof(Vertex, position)));
-  glVertexAttribPointer(GLPrograms::kTextureCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+  glVertexAttribPointer(GLPrograms::kTextureCoordinate, 2, GL_FLOAT, GL_FALSE, stride,
                         offset(offsetof(Vertex, uv)));
-  glVertexAttribPointer(GLPrograms::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+  glVertexAttribPointer(GLPrograms::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         offset(offsetof(Vertex, color)));
+  glVertexAttribPointer(GLPrograms::kAdditive, 1, GL_FLOAT, GL_FALSE, stride,
+                        offset(offsetof(StagedVertex, additive)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(step.firstIndex * sizeof(uint16_t)));
   ++stats.drawCalls;

@@ -29,7 +29,9 @@ struct RenderTarget {
 // Draws with OpenGL ES 2 in the GL context that is current on the calling thread; that
 // context must stay current while the renderer lives. What nodes ask for is kept until
 // flush(), then ordered by global z (drawing inside a clip takes the clipping node's) and
-// sent in as few draw calls as its textures, blend modes and programs allow.
+// sent in as few draw calls as its textures and programs allow: the renderer's own program
+// lays over and adds light in one batch (premultiplied, an additive drawing adds no alpha to
+// the target), a program of the game's is batched by blend mode too.
 class GLRenderer final : public Renderer {
  public:
   struct Stats {

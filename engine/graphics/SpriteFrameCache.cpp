@@ -23,8 +23,29 @@ SpriteFrame SpriteFrameCache::getSpriteFrame(const std::string& name) const {
   return {};
 }
 
+const SpriteFrame* SpriteFrameCache::findPackedFile(const std::string& name) {
+  // Each name is looked up once; after that it is one search, with nothing to allocate.
+  if (const auto known = _packed.find(name); known != _packed.end())
+    return known->second ? &known->second : nullptr;
+  const size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  if (_foldersRead.insert(folder).second && FileUtils::getInstance().exists(folder + "pictures.plist")) {
+    // A sheet that does not load is logged by the texture cache; its files are then looked for
+    // on their own.
+    if (Texture* texture = TextureCache::getInstance().addImage(folder + "pictures.png")) {
+      const ValueMap sheet = readDictionary(folder + "pictures.plist");
+      for (const auto& [file, frame] : valueAt(sheet, "frames").asValueMap())
+        _packed[folder + file] = {texture, rectFromString(frame["frame"].asString())};
+    }
+  }
+  const SpriteFrame& found = _packed[name];
+  return found ? &found : nullptr;
+}
+
 SpriteFrame findPicture(const std::string& name, PictureSource source) {
-  if (source == PictureSource::Frame) return SpriteFrameCache::getInstance().getSpriteFrame(name);
+  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+  if (source == PictureSource::Frame) return frames.getSpriteFrame(name);
+  if (const SpriteFrame* packed = frames.findPackedFile(name)) return *packed;
   return SpriteFrame::of(TextureCache::getInstance().addImage(name));
 }
 

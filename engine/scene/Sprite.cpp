@@ -7,7 +7,7 @@
 namespace engine {
 
 Sprite* Sprite::create(const std::string& file) {
-  return createWithTexture(TextureCache::getInstance().addImage(file));
+  return createWithSpriteFrame(findPicture(file, PictureSource::File));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

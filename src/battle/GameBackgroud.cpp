@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/base/Strings.h"
-#include "engine/graphics/TextureCache.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "framework/SceneManager.h"
 
@@ -66,13 +66,13 @@ void GameBackgroud::initBG(int n) {
     _maps[i] = picture;
   }
   // Loaded here, so that a spawn formats no name and reads no file.
-  TextureCache& textures = TextureCache::getInstance();
-  _pictures[PICTURE_FAR] = textures.addImage(folder + "bg1(0).webp");
-  _pictures[PICTURE_NEAR] = textures.addImage(folder + "bg2(0).webp");
+  const auto file = [](const std::string& name) { return findPicture(name, PictureSource::File); };
+  _pictures[PICTURE_FAR] = file(folder + "bg1(0).webp");
+  _pictures[PICTURE_NEAR] = file(folder + "bg2(0).webp");
   for (int i = 0; i < PICTURE_SIDE - PICTURE_STONE; ++i)
-    _pictures[PICTURE_STONE + i] = textures.addImage(folder + format("stone(%d).webp", i));
+    _pictures[PICTURE_STONE + i] = file(folder + format("stone(%d).webp", i));
   for (int i = 0; i < PICTURES - PICTURE_SIDE; ++i)
-    _pictures[PICTURE_SIDE + i] = textures.addImage(folder + format("bg4(%d).webp", i));
+    _pictures[PICTURE_SIDE + i] = file(folder + format("bg4(%d).webp", i));
 
   if (LayerColor* veil = LayerColor::create({0, 0, 0, kVeilAlpha})) {
     veil->setContentSize(visible);
@@ -189,17 +189,17 @@ void GameBackgroud::createBG(int kind) {
   sprite->setScale(kDecorationScale);
   sprite->actions().stopAll();
   const Size visible = Director::getInstance().getVisibleSize();
-  const auto show = [sprite](Texture* picture) { sprite->setSpriteFrame(SpriteFrame::of(picture)); };
+  const auto show = [sprite](const SpriteFrame& picture) { sprite->setSpriteFrame(picture); };
   switch (kind) {
     case DECORATION_FAR:
     case DECORATION_NEAR: {
-      show(_pictures[kind == DECORATION_FAR ? PICTURE_FAR : PICTURE_NEAR].get());
+      show(_pictures[kind == DECORATION_FAR ? PICTURE_FAR : PICTURE_NEAR]);
       const auto x = static_cast<float>(_random.range(0, 1080));
       sprite->setPosition(fit(x, visible.height + sprite->getBoundingBox().size.height));
       break;
     }
     case DECORATION_STONE: {
-      show(_pictures[PICTURE_STONE + _random.range(0, 3)].get());
+      show(_pictures[PICTURE_STONE + _random.range(0, 3)]);
       const float period = 0.5f + _random.unit();
       sprite->runAction(act::repeatForever(act::rotateBy(period, kStoneTurn)));
       const auto x = static_cast<float>(_random.range(0, 400));
@@ -210,7 +210,7 @@ void GameBackgroud::createBG(int kind) {
     default: {
       const int side = _random.range(0, 1);
       const int picture = _random.range(0, 1);
-      show(_pictures[PICTURE_SIDE + picture].get());
+      show(_pictures[PICTURE_SIDE + picture]);
       const Size size = sprite->getContentSize();
       const float x = side == 0 ? size.width / 2 - 10 : getContentSize().width - size.width / 2;
       // Piece 0 is drawn for the left edge and piece 1 for the right: on the other edge it is mirrored.

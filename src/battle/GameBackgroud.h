@@ -65,7 +65,7 @@ class GameBackgroud : public engine::Layer, public OrvoRef {
   std::vector<engine::RefPtr<engine::Sprite>> _active;
   std::vector<engine::RefPtr<engine::Sprite>> _free;
   std::array<engine::Sprite*, 2> _maps{};
-  std::array<engine::RefPtr<engine::Texture>, PICTURES> _pictures;
+  std::array<engine::SpriteFrame, PICTURES> _pictures;
   engine::CosmeticRandom _random;
 };
 

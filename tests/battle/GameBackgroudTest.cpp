@@ -2,7 +2,7 @@
 
 #include "battle/GameBackgroud.h"
 #include "engine/base/Random.h"
-#include "engine/graphics/TextureCache.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "support/GameTest.h"
 
@@ -35,8 +35,11 @@ class GameBackgroudTest : public testsupport::GameTest {
     }
     return found;
   }
-  static Texture* picture(const std::string& name) {
-    return TextureCache::getInstance().getTextureForKey("gamemap/map(2)/" + name);
+  // Whether the sprite shows that picture of the map, packed in its folder's sheet or not.
+  static bool shows(const Sprite* sprite, const std::string& name) {
+    const SpriteFrame picture = findPicture("gamemap/map(2)/" + name, PictureSource::File);
+    return picture && sprite->getTexture() == picture.texture.get() &&
+           sprite->getTextureRect() == picture.rect;
   }
 
   RefPtr<GameBackgroud> backdrop;
@@ -48,7 +51,7 @@ TEST_F(GameBackgroudTest, AMapNumberPastFourShowsThatMapModuloFiveUnderAVeil) {
   EXPECT_EQ(backdrop->getAngle(), 270);
   for (int i = 0; i < 2; ++i) {
     const Sprite* map = backdrop->getMapPicture(i);
-    EXPECT_EQ(map->getTexture(), picture("map.jpg"));
+    EXPECT_TRUE(shows(map, "map.jpg"));
     EXPECT_AT(map->getPosition(), 540, i * kMapHeight);
     EXPECT_EQ(map->getScaleX(), 1.5f);
   }
@@ -77,13 +80,13 @@ TEST_F(GameBackgroudTest, TheFirstStepSpawnsOneOfEachKindAndAHandfulOfStonesAbov
     EXPECT_EQ(stone->getScaleX(), 2);
     EXPECT_EQ(stone->getLocalZOrder(), Kind::DECORATION_STONE);
   }
-  EXPECT_EQ(ofKind(Kind::DECORATION_FAR)[0]->getTexture(), picture("bg1(0).webp"));
-  EXPECT_EQ(ofKind(Kind::DECORATION_NEAR)[0]->getTexture(), picture("bg2(0).webp"));
+  EXPECT_TRUE(shows(ofKind(Kind::DECORATION_FAR)[0], "bg1(0).webp"));
+  EXPECT_TRUE(shows(ofKind(Kind::DECORATION_NEAR)[0], "bg2(0).webp"));
   const Sprite* side = ofKind(Kind::DECORATION_SIDE)[0];
   // Above the top by its own height, on one edge, mirrored unless it is the piece of that edge.
   EXPECT_NEAR(side->getPosition().y, 1920 + 360, 20);
   const bool left = side->getPosition().x < 540;
-  EXPECT_EQ(side->getTexture() == picture(left ? "bg4(0).webp" : "bg4(1).webp"), side->getScaleX() > 0);
+  EXPECT_TRUE(shows(side, left == (side->getScaleX() > 0) ? "bg4(0).webp" : "bg4(1).webp"));
   // Drawing them did not move the game's random numbers.
   scroll(10 * kSecond);
   EXPECT_EQ(Random::getInstance().getDraws(), gameDraws);

@@ -108,13 +108,15 @@ TEST_F(HostTest, AGameThatQuitsIsStartedAgainOnItsSaveWhenAsked) {
   ASSERT_EQ(status["snapshots"].asValueVector().size(), 2u) << shown("snapshots");
   EXPECT_EQ(status["snapshots"][0].asString(), before);
   EXPECT_EQ(status["snapshots"][1].asString(), after);
+  // The last frame drawn is that of the second launch's snapshot.
+  EXPECT_GT(status["drawn"]["draw_calls"].asInt(), 0) << shown("drawn");
 }
 
 TEST_F(HostTest, TheStatusShowsTheViewThatTheShellChose) {
   ASSERT_EQ(run("--frame 1080x2340 --lang cn"), 0) << messages;
   EXPECT_EQ(shown("frames") + shown("frame_size") + shown("visible_size"), "60[1080, 2340][1080, 2340]");
   EXPECT_EQ(status["search_paths"][2].asString(), "res/cn");
-  EXPECT_EQ(shown("screens") + shown("errors"), R"(["LoadUI"][])");
+  EXPECT_EQ(shown("screens") + shown("errors") + shown("drawn"), R"(["LoadUI"][]null)");
 }
 
 TEST_F(HostTest, TheBackKeyOpensAndClosesTheExitDialog) {

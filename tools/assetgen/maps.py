@@ -204,8 +204,8 @@ def blood(side, scale=None):
 
 def hero_bullet(i):
     if i < 7:
-        model = [{"ResModel": 1, "ResName": f"bullet/bullet({i}).png"}, {"ResModel": 1, "ResName": f"bullet/bullet({i}).png"},
-                 {"ResModel": 2, "ResName": f"bullet({i}).png"}, {"ResModel": 1, "ResName": f"bullet/bullet({i}).png"},
+        model = [{"ResModel": 2, "ResName": f"bullet({i}).png"}, {"ResModel": 2, "ResName": f"bullet({i}).png"},
+                 {"ResModel": 2, "ResName": f"bullet({i}).png"}, {"ResModel": 2, "ResName": f"bullet({i}).png"},
                  {"ResModel": 2, "ResName": f"bullet({i}).png"}, {"ResModel": 4, "ResInfo": "bulletAni(5)_%d.png*0*3*0.08"},
                  {"ResModel": -1, "ResInfo": point(28, 28), "Invincible": True}][i]
         return (24, 48) if i != 6 else (28, 28), 1800, {"RotateType": 4, **model}
@@ -213,17 +213,16 @@ def hero_bullet(i):
         turn = {"RotateType": 3} if i == 10 else {"RotateType": 4}
         return (16, 32), 1600, {"ResModel": 2, "ResName": f"bullet({i}).png", **turn}
     if i < 21:
-        return (20, 44), 900, {"ResModel": 1, "ResName": f"bullet/bullet({i}).png", "IsTrack": True, "ScanningR": 900.0,
+        return (20, 44), 900, {"ResModel": 2, "ResName": f"bullet({i}).png", "IsTrack": True, "ScanningR": 900.0,
                                "DestoryR": 60.0, "RotateType": 4}
-    return [((40, 40), 1200, {"ResModel": 1, "ResName": "bullet/bullet(21).png", "Invincible": True, "RotateType": 3}),
+    return [((40, 40), 1200, {"ResModel": 2, "ResName": "bullet(21).png", "Invincible": True, "RotateType": 3}),
             ((18, 36), 1700, {"ResModel": 2, "ResName": "bullet(22).png", "RotateType": 5, "useEmitAngle": True}),
-            ((24, 24), 1500, {"ResModel": 1, "ResName": "bullet/bullet(23).png", "MainModelHide": True})][i - 21]
+            ((24, 24), 1500, {"ResModel": 2, "ResName": "bullet(23).png", "MainModelHide": True})][i - 21]
 
 
 def enemy_bullet(i):
     size = (24, 24) if i % 3 else (18, 36)
-    model = ({"ResModel": 1, "ResName": f"enemyBullet/enemyBullet({i}).png"} if i % 5 != 2
-             else {"ResModel": 2, "ResName": f"enemyBullet({i}).png"})
+    model = {"ResModel": 2, "ResName": f"enemyBullet({i}).png"}
     if i == 4:
         model = {"ResModel": 4, "ResInfo": "enemyBulletAni(4)_%d.png*0*4*0.1"}
     extra = {"RotateType": 4 if i % 3 == 0 else 3 if i == 5 else 0}

@@ -2,8 +2,8 @@
 
 Images are named by the definition maps (.tmx), the layouts (.csb), the particle systems (.plist),
 the skeletons (.skel) and the frame list (json/res.json). A name is a file found as the game finds
-it (the pack's root, then its search folders) or a frame of one of the atlases that json/res.json
-loads. A file must decode as a PNG or JPEG; a frame must lie inside its atlas and show something.
+it (the pack's root, then its search folders), a frame of one of the atlases that json/res.json
+loads, or for a skeleton a region of the pages its .atlas names. A file must decode as a PNG or JPEG; a frame must lie inside its atlas and show something.
 Where the pack gives the size an image is drawn at, the picture must have it: a skeleton's
 attachment exactly, a bullet's picture along its map's side, a beam's picture across its width.
 """
@@ -227,6 +227,17 @@ def check_sheets(pictures):
             pictures.problems.append(f"{atlas}: the frames of {stem} differ in size: {sorted(sizes)}")
 
 
+def atlas_regions(pictures, atlas):
+    """The pictures a skeleton's atlas cuts from its pages, which then count as frames."""
+    regions = set()
+    for page in json.loads(pictures.files.get(atlas, b"{}")).get("pages", []):
+        for name, rect in page.get("regions", {}).items():
+            x, y, width, height = map(int, re.findall(r"-?\d+", rect))
+            pictures.frames.setdefault(name, (page["image"], x, y, width, height))
+            regions.add(name)
+    return regions
+
+
 def check(files):
     """What is wrong with the pictures the pack names, one line each."""
     pictures = Pictures(files)
@@ -237,12 +248,13 @@ def check(files):
         elif path.endswith(".tmx") and path.startswith("data/"):
             check_definition(pictures, path, data)
         elif path.endswith(".skel"):
+            regions = atlas_regions(pictures, path[:-len(".skel")] + ".atlas")
             for skin, slots in json.loads(data).get("skins", {}).items():
                 for slot, attachments in slots.items():
                     for name, attachment in attachments.items():
                         size = [attachment["width"], attachment["height"]] if "width" in attachment else None
                         pictures.expect(f"{path} skin {skin} slot {slot} attachment {name}", attachment["image"],
-                                        False, size)
+                                        attachment["image"] in regions, size)
         elif path.endswith(".plist") and path.startswith("particle/"):
             texture = plistlib.loads(data).get("textureFileName")
             if texture:

@@ -4,6 +4,7 @@
 #include "engine/effects/ProgressTimer.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/TextureCache.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -16,6 +17,8 @@ struct QuadRecorder final : Renderer {
   void drawMesh(const Node&, const Mesh& mesh) override {
     for (size_t i = 0; i < mesh.vertexCount; ++i) corners.push_back(mesh.vertices[i].position);
     colors.push_back(mesh.vertices[0].color);
+    textures.push_back(mesh.texture);
+    uvs.push_back(mesh.vertices[0].uv);
   }
   void pushClipRect(const Node&, const AffineTransform&, const Rect&) override {}
   void beginClipMask(const Node&, float) override {}
@@ -29,6 +32,9 @@ struct QuadRecorder final : Renderer {
   }
   std::vector<Vec2> corners;
   std::vector<Color4B> colors;
+  // Of each quad: its texture, and the point of it at its first corner.
+  std::vector<const Texture*> textures;
+  std::vector<Vec2> uvs;
 };
 
 struct EffectsTest : testsupport::EngineTest {
@@ -146,6 +152,44 @@ TEST_F(EffectsTest, BoneKeyframesPoseTheAttachmentsWhereTheySay) {
   EXPECT_EQ(handAt(116).corners.size(), 0u);
   step(10);
   EXPECT_EQ(events, (std::vector<std::string>{"clench@91", "complete@120"}));
+}
+
+// Skeletons whose atlases share a page draw their pictures from its one texture; a picture the
+// atlas does not hold is the file of its name.
+TEST_F(EffectsTest, ASkeletonCutsItsPicturesFromItsAtlasPages) {
+  Image page(4, 2, {255, 0, 0, 255});
+  for (int x = 2; x < 4; ++x)
+    for (int y = 0; y < 2; ++y) page.at(x, y) = {0, 0, 255, 255};
+  page.savePng(files / "page.png");
+  Image(3, 3, {0, 255, 0, 255}).savePng(files / "loose.png");
+  files.write("pair.skel", R"({"bounds": [-5, -5, 10, 10], "bones": [{"name": "b"}],
+    "slots": [{"name": "packed", "bone": "b", "attachment": "a"}, {"name": "loose", "bone": "b", "attachment": "a"}],
+    "skins": {"default": {"packed": {"a": {"image": "blue.png"}}, "loose": {"a": {"image": "loose.png"}}}},
+    "animations": {"still": {"duration": 1}}})");
+  files.write("pair.atlas",
+              R"({"pages": [{"image": "page.png", "regions": {"blue.png": "{{2,0},{2,2}}"}}]})");
+  files.write("twin.atlas",
+              R"({"pages": [{"image": "page.png", "regions": {"blue.png": "{{2,0},{2,2}}"}}]})");
+  SkeletonAnimation* pair = SkeletonAnimation::create("pair.skel", "pair.atlas");
+  SkeletonAnimation* twin = SkeletonAnimation::create("pair.skel", "twin.atlas");
+  ASSERT_NE(pair, nullptr);
+  ASSERT_NE(twin, nullptr);
+  QuadRecorder recorder;
+  for (SkeletonAnimation* node : {pair, twin}) {
+    scene->addChild(node);
+    node->update(0);
+    node->visit(recorder, {});
+  }
+  ASSERT_EQ(recorder.textures.size(), 4u);
+  const Texture* shared = TextureCache::getInstance().getTextureForKey("page.png");
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(recorder.textures[0], shared);
+  EXPECT_EQ(recorder.textures[2], shared);
+  EXPECT_EQ(recorder.textures[1], TextureCache::getInstance().getTextureForKey("loose.png"));
+  // The region's own size, from the right half of the page.
+  EXPECT_FLOAT_EQ(recorder.corners[1].x - recorder.corners[0].x, 2);
+  EXPECT_FLOAT_EQ(recorder.uvs[0].x, 0.5f);
+  EXPECT_FALSE(tookError("pair.atlas"));
 }
 
 // Two animations mixed over half a second: half way the bone stands half way between them.

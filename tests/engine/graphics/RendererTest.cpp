@@ -112,6 +112,29 @@ TEST_F(RendererTest, InterleavedTexturesBatchUnlessTheyOverlapWhatCameBetween) {
   EXPECT_EQ(picture.at(55, 55), kBlack);
 }
 
+// Laying over and adding light take one draw call on one texture, and each overlap shows as
+// drawn in turn: half white over black, light added to it, half white over that.
+TEST_F(RendererTest, PicturesThatLayOverAndThatAddLightBatchTogetherInTheirOrder) {
+  RefPtr<Texture> halfWhite = make<Texture>(Image(1, 1, {255, 255, 255, 128}));
+  const auto place = [&](BlendMode blend, float x) {
+    Sprite* sprite = Sprite::createWithTexture(halfWhite.get());
+    sprite->setAnchorPoint({});
+    sprite->setPosition({x, 0});
+    sprite->setScale(20, 20);
+    sprite->setBlendMode(blend);
+    root->addChild(sprite);
+  };
+  place(BlendMode::Alpha, 0);
+  place(BlendMode::Additive, 10);
+  place(BlendMode::Alpha, 20);
+  const Image picture = draw(*root);
+  EXPECT_EQ(gl.getStats().drawCalls, 1);
+  for (const auto& [x, level] : {std::pair{5, 128}, {15, 255}, {25, 192}, {35, 128}}) {
+    EXPECT_NEAR(picture.at(x, 5).r, level, 2) << x;
+    EXPECT_EQ(picture.at(x, 5).a, 255) << x;
+  }
+}
+
 TEST_F(RendererTest, OpacityAndColourCascadeAndAnInvisibleSubtreeIsSkipped) {
   Node* parent = Node::create();
   root->addChild(parent);

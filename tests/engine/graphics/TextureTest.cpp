@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "support/Drawing.h"
 #include "support/EngineTest.h"
@@ -85,6 +87,27 @@ TEST_F(TextureTest, AnImageViewTakesFramesAndKeepsItsPictureWhenOneIsMissing) {
   view->loadTexture("right", PictureSource::Frame);
   EXPECT_TRUE(tookError("right"));
   EXPECT_EQ(view->getContentSize(), Size(1, 2));
+}
+
+// A folder's sheet stands for the files it packs, by their names; a file it does not pack is
+// read on its own, and so is every file of a folder without a sheet.
+TEST_F(TextureTest, AFileThatItsFoldersSheetPacksIsCutFromTheSheet) {
+  files.write("deck/pictures.plist",
+              "<plist><dict><key>frames</key><dict><key>stone.webp</key><dict><key>frame</key>"
+              "<string>{{1,0},{3,2}}</string></dict></dict></dict></plist>");
+  Image(4, 2, kBlue).savePng(files / "deck/pictures.png");
+  Image(5, 5, kRed).savePng(files / "deck/loose.png");
+  const SpriteFrame stone = findPicture("deck/stone.webp", PictureSource::File);
+  EXPECT_EQ(stone.texture.get(), cache.getTextureForKey("deck/pictures.png"));
+  EXPECT_EQ(stone.rect, Rect(1, 0, 3, 2));
+  Sprite* sprite = Sprite::create("deck/stone.webp");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
+  EXPECT_EQ(findPicture("deck/loose.png", PictureSource::File).rect.size, Size(5, 5));
+  const SpriteFrame loose = findPicture("a.png", PictureSource::File);
+  EXPECT_EQ(loose.texture.get(), cache.getTextureForKey("a.png"));
+  EXPECT_FALSE(findPicture("deck/lost.png", PictureSource::File));
+  EXPECT_TRUE(tookError("deck/lost.png"));
 }
 
 TEST_F(TextureTest, ACapturedNodeIsUprightAndScaled) {

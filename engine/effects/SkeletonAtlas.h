@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Instance.h"
+#include "engine/graphics/SpriteFrame.h"
+
+namespace engine {
+
+// The pictures a skeleton's ".atlas" file cuts from its pages:
+//   {"pages": [{"image": file, "regions": {"picture": "{{x,y},{w,h}}", ...}}, ...]}
+// Pictures are named as the skeleton's attachments name their "image". Skeletons whose
+// atlases share a page share its texture, so that the renderer draws them in one batch.
+class SkeletonAtlas {
+ public:
+  // Each file is read once; its pages load with it.
+  static const SkeletonAtlas& of(const std::string& file);
+
+  // Empty when the atlas does not hold the picture.
+  const SpriteFrame* find(const std::string& picture) const;
+
+ private:
+  friend class SkeletonAtlasCache;
+  std::unordered_map<std::string, SpriteFrame> _regions;
+};
+
+class SkeletonAtlasCache {
+ public:
+  static SkeletonAtlasCache& getInstance() { return Instance<SkeletonAtlasCache>::get(); }
+  const SkeletonAtlas& get(const std::string& file);
+
+ private:
+  std::map<std::string, std::unique_ptr<SkeletonAtlas>> _atlases;
+};
+
+}  // namespace engine

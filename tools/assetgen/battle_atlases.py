@@ -1,0 +1,122 @@
+"""Packs the battle's pictures into a few sheets, so that a crowded battle draws in a few batches.
+The pictures of the skeletons go into pages: the planes, wingmen, armors, enemies and effects share
+one, the bosses another; each skeleton's .atlas names the regions of the pictures its attachments
+show. The decorations of each backdrop go into the sheet of their folder, "pictures.png", whose
+"pictures.plist" names them as their files, which the engine then finds there. The packed pictures
+are no longer files of their own.
+
+A picture keeps its size to the pixel (a body's outline is sized from its picture), and its edge
+pixels are repeated once around it, so that it samples at its edges as it did alone."""
+import json
+import struct
+import zlib
+
+from .art import BACKDROPS, drawing
+from .formats import PNG_SIGNATURE, json_file, plist_file, png_file, point
+
+# Page stem -> the folders of the skeletons cut from it.
+PAGES = {
+    "spine/battle": ("spine/plane/", "spine/wingman/", "spine/armor/", "spine/enemy/", "spine/effect/"),
+    "spine/bosses": ("spine/boss/",),
+}
+PAGE_WIDTH = 2048
+# Repeated edge pixels around each picture.
+BORDER = 1
+
+
+def decode(data):
+    """(width, height, rows of RGBA bytes) of a PNG as formats.png_file writes it."""
+    if not data.startswith(PNG_SIGNATURE):
+        raise ValueError("not a PNG")
+    at, width, height, compressed = len(PNG_SIGNATURE), 0, 0, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if (depth, colour) != (8, 6):
+                raise ValueError("not 8-bit RGBA")
+        elif kind == b"IDAT":
+            compressed += body
+        at += 12 + length
+    raw = zlib.decompress(compressed)
+    stride = 1 + 4 * width
+    rows = [raw[r * stride:(r + 1) * stride] for r in range(height)]
+    if any(row[0] != 0 for row in rows):
+        raise ValueError("filtered rows")
+    return width, height, [row[1:] for row in rows]
+
+
+def place(sizes):
+    """Top left corners of the cells (picture plus border) on shelves no wider than the page, the
+    tallest first; and the page's size."""
+    corners, x, top, shelf, width = {}, 0, 0, 0, 0
+    for name in sorted(sizes, key=lambda n: (-sizes[n][1], n)):
+        cell_width, cell_height = (side + 2 * BORDER for side in sizes[name])
+        if x and x + cell_width > PAGE_WIDTH:
+            x, top, shelf = 0, top + shelf, 0
+        corners[name] = (x, top)
+        x += cell_width
+        shelf, width = max(shelf, cell_height), max(width, x)
+    return corners, (width, top + shelf)
+
+
+def page_file(pictures, corners, size):
+    width, height = size
+    rows = [bytearray(4 * width) for _ in range(height)]
+    for name, (left, top) in corners.items():
+        w, h, picture = pictures[name]
+        for r in range(-BORDER, h + BORDER):
+            source = picture[min(max(r, 0), h - 1)]
+            row = source[:4] * BORDER + source + source[-4:] * BORDER
+            target = top + BORDER + r
+            rows[target][4 * left:4 * (left + w + 2 * BORDER)] = row
+    return png_file(width, height, lambda x, row: rows[row][4 * x:4 * x + 4])
+
+
+def backdrop_sheets(files):
+    """A sheet of each backdrop's decorations (the map picture itself is a JPEG of its own)."""
+    folders = {}
+    for name, (width, height), kind in BACKDROPS:
+        if name.endswith(".webp") and name in files:
+            folder, file = name.rsplit("/", 1)
+            rows = [bytes(c for x in range(width) for c in drawing(name, kind, width, height)(x, row))
+                    for row in range(height)]
+            folders.setdefault(folder, {})[file] = (width, height, rows)
+    for folder, pictures in folders.items():
+        corners, size = place({file: picture[:2] for file, picture in pictures.items()})
+        files[f"{folder}/pictures.png"] = page_file(pictures, corners, size)
+        frames = {file: {"frame": "{" + point(x + BORDER, y + BORDER) + "," + point(*pictures[file][:2]) + "}"}
+                  for file, (x, y) in sorted(corners.items())}
+        files[f"{folder}/pictures.plist"] = plist_file({"frames": frames})
+        for file in pictures:
+            del files[f"{folder}/{file}"]
+
+
+def images_of(skeleton):
+    return [attachment["image"] for slots in json.loads(skeleton).get("skins", {}).values()
+            for attachments in slots.values() for attachment in attachments.values() if "image" in attachment]
+
+
+def pack(files):
+    """The pack with the skeletons' pictures moved into pages."""
+    packed = set()
+    for stem, folders in PAGES.items():
+        skeletons = sorted(path for path in files if path.endswith(".skel") and path.startswith(folders))
+        if not skeletons:
+            continue
+        names = sorted({image for path in skeletons for image in images_of(files[path])})
+        pictures = {name: decode(files[name]) for name in names}
+        corners, size = place({name: picture[:2] for name, picture in pictures.items()})
+        files[f"{stem}.png"] = page_file(pictures, corners, size)
+        for path in skeletons:
+            regions = {}
+            for image in sorted(set(images_of(files[path]))):
+                (x, y), (w, h, _) = corners[image], pictures[image]
+                regions[image] = "{" + point(x + BORDER, y + BORDER) + "," + point(w, h) + "}"
+            files[path[:-len(".skel")] + ".atlas"] = json_file({"pages": [{"image": f"{stem}.png", "regions": regions}]})
+        packed.update(names)
+    for name in packed:
+        del files[name]
+    backdrop_sheets(files)
+    return files
