@@ -487,6 +487,100 @@ def boss_ship(width, height, i):
             (guns, fill((90, 90, 105))), (union(*(circle(x, y, 0.05) for x, y in GUNS)), core)]
 
 
+# The battle's controls: the skill button, whose cooldown cover fits its round face, and pause.
+
+SKILL_FACE = (130 / 180, 150 / 200)  # the cover's share of the button, across and up
+
+
+def skill_button(width, height, i):
+    """The equipped plane's skill as a sign on a round face, framed in the planes' colour."""
+    color, sign = lit(PIECE_COLORS[0], 0.2), [(255, 230, 120), (255, 240, 90), (255, 150, 90), (120, 230, 255),
+                                              (255, 110, 110), (160, 255, 200), (230, 150, 255)][i % 7]
+    rx, ry = SKILL_FACE
+    s = 0.72  # the sign's scale inside the face
+
+    def scaled(shape):
+        return lambda u, v: shape(u / (rx * s), v / (ry * s))
+    signs = [
+        star(8, 1.0, 0.45),                                                                       # nova
+        polygon((0.2, 1.0), (-0.55, -0.05), (-0.05, -0.05), (-0.25, -1.0), (0.6, 0.15), (0.08, 0.15)),  # bolt
+        missile_shape(2),                                                                          # salvo
+        union(minus(circle(0, 0, 1.0), circle(0, 0, 0.72)), mirrored((0, 0.5), (0.35, 0.1), (0.25, -0.45), (0, -0.35))),
+        union(minus(circle(0, 0, 0.85), circle(0, 0, 0.6)), rect(-1.0, -0.09, 1.0, 0.09), rect(-0.09, -1.0, 0.09, 1.0)),  # sights
+        union(rect(-0.22, -1.0, 0.22, 1.0, 0.2), pair((0.3, 0.6), (0.9, 0.9), (0.3, 0.3)), pair((0.3, -0.3), (0.9, -0.6), (0.3, -0.6))),
+        union(star(12, 1.0, 0.6), circle(0, 0, 0.5)),                                             # vortex
+    ]
+    face = ellipse(0, 0, rx, ry)
+    return [(rect(-0.96, -0.96, 0.96, 0.96, 0.35), gradient(lit(color, -0.35), lit(color, -0.7))),
+            (ellipse(0, 0, rx + 0.09, ry + 0.08), fill(color)),
+            (face, gradient(lit(color, -0.55), lit(color, -0.8))),
+            (scaled(signs[i % 7]), gradient(lit(sign, 0.5), sign))]
+
+
+def skill_cover(width, height):
+    """A dark veil over the skill's face while it cools down, as round as the face."""
+    def pixel(x, y):
+        u, v = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        r = u * u + v * v
+        return (8, 10, 24, 180 if r <= 0.96 else round(180 * max(0.0, (1 - r) / 0.04))) if r <= 1 else CLEAR
+    return pixel
+
+
+def pause_button(width, height):
+    plate = (60, 150, 200)
+    return [(rect(-0.92, -0.92, 0.92, 0.92, 0.35), gradient(lit(plate, 0.1), lit(plate, -0.45))),
+            (rect(-0.8, -0.8, 0.8, 0.8, 0.28), gradient(lit(plate, -0.3), lit(plate, -0.65))),
+            (union(rect(-0.38, -0.48, -0.1, 0.48, 0.06), rect(0.1, -0.48, 0.38, 0.48, 0.06)), (240, 248, 255))]
+
+
+# Soft pictures behind boxes: the empty slot, the glows of the boxes by kind, and the turning halo.
+
+def soft(width, height, shade):
+    """pixel(x, row) from shade(u, v, r, angle) giving (r, g, b, a), v upward."""
+    def pixel(x, y):
+        u, v = (2 * x + 1 - width) / width, -(2 * y + 1 - height) / height
+        return shade(u, v, math.sqrt(u * u + v * v), math.atan2(v, u))
+    return pixel
+
+
+def empty_slot(width, height):
+    """A dark socket with a dashed rim and the dotted outline of the box that would sit there."""
+    def shade(u, v, r, a):
+        if r > 0.95:
+            return CLEAR
+        if r > 0.84:
+            return (170, 190, 235, 230) if int((a + math.pi) / (2 * math.pi) * 24) % 2 == 0 else (40, 46, 70, 200)
+        edge = max(abs(u), abs(v))
+        if abs(edge - 0.42) < 0.025 and int((u + v + 2) * 12) % 2 == 0:
+            return (150, 165, 205, 200)
+        return (18, 22, 38, 190)
+    return soft(width, height, shade)
+
+
+def rays(color, count, alpha):
+    def shade(u, v, r, a):
+        if r >= 1:
+            return CLEAR
+        beam = 0.35 + 0.65 * max(0.0, math.cos(count * a)) ** 2
+        fade = (1 - r) ** 1.2
+        core = max(0.0, 1 - r / 0.45)
+        tint = tuple(round(c + (255 - c) * core) for c in color)
+        return (*tint, round(alpha * min(1.0, fade * beam + core * 0.6)))
+    return shade
+
+
+def box_light(width, height, kind):
+    return soft(width, height, rays([(240, 170, 90), (170, 210, 255), (255, 220, 80)][kind], 8, 235))
+
+
+def halo(width, height):
+    return soft(width, height, rays((255, 210, 110), 6, 200))
+
+
+SOFT = {"skillCD.png": skill_cover, "payUI(23).png": empty_slot, "payUI(11).png": halo,
+        **{f"boxLight({kind}).png": (lambda kind: lambda w, h: box_light(w, h, kind))(kind) for kind in range(3)}}
+
+
 # Text in a 5 x 7 dot font, for the pictures that carry a word.
 
 GLYPHS = {
@@ -626,7 +720,8 @@ NAMED = {
 # The battle's props by skin: shield, power-up, supply, super power-up.
 NAMED.update({f"spine/effect/prop({7 + i}).png": (lambda i: lambda w, h: battle_item(w, h, i))(i) for i in range(4)})
 NAMED.update({f"wishBox({i}).png": (lambda i: lambda w, h: box_picture(w, h, i))(i) for i in range(3)})
-NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: piece(w, h, 0, i, whole=True))(i) for i in range(7)})
+NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: skill_button(w, h, i))(i) for i in range(7)})
+NAMED["pauseBtn.png"] = _fixed(pause_button)
 EXPLOSIONS = {"bomb": (255, 120, 40), "bomb2": (255, 80, 30), "bomb1": (255, 60, 200), "bomb0": (120, 180, 255)}
 BOMB = re.compile(r"(bomb\d?)\((\d+)\)\.png$")
 EXPLOSION_FRAMES = {"bomb": 8, "bomb1": 8, "bomb2": 7, "bomb0": 5}
@@ -671,6 +766,8 @@ def layers_for(name, width, height):
 
 def drawer(name, width, height):
     """pixel(x, row) of the picture drawn for `name`, or None where its kind's picture serves."""
+    if name in SOFT:
+        return SOFT[name](width, height)
     found = layers_for(name, width, height)
     if found is None:
         return None
