@@ -84,13 +84,14 @@ def fill(color):
     return gradient(lit(color, 0.45), lit(color, -0.35))
 
 
-def render(width, height, layers, outline=0.08, outline_color=OUTLINE):
-    """pixel(x, row) of the layers, with a dark rim `outline` wide (in u) around their union."""
+def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0):
+    """pixel(x, row) of the layers, with a dark rim `outline` wide (in u) around their union, drawn
+    `scale` times their size about the middle."""
     layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
     step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
 
     def pixel(x, y):
-        u, v = (2 * x + 1 - width) / width, -(2 * y + 1 - height) / height
+        u, v = (2 * x + 1 - width) / width / scale, -(2 * y + 1 - height) / height / scale
         for shape, paint in reversed(layers):
             if shape(u, v):
                 return (*paint(u, v), 255)
@@ -772,7 +773,8 @@ def drawer(name, width, height):
     if found is None:
         return None
     layers, outline = found
-    return render(width, height, layers, outline)
+    # Item pictures keep a clear margin: rows of them, edge to edge, still stand apart.
+    return render(width, height, layers, outline, scale=0.88 if MATERIAL.search(name) else 1.0)
 
 
 def shot_drawer(index, width, height):
