@@ -39,21 +39,25 @@ constexpr int kBossDrops = 3;
 // A roll of at least this plays an ordinary enemy's explosion sound.
 constexpr int kSoundRollWins = 50;
 
-// The explosion, coins and sound of a kill, by size class; the last row is the boss's.
+// The explosion, its burst of sparks, coins and sound of a kill, by size class; the last row is
+// the boss's, whose sparks fill the screen.
 struct KillClass {
   const char* frames;
   int frameCount;
   float scale;
   int coins;
   int sound;
+  const char* burst;
 };
 constexpr std::array<KillClass, 5> kKills = {{
-    {"bomb(%d).png", 8, 3.3f, 1, SOUND_ENEMY_DESTROYED},
-    {"bomb(%d).png", 8, 5.0f, 2, SOUND_ENEMY_DESTROYED + 1},
-    {"bomb2(%d).png", 7, 2.5f, 4, SOUND_ENEMY_DESTROYED + 2},
-    {"bomb2(%d).png", 7, 3.3f, 6, SOUND_ENEMY_DESTROYED + 3},
-    {"bomb1(%d).png", 8, 5.0f, kBossCoins, SOUND_BOSS_DESTROYED},
+    {"bomb(%d).png", 8, 3.3f, 1, SOUND_ENEMY_DESTROYED, "particle/killBurst(0).plist"},
+    {"bomb(%d).png", 8, 5.0f, 2, SOUND_ENEMY_DESTROYED + 1, "particle/killBurst(1).plist"},
+    {"bomb2(%d).png", 7, 2.5f, 4, SOUND_ENEMY_DESTROYED + 2, "particle/killBurst(2).plist"},
+    {"bomb2(%d).png", 7, 3.3f, 6, SOUND_ENEMY_DESTROYED + 3, "particle/killBurst(3).plist"},
+    {"bomb1(%d).png", 8, 5.0f, kBossCoins, SOUND_BOSS_DESTROYED, "particle/killBurst(4).plist"},
 }};
+// The sparks of the hero's loss, as wide as the screen.
+constexpr const char* kHeroBurst = "particle/killBurst(5).plist";
 constexpr float kFrameSeconds = 0.1f;
 
 enum PROP_KIND : int {
@@ -88,6 +92,15 @@ Vec2 heroStart() {
 
 bool isGone(const RootNode& node) {
   return node.getState() == STATE_FINISHED || node.getState() == STATE_DESTROYED;
+}
+
+// Sparks that fly apart and remove themselves. They draw from their own random numbers, so
+// that the battle's course is the same with them or without.
+void playBurst(Node& layer, const char* file, const Vec2& at, int z) {
+  ParticleSystem* burst = GameFactory::getInstance()->createParicle(file, true);
+  if (!burst) return;
+  burst->setPosition(at);
+  layer.addChild(burst, z);
 }
 
 // A one-shot skeletal effect of the layer that removes itself when it is over.
@@ -136,6 +149,7 @@ void GameModel::HeroPlaneDestoryEff() {
     bomb->setPosition(where);
     addChild(bomb, kExplosionZ);
   }
+  playBurst(*this, kHeroBurst, where, kExplosionZ);
   playSound(SOUND_HERO_DESTROYED);
   dropChangeProps(where);
 }
@@ -261,6 +275,7 @@ void GameModel::createProps(RootNode* node) {
     explosion->setPosition(node->getWorldPosition());
     addChild(explosion, kKillExplosionZ);
   }
+  playBurst(*this, kill.burst, node->getWorldPosition(), kKillExplosionZ);
   GameFactory* factory = GameFactory::getInstance();
   for (int i = 0; i < kill.coins; ++i) {
     if (Prop* coin = factory->producePropByID(PROP_COIN)) {

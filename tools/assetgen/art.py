@@ -12,12 +12,13 @@ Atlases are made the same way, frame by frame, by atlas(stem, {frame: (kind, siz
 """
 import colorsys
 import math
+import random
 import re
 import zlib
 
 from . import icons
 from .config import IDS_PER_MATERIAL_TYPE
-from .formats import jpeg_file, json_file, plist_file, png_file, point, webp_file
+from .formats import color_jpeg_file, jpeg_file, json_file, plist_file, png_file, point, webp_file
 from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
@@ -240,6 +241,34 @@ def background(name, width, height):
     return jpeg_file(width, height, block)
 
 
+def starfield(name, width, height):
+    """A colour JPEG of deep space: a dark gradient, two drifts of nebula, and stars of a few sizes.
+    It stays dark, so that the buttons and texts over it read."""
+    sky = random.Random(zlib.crc32(name.encode()))
+    cell = 6
+    stars = {}
+    for _ in range(width * height // 900):
+        x, y = sky.randrange(width), sky.randrange(height)
+        stars[(x // cell, y // cell)] = (x // cell * cell + 2.5 + sky.random(), y // cell * cell + 2.5 + sky.random(),
+                                         sky.choice((0.8, 1.1, 1.1, 1.6, 2.2)), sky.uniform(0.5, 1.0))
+
+    def pixel(x, y):
+        u, v = x / width, y / height
+        r, g, b = 5 + 8 * v, 7 + 4 * v, 20 + 16 * v
+        rose = math.sin(u * 5.1 + math.sin(v * 4.3) * 1.8 + 0.7) * math.sin(v * 6.3 + math.sin(u * 3.7 + 1.1) * 2.1)
+        rose = max(0.0, rose + 0.25 * math.sin(u * 17 + v * 11) - 0.2) ** 1.6
+        teal = math.sin(u * 3.3 - math.sin(v * 5.9 + 2.0) * 1.4) * math.sin(v * 4.1 + 2.6 + math.sin(u * 6.1) * 1.3)
+        teal = max(0.0, teal + 0.2 * math.sin(u * 13 - v * 19) - 0.25) ** 1.6
+        r, g, b = r + 70 * rose + 10 * teal, g + 16 * rose + 52 * teal, b + 78 * rose + 70 * teal
+        star = stars.get((x // cell, y // cell))
+        if star:
+            sx, sy, size, light = star
+            glow = max(0.0, 1 - math.hypot(x + 0.5 - sx, y + 0.5 - sy) / size) * light
+            r, g, b = r + (255 - r) * glow, g + (250 - g) * glow, b + (240 - b) * glow
+        return round(min(r, 255)), round(min(g, 255)), round(min(b, 255))
+    return color_jpeg_file(width, height, pixel)
+
+
 def drawing(name, kind, width, height):
     """pixel(x, row) of a picture: drawn for what its name shows where icons knows it, else as its kind.
     The battle's decorations are dim, so that nothing but the shots is bright where they fly."""
@@ -277,6 +306,8 @@ def picture(name, size, kind):
     """The file of an image the pack names, at its size in pixels, drawn as its kind, in the format
     its name ends with."""
     width, height = size
+    if kind == "starfield":
+        return name, starfield(name, width, height)
     if kind == "background":
         return name, background(name, width, height)
     writer = webp_file if name.endswith(".webp") else png_file
@@ -326,6 +357,30 @@ def burst(duration, size=20.0, texture="spark.png"):
                        "finishColorAlpha": 0.0, "textureFileName": texture, "blendFuncDestination": 1})
 
 
+# The sparks of a kill by size class, then the boss's and the hero's, which fly to the screen's
+# edges: (count, speed, size, lifespan, hot colour, cool colour).
+KILL_BURSTS = [
+    (24, 260, 26, 0.45, (1.0, 0.9, 0.5), (1.0, 0.35, 0.1)),
+    (36, 320, 32, 0.5, (1.0, 0.9, 0.5), (1.0, 0.35, 0.1)),
+    (52, 380, 40, 0.55, (1.0, 0.85, 0.55), (1.0, 0.3, 0.15)),
+    (72, 440, 48, 0.6, (1.0, 0.85, 0.55), (1.0, 0.3, 0.15)),
+    (320, 1500, 90, 0.85, (1.0, 0.95, 0.7), (1.0, 0.25, 0.6)),
+    (260, 1400, 80, 0.8, (0.85, 0.95, 1.0), (0.3, 0.5, 1.0)),
+]
+
+
+def kill_burst(count, speed, size, lifespan, hot, cool):
+    """All its sparks at once, flying apart in every direction and cooling as they go."""
+    emitting = 0.08
+    return plist_file({"duration": emitting, "maxParticles": count, "emissionRate": count / emitting,
+                       "particleLifespan": lifespan, "particleLifespanVariance": lifespan * 0.3,
+                       "speed": float(speed), "speedVariance": speed * 0.45, "angleVariance": 180.0,
+                       "startParticleSize": float(size), "startParticleSizeVariance": size * 0.3,
+                       "finishParticleSize": size * 0.2, **{f"startColor{c}": v for c, v in zip(("Red", "Green", "Blue"), hot)},
+                       "startColorAlpha": 1.0, **{f"finishColor{c}": v for c, v in zip(("Red", "Green", "Blue"), cool)},
+                       "finishColorAlpha": 0.2, "textureFileName": "spark.png", "blendFuncDestination": 1})
+
+
 def glow(color, width, height):
     """A soft white spot that fades to its edge: a spark that takes its colour from its emitter."""
     def pixel(x, y):
@@ -363,7 +418,7 @@ PICTURES = [
     ("res/bar.png", (200, 20), "bar"),
     ("res/check.png", (100, 100), "box"),
     ("res/tick.png", (100, 100), "tick"),
-    ("res/planeUIBG.jpg", (720, 1280), "background"),
+    ("res/planeUIBG.jpg", (720, 1280), "starfield"),
 ]
 
 # The battle's backdrops, one per map: the map picture (shown at 1.5 times, so 2640 high: taller
@@ -391,6 +446,8 @@ def files():
         yield f"particle/bulletBomb({kind}).plist", burst(0.1, 24.0)
     for kind in (0, 1, 2, 3, 7, 8, 9):
         yield f"particle/propParticle({kind}).plist", burst(0.2)
+    for kind, sparks in enumerate(KILL_BURSTS):
+        yield f"particle/killBurst({kind}).plist", kill_burst(*sparks)
     yield "particle/skillCDParticle.plist", plist_file(
         {"duration": 0.5, "maxParticles": 40, "particleLifespan": 0.6, "particleLifespanVariance": 0.2,
          "speed": 120.0, "angleVariance": 180.0, "startParticleSize": 24.0, "finishParticleSize": 4.0,

@@ -1,6 +1,7 @@
 """Writers for the file formats of the pack, on the standard library alone."""
 import hashlib
 import json
+import math
 import pathlib
 import plistlib
 import struct
@@ -98,6 +99,98 @@ def jpeg_file(width, height, shade):
             + segment(0xC4, bytes([0x00, 0, 0, 0, 12] + [0] * 12 + list(range(12))))  # DC: twelve 4-bit codes
             + segment(0xC4, bytes([0x10, 1] + [0] * 15 + [0]))  # AC: end of block only
             + segment(0xDA, bytes([1, 1, 0, 0, 63, 0])) + scan + b"\xff\xd9")
+
+
+def _jpeg_zigzag():
+    order = sorted(((x, y) for y in range(8) for x in range(8)),
+                   key=lambda p: (p[0] + p[1], p[0] if (p[0] + p[1]) % 2 == 0 else p[1]))
+    return [y * 8 + x for x, y in order]
+
+
+_ZIGZAG = _jpeg_zigzag()
+_DCT = [[(math.sqrt(0.5) if u == 0 else 1.0) / 2 * math.cos((2 * x + 1) * u * math.pi / 16) for x in range(8)]
+        for u in range(8)]
+# Steps for the brightness and for the colour, finer towards the low frequencies.
+_LUMA_STEPS = [max(2, round(2 + (u + v) * 1.2)) for v in range(8) for u in range(8)]
+_CHROMA_STEPS = [max(3, round(3 + (u + v) * 2.0)) for v in range(8) for u in range(8)]
+# Every run/size pair an AC coefficient can take, each an 8-bit code: simple, and never all ones.
+_AC_SYMBOLS = [0x00, 0xF0] + [(run << 4) | size for run in range(16) for size in range(1, 11)]
+_AC_CODES = {symbol: format(i, "08b") for i, symbol in enumerate(_AC_SYMBOLS)}
+
+
+def _magnitude(value):
+    size = abs(value).bit_length()
+    return size, format(value if value > 0 else value + (1 << size) - 1, f"0{size}b") if size else ""
+
+
+def _jpeg_block(samples, steps, previous, bits):
+    """Codes one 8 x 8 block of level-shifted samples; returns its DC value."""
+    rows = [[sum(m * s for m, s in zip(basis, samples[r * 8:r * 8 + 8])) for basis in _DCT] for r in range(8)]
+    coefficients = [sum(_DCT[v][r] * rows[r][u] for r in range(8)) for v in range(8) for u in range(8)]
+    quantized = [round(coefficients[i] / steps[i]) for i in _ZIGZAG]
+    size, extra = _magnitude(quantized[0] - previous)
+    bits.append(format(size, "04b") + extra)
+    run = 0
+    last = max((i for i in range(1, 64) if quantized[i]), default=0)
+    for value in quantized[1:last + 1]:
+        if not value:
+            run += 1
+            continue
+        while run > 15:
+            bits.append(_AC_CODES[0xF0])
+            run -= 16
+        size, extra = _magnitude(value)
+        bits.append(_AC_CODES[(run << 4) | size] + extra)
+        run = 0
+    if last < 63:
+        bits.append(_AC_CODES[0x00])
+    return quantized[0]
+
+
+def color_jpeg_file(width, height, pixel):
+    """A colour baseline JPEG, its colour at half resolution; pixel(x, row) gives (r, g, b). Both
+    sides must be multiples of 16."""
+    luma, blue, red = [], [], []
+    for row in range(height):
+        for x in range(width):
+            r, g, b = pixel(x, row)[:3]
+            luma.append(0.299 * r + 0.587 * g + 0.114 * b - 128)
+            blue.append(-0.168736 * r - 0.331264 * g + 0.5 * b)
+            red.append(0.5 * r - 0.418688 * g - 0.081312 * b)
+
+    def block(plane, stride, left, top, step):
+        """An 8 x 8 block from every `step`-th sample, averaging step x step squares."""
+        out = []
+        for y in range(8):
+            for x in range(8):
+                total = 0.0
+                for dy in range(step):
+                    start = (top + y * step + dy) * stride + left + x * step
+                    total += sum(plane[start:start + step])
+                out.append(total / (step * step))
+        return out
+
+    bits, previous = [], [0, 0, 0]
+    for top in range(0, height, 16):
+        for left in range(0, width, 16):
+            for dy, dx in ((0, 0), (0, 8), (8, 0), (8, 8)):
+                previous[0] = _jpeg_block(block(luma, width, left + dx, top + dy, 1), _LUMA_STEPS, previous[0], bits)
+            for k, plane in ((1, blue), (2, red)):
+                previous[k] = _jpeg_block(block(plane, width, left, top, 2), _CHROMA_STEPS, previous[k], bits)
+    stream = "".join(bits)
+    stream += "1" * (-len(stream) % 8)
+    scan = int(stream, 2).to_bytes(len(stream) // 8, "big").replace(b"\xff", b"\xff\0")
+
+    def segment(marker, data):
+        return bytes([0xFF, marker]) + struct.pack(">H", len(data) + 2) + data
+
+    tables = b"\0" + bytes(_LUMA_STEPS[i] for i in _ZIGZAG) + b"\1" + bytes(_CHROMA_STEPS[i] for i in _ZIGZAG)
+    ac_counts = [0] * 7 + [len(_AC_SYMBOLS)] + [0] * 8
+    return (b"\xff\xd8" + segment(0xE0, b"JFIF\0\1\1\0\0\1\0\1\0\0") + segment(0xDB, tables)
+            + segment(0xC0, struct.pack(">BHHB", 8, height, width, 3) + bytes([1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1]))
+            + segment(0xC4, bytes([0x00, 0, 0, 0, 12] + [0] * 12 + list(range(12))))  # DC: twelve 4-bit codes
+            + segment(0xC4, bytes([0x10] + ac_counts + _AC_SYMBOLS))
+            + segment(0xDA, bytes([3, 1, 0x00, 2, 0x00, 3, 0x00, 0, 63, 0])) + scan + b"\xff\xd9")
 
 
 WEBP_LENGTH_CODES = 24

@@ -84,13 +84,14 @@ def fill(color):
     return gradient(lit(color, 0.45), lit(color, -0.35))
 
 
-def render(width, height, layers, outline=0.08, outline_color=OUTLINE):
-    """pixel(x, row) of the layers, with a dark rim `outline` wide (in u) around their union."""
+def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0):
+    """pixel(x, row) of the layers, with a dark rim `outline` wide (in u) around their union, drawn
+    `scale` times their size about the middle."""
     layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
     step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
 
     def pixel(x, y):
-        u, v = (2 * x + 1 - width) / width, -(2 * y + 1 - height) / height
+        u, v = (2 * x + 1 - width) / width / scale, -(2 * y + 1 - height) / height / scale
         for shape, paint in reversed(layers):
             if shape(u, v):
                 return (*paint(u, v), 255)
@@ -312,6 +313,275 @@ def explosion(width, height, frame, frames, hue):
     return layers
 
 
+# The enemies' ships: a silhouette for each size class (a dart, a fighter, a gunship, a heavy),
+# varied by tier so that no two kinds share an outline; drawn nose up, as the models are turned
+# round on the screen. A tier flies one livery.
+
+def pair(*corners):
+    """A polygon off the upright axis and its mirror image."""
+    return union(polygon(*corners), polygon(*((-u, v) for u, v in corners)))
+
+
+def seams(color, spacing, width=0.025, slant=0.0, depth=0.55):
+    """A lit fill scored by seams between armour plates: rows `spacing` apart, split down the middle."""
+    base, seam = fill(color), lit(color, -depth)
+
+    def paint(u, v):
+        row = (v + slant * abs(u)) / spacing
+        if abs(row - round(row)) * spacing < width or abs(u) < width * 0.6:
+            return seam
+        return base(u, v)
+    return paint
+
+
+def glass(color):
+    return gradient(lit(color, 0.75), lit(color, -0.3))
+
+
+LIVERIES = [(200, 60, 60), (120, 150, 60), (140, 80, 190), (60, 140, 150), (190, 120, 50), (190, 60, 140),
+            (160, 150, 60)]
+ENGINE_GLOW = (255, 190, 80)
+
+
+def nozzles(xs, y, r):
+    """Engines at the tail: a dark bell with a hot core."""
+    return [(union(*(rect(x - r, y - r * 1.1, x + r, y + r * 0.6, r * 0.4) for x in xs)), (60, 60, 72)),
+            (union(*(ellipse(x, y - r * 0.7, r * 0.6, r * 0.45) for x in xs)), ENGINE_GLOW)]
+
+
+def dart(t, hull, accent):
+    """Size class 0: a slim interceptor; the tier sets its wings."""
+    wings = [pair((0.1, 0.3), (0.75, -0.55), (0.7, -0.7), (0.1, -0.35)),                  # delta
+             pair((0.1, -0.3), (0.8, 0.35), (0.85, 0.2), (0.1, -0.6)),                     # forward swept
+             pair((0.1, 0.1), (0.9, 0.05), (0.9, -0.2), (0.1, -0.25)),                     # straight
+             union(pair((0.1, 0.45), (0.55, 0.15), (0.5, 0.0), (0.1, 0.1)),
+                   pair((0.1, -0.2), (0.8, -0.6), (0.75, -0.75), (0.1, -0.5))),            # two pairs
+             pair((0.1, 0.2), (0.85, 0.45), (0.55, -0.2), (0.1, -0.5)),                    # crescent
+             pair((0.1, 0.0), (0.5, -0.1), (0.9, 0.4), (0.95, 0.1), (0.55, -0.5), (0.1, -0.45)),  # gull
+             pair((0.1, 0.35), (0.95, -0.75), (0.55, -0.6), (0.1, -0.65))][t]              # arrowhead
+    body = mirrored((0, 0.95), (0.14, 0.55), (0.16, -0.6), (0.1, -0.85), (0, -0.85))
+    return [(wings, fill(lit(hull, -0.15))), (body, fill(hull)),
+            (ellipse(0, 0.35, 0.07, 0.18), glass(accent)), *nozzles([0.0], -0.78, 0.1)]
+
+
+def fighter(t, hull, accent):
+    """Size class 1: broad wings with a gun pod at each tip."""
+    span = (0.78, 0.72, 0.8, 0.7, 0.76, 0.8, 0.74)[t]
+    sweep = (0.2, -0.1, 0.45, 0.0, 0.3, 0.1, -0.25)[t]
+    wings = pair((0.15, 0.35), (span, 0.1 - sweep), (span, -0.2 - sweep), (0.15, -0.3))
+    pods = union(*(ellipse(s * span, -0.05 - sweep, 0.09, 0.35) for s in (-1, 1)))
+    body = mirrored((0, 0.9), (0.2, 0.6), (0.22, -0.5), (0.12, -0.8), (0, -0.8))
+    extras = [
+        pair((0.12, -0.45), (0.4, -0.8), (0.12, -0.7)),                                   # tailplanes
+        pair((0.15, 0.6), (0.4, 0.45), (0.15, 0.35)),                                     # canards
+        circle(0, 0.05, 0.3),                                                             # round hub
+        pair((0.2, 0.1), (0.45, 0.55), (0.5, 0.45), (0.25, -0.1)),                        # forward fins
+        pair((0.2, -0.5), (0.55, -0.55), (0.55, -0.7), (0.2, -0.75)),                     # stern plates
+        rect(-0.45, -0.15, 0.45, 0.05, 0.05),                                             # cross spar
+        pair((0.0, 0.9), (0.3, 0.95), (0.22, 0.55)),                                      # split nose
+    ][t]
+    engines = [(0.0,), (-0.1, 0.1), (0.0,), (-0.1, 0.1), (0.0,), (-0.1, 0.1), (0.0,)][t]
+    return [(union(wings, extras), fill(lit(hull, -0.15))), (pods, fill(lit(accent, -0.3))), (body, fill(hull)),
+            (rect(-span - 0.03, 0.05 - sweep, -span + 0.03, 0.4 - sweep), (70, 70, 80)),
+            (rect(span - 0.03, 0.05 - sweep, span + 0.03, 0.4 - sweep), (70, 70, 80)),
+            (ellipse(0, 0.4, 0.09, 0.2), glass(accent)), *nozzles(engines, -0.72, 0.09)]
+
+
+def gunship(t, hull, accent):
+    """Size class 2: a cockpit pod between two engine booms."""
+    boom_x = (0.5, 0.55, 0.45, 0.6, 0.5, 0.58, 0.48)[t]
+    boom_top = (0.5, 0.3, 0.7, 0.45, 0.2, 0.6, 0.4)[t]
+    booms = union(*(rect(s * boom_x - 0.13, -0.75, s * boom_x + 0.13, boom_top, 0.12) for s in (-1, 1)))
+    spar = [rect(-boom_x, -0.25, boom_x, 0.05),
+            pair((0.1, 0.2), (boom_x, 0.0), (boom_x, -0.3), (0.1, -0.2)),
+            pair((0.1, -0.3), (boom_x, 0.15), (boom_x, -0.1), (0.1, -0.55)),
+            union(rect(-boom_x, 0.1, boom_x, 0.25), rect(-boom_x, -0.45, boom_x, -0.3)),
+            minus(circle(0, -0.1, boom_x + 0.05), circle(0, -0.1, boom_x - 0.12)),
+            pair((0.1, 0.4), (boom_x, 0.1), (boom_x, -0.15), (0.1, 0.1)),
+            rect(-boom_x, -0.6, boom_x, -0.35)][t]
+    outer = [pair((boom_x + 0.1, 0.0), (0.95, -0.3), (0.9, -0.5), (boom_x + 0.1, -0.4)),
+             pair((boom_x + 0.1, 0.2), (0.9, 0.4), (0.95, 0.2), (boom_x + 0.1, -0.1)),
+             None, pair((boom_x + 0.1, -0.2), (0.95, -0.65), (boom_x + 0.1, -0.6)),
+             pair((boom_x + 0.1, 0.1), (0.9, 0.1), (0.9, -0.05), (boom_x + 0.1, -0.1)), None,
+             pair((boom_x + 0.1, 0.3), (0.85, 0.55), (0.9, 0.35), (boom_x + 0.1, 0.0))][t]
+    pod = mirrored((0, 0.92), (0.18, 0.6), (0.22, -0.2), (0.1, -0.5), (0, -0.5))
+    frame = union(spar, outer) if outer else spar
+    return [(frame, fill(lit(hull, -0.2))), (booms, seams(hull, 0.3)), (pod, fill(lit(hull, 0.1))),
+            (ellipse(0, 0.45, 0.1, 0.22), glass(accent)),
+            (union(*(circle(s * boom_x, boom_top - 0.05, 0.07) for s in (-1, 1))), accent),
+            *nozzles([-boom_x, boom_x], -0.72, 0.1)]
+
+
+def heavy(t, hull, accent):
+    """Size class 3: a plated wedge with side turrets and a row of engines."""
+    halves = [[(0, 0.9), (0.35, 0.7), (0.8, -0.1), (0.75, -0.55), (0.3, -0.8), (0, -0.75)],
+              [(0, 0.7), (0.25, 0.9), (0.5, 0.5), (0.9, 0.2), (0.85, -0.5), (0, -0.8)],
+              [(0, 0.95), (0.2, 0.3), (0.9, 0.0), (0.9, -0.35), (0.45, -0.8), (0, -0.7)],
+              [(0, 0.8), (0.6, 0.8), (0.7, 0.3), (0.55, -0.2), (0.8, -0.7), (0, -0.8)],
+              [(0, 0.9), (0.45, 0.55), (0.55, 0.6), (0.85, 0.1), (0.6, -0.8), (0, -0.65)],
+              [(0, 0.85), (0.3, 0.85), (0.85, 0.35), (0.7, -0.2), (0.85, -0.6), (0.3, -0.85), (0, -0.8)],
+              [(0, 0.95), (0.4, 0.4), (0.95, 0.55), (0.65, -0.3), (0.5, -0.8), (0, -0.7)]][t]
+    hull_shape = mirrored(*((u * 0.72, v * 0.92) for u, v in halves))
+    wings = [pair((0.4, 0.0), (0.95, -0.45), (0.9, -0.6), (0.4, -0.45)),
+             pair((0.5, 0.3), (0.95, 0.55), (0.9, 0.2), (0.5, -0.2)),
+             pair((0.5, -0.05), (0.95, -0.1), (0.95, -0.3), (0.5, -0.3)),
+             pair((0.4, 0.2), (0.8, 0.0), (0.95, -0.75), (0.4, -0.55)),
+             pair((0.4, 0.5), (0.9, 0.6), (0.55, 0.0)),
+             union(pair((0.5, 0.25), (0.9, 0.3), (0.5, 0.05)), pair((0.5, -0.3), (0.92, -0.6), (0.5, -0.55))),
+             pair((0.4, 0.1), (0.93, -0.2), (0.93, -0.45), (0.4, -0.4))][t]
+    turrets = [(0.45, 0.05), (0.5, 0.3), (0.55, -0.1), (0.45, 0.45), (0.55, 0.1), (0.5, 0.35), (0.55, 0.15)][t]
+    engines = [(-0.25, 0.0, 0.25), (-0.36, -0.12, 0.12, 0.36), (-0.2, 0.2), (-0.3, 0.0, 0.3), (-0.25, 0.25),
+               (-0.33, -0.11, 0.11, 0.33), (-0.22, 0.0, 0.22)][t]
+    x, y = turrets
+    x *= 0.8
+    guns = union(*(union(circle(s * x, y, 0.12), rect(s * x - 0.035, y, s * x + 0.035, y + 0.3)) for s in (-1, 1)))
+    return [(wings, fill(lit(hull, -0.25))), (hull_shape, seams(hull, 0.32, slant=0.4)), (mirrored((0, 0.55), (0.18, 0.3), (0.15, -0.3), (0, -0.4)), fill(lit(hull, 0.2))),
+            (ellipse(0, 0.3, 0.08, 0.16), glass(accent)), (guns, fill(lit(accent, -0.2))),
+            *nozzles(engines, -0.72, 0.1)]
+
+
+def enemy_ship(width, height, i):
+    t, size_class = i // 4 % len(LIVERIES), i % 4
+    hull = LIVERIES[t]
+    accent = (lit(hull, 0.6), (255, 120, 90), (120, 230, 255), (255, 220, 90))[size_class]
+    return (dart, fighter, gunship, heavy)[size_class](t, hull, accent)
+
+
+# The bosses: large hulls of armour plates, a glowing core, and the three guns their models fire
+# from (the two flanks and the nose), in ten outlines.
+
+BOSS_HULLS = [
+    [(0, 0.9), (0.3, 0.9), (0.5, 0.6), (0.95, 0.45), (0.95, -0.3), (0.6, -0.6), (0.35, -0.9), (0, -0.8)],   # fortress
+    [(0, 0.95), (0.25, 0.6), (0.97, 0.05), (0.9, -0.25), (0.4, -0.3), (0.3, -0.85), (0, -0.7)],            # manta
+    [(0, 0.65), (0.35, 0.35), (0.75, 0.85), (0.97, 0.55), (0.8, -0.1), (0.4, -0.6), (0, -0.9)],            # crescent
+    [(0, 0.95), (0.3, 0.8), (0.35, 0.6), (0.9, 0.6), (0.9, 0.15), (0.35, 0.0), (0.4, -0.8), (0, -0.95)],   # carrier
+    [(0, 0.95), (0.12, 0.55), (0.35, 0.55), (0.5, 0.9), (0.62, 0.9), (0.75, 0.3), (0.95, 0.1), (0.9, -0.4),
+     (0.4, -0.5), (0.25, -0.9), (0, -0.85)],                                                               # trident
+    [(0, 0.7), (0.85, 0.92), (0.97, 0.6), (0.35, 0.3), (0.45, -0.4), (0.75, -0.7), (0.6, -0.92), (0, -0.75)],  # hammerhead
+    [(0, 0.95), (0.2, 0.6), (0.97, 0.75), (0.45, 0.05), (0.97, -0.7), (0.2, -0.5), (0, -0.9)],             # cross
+    [(0, 0.8), (0.55, 0.95), (0.97, 0.3), (0.97, -0.2), (0.55, -0.95), (0, -0.8)],                          # hexagon keep
+    [(0, 0.95), (0.4, 0.75), (0.6, 0.2), (0.97, -0.1), (0.85, -0.4), (0.5, -0.35), (0.45, -0.9), (0, -0.75)],  # talon
+    [(0, 0.97), (0.45, 0.85), (0.85, 0.45), (0.97, 0.0), (0.85, -0.45), (0.45, -0.85), (0, -0.97)],        # disc
+]
+BOSS_COLORS = [(150, 70, 70), (70, 110, 150), (120, 80, 160), (110, 120, 90), (160, 110, 60), (70, 130, 120),
+               (150, 70, 130), (110, 110, 130), (160, 80, 50), (80, 90, 150)]
+GUNS = ((-0.68, 0.44), (0.0, 0.8), (0.68, 0.44))
+
+
+def boss_ship(width, height, i):
+    hull = BOSS_COLORS[i % len(BOSS_COLORS)]
+    core = ((255, 90, 70), (90, 220, 255), (220, 120, 255), (180, 255, 90), (255, 200, 70))[i % 5]
+    shape = mirrored(*((u * 0.94, v * 0.94) for u, v in BOSS_HULLS[i % len(BOSS_HULLS)]))
+    if i % len(BOSS_HULLS) == 9:  # the disc wears a ring of spikes
+        shape = union(shape, star(12, 0.94, 0.76))
+    # An inner deck of plates, a step lighter, and a spine down the middle.
+    deck = lambda u, v: shape(u / 0.7, (v + 0.05) / 0.72)  # noqa: E731
+    engines = [(-0.5, -0.17, 0.17, 0.5), (-0.3, 0.0, 0.3), (-0.45, 0.45, 0.0), (-0.2, 0.2)][i % 4]
+    guns = union(*(union(circle(x, y, 0.12), rect(x - 0.04, y, x + 0.04, y + 0.18)) for x, y in GUNS))
+    pylons = union(*(rect(x - 0.07, -0.8, x + 0.07, -0.3) for x in engines))
+    return [(pylons, (60, 60, 72)), *nozzles(engines, -0.8, 0.11),
+            (shape, seams(lit(hull, -0.1), 0.24, width=0.018, slant=0.5, depth=0.45)),
+            (deck, seams(lit(hull, 0.15), 0.3, width=0.015, depth=0.4)),
+            (mirrored((0, 0.75), (0.12, 0.5), (0.12, -0.6), (0, -0.7)), fill(lit(hull, 0.3))),
+            (circle(0, -0.05, 0.27), (40, 30, 45)), (circle(0, -0.05, 0.21), gradient(lit(core, 0.6), lit(core, -0.2))),
+            (circle(0, -0.05, 0.09), (255, 255, 235)),
+            (guns, fill((90, 90, 105))), (union(*(circle(x, y, 0.05) for x, y in GUNS)), core)]
+
+
+# The battle's controls: the skill button, whose cooldown cover fits its round face, and pause.
+
+SKILL_FACE = (130 / 180, 150 / 200)  # the cover's share of the button, across and up
+
+
+def skill_button(width, height, i):
+    """The equipped plane's skill as a sign on a round face, framed in the planes' colour."""
+    color, sign = lit(PIECE_COLORS[0], 0.2), [(255, 230, 120), (255, 240, 90), (255, 150, 90), (120, 230, 255),
+                                              (255, 110, 110), (160, 255, 200), (230, 150, 255)][i % 7]
+    rx, ry = SKILL_FACE
+    s = 0.72  # the sign's scale inside the face
+
+    def scaled(shape):
+        return lambda u, v: shape(u / (rx * s), v / (ry * s))
+    signs = [
+        star(8, 1.0, 0.45),                                                                       # nova
+        polygon((0.2, 1.0), (-0.55, -0.05), (-0.05, -0.05), (-0.25, -1.0), (0.6, 0.15), (0.08, 0.15)),  # bolt
+        missile_shape(2),                                                                          # salvo
+        union(minus(circle(0, 0, 1.0), circle(0, 0, 0.72)), mirrored((0, 0.5), (0.35, 0.1), (0.25, -0.45), (0, -0.35))),
+        union(minus(circle(0, 0, 0.85), circle(0, 0, 0.6)), rect(-1.0, -0.09, 1.0, 0.09), rect(-0.09, -1.0, 0.09, 1.0)),  # sights
+        union(rect(-0.22, -1.0, 0.22, 1.0, 0.2), pair((0.3, 0.6), (0.9, 0.9), (0.3, 0.3)), pair((0.3, -0.3), (0.9, -0.6), (0.3, -0.6))),
+        union(star(12, 1.0, 0.6), circle(0, 0, 0.5)),                                             # vortex
+    ]
+    face = ellipse(0, 0, rx, ry)
+    return [(rect(-0.96, -0.96, 0.96, 0.96, 0.35), gradient(lit(color, -0.35), lit(color, -0.7))),
+            (ellipse(0, 0, rx + 0.09, ry + 0.08), fill(color)),
+            (face, gradient(lit(color, -0.55), lit(color, -0.8))),
+            (scaled(signs[i % 7]), gradient(lit(sign, 0.5), sign))]
+
+
+def skill_cover(width, height):
+    """A dark veil over the skill's face while it cools down, as round as the face."""
+    def pixel(x, y):
+        u, v = (2 * x + 1 - width) / width, (2 * y + 1 - height) / height
+        r = u * u + v * v
+        return (8, 10, 24, 180 if r <= 0.96 else round(180 * max(0.0, (1 - r) / 0.04))) if r <= 1 else CLEAR
+    return pixel
+
+
+def pause_button(width, height):
+    plate = (60, 150, 200)
+    return [(rect(-0.92, -0.92, 0.92, 0.92, 0.35), gradient(lit(plate, 0.1), lit(plate, -0.45))),
+            (rect(-0.8, -0.8, 0.8, 0.8, 0.28), gradient(lit(plate, -0.3), lit(plate, -0.65))),
+            (union(rect(-0.38, -0.48, -0.1, 0.48, 0.06), rect(0.1, -0.48, 0.38, 0.48, 0.06)), (240, 248, 255))]
+
+
+# Soft pictures behind boxes: the empty slot, the glows of the boxes by kind, and the turning halo.
+
+def soft(width, height, shade):
+    """pixel(x, row) from shade(u, v, r, angle) giving (r, g, b, a), v upward."""
+    def pixel(x, y):
+        u, v = (2 * x + 1 - width) / width, -(2 * y + 1 - height) / height
+        return shade(u, v, math.sqrt(u * u + v * v), math.atan2(v, u))
+    return pixel
+
+
+def empty_slot(width, height):
+    """A dark socket with a dashed rim and the dotted outline of the box that would sit there."""
+    def shade(u, v, r, a):
+        if r > 0.95:
+            return CLEAR
+        if r > 0.84:
+            return (170, 190, 235, 230) if int((a + math.pi) / (2 * math.pi) * 24) % 2 == 0 else (40, 46, 70, 200)
+        edge = max(abs(u), abs(v))
+        if abs(edge - 0.42) < 0.025 and int((u + v + 2) * 12) % 2 == 0:
+            return (150, 165, 205, 200)
+        return (18, 22, 38, 190)
+    return soft(width, height, shade)
+
+
+def rays(color, count, alpha):
+    def shade(u, v, r, a):
+        if r >= 1:
+            return CLEAR
+        beam = 0.35 + 0.65 * max(0.0, math.cos(count * a)) ** 2
+        fade = (1 - r) ** 1.2
+        core = max(0.0, 1 - r / 0.45)
+        tint = tuple(round(c + (255 - c) * core) for c in color)
+        return (*tint, round(alpha * min(1.0, fade * beam + core * 0.6)))
+    return shade
+
+
+def box_light(width, height, kind):
+    return soft(width, height, rays([(240, 170, 90), (170, 210, 255), (255, 220, 80)][kind], 8, 235))
+
+
+def halo(width, height):
+    return soft(width, height, rays((255, 210, 110), 6, 200))
+
+
+SOFT = {"skillCD.png": skill_cover, "payUI(23).png": empty_slot, "payUI(11).png": halo,
+        **{f"boxLight({kind}).png": (lambda kind: lambda w, h: box_light(w, h, kind))(kind) for kind in range(3)}}
+
+
 # Text in a 5 x 7 dot font, for the pictures that carry a word.
 
 GLYPHS = {
@@ -445,17 +715,20 @@ NAMED = {
     # The menu's tabs: achievements, tasks, sign-in, backpack.
     "commonUI(13).png": _fixed(trophy), "commonUI(16).png": _fixed(checklist), "commonUI(34).png": _fixed(calendar),
     "commonUI(35).png": _fixed(backpack),
+    "LevelUI(15).png": lambda w, h: boss_ship(w, h, 0),  # a boss's level on the map
     "equipLock.png": _fixed(padlock), "gameUI(14).png": _fixed(padlock), "signLock.png": _fixed(padlock),
 }
 # The battle's props by skin: shield, power-up, supply, super power-up.
 NAMED.update({f"spine/effect/prop({7 + i}).png": (lambda i: lambda w, h: battle_item(w, h, i))(i) for i in range(4)})
 NAMED.update({f"wishBox({i}).png": (lambda i: lambda w, h: box_picture(w, h, i))(i) for i in range(3)})
-NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: piece(w, h, 0, i, whole=True))(i) for i in range(7)})
+NAMED.update({f"skillIcon({i}).png": (lambda i: lambda w, h: skill_button(w, h, i))(i) for i in range(7)})
+NAMED["pauseBtn.png"] = _fixed(pause_button)
 EXPLOSIONS = {"bomb": (255, 120, 40), "bomb2": (255, 80, 30), "bomb1": (255, 60, 200), "bomb0": (120, 180, 255)}
 BOMB = re.compile(r"(bomb\d?)\((\d+)\)\.png$")
 EXPLOSION_FRAMES = {"bomb": 8, "bomb1": 8, "bomb2": 7, "bomb0": 5}
 
 
+SHIP = re.compile(r"spine/(enemy|boss)/(?:enemy|boss)\((\d+)\)\.png$")
 EQUIPMENT = re.compile(r"equip(\d)_\((\d+)\)\.png$")
 # The items as the battle shows them: the silhouette of their icons, in the colour of their type.
 FLYING = re.compile(r"(?:spine|animations)/(plane|wingman|armor)/(?:plane|wingman|armor)\((\d+)\)\.png$")
@@ -481,6 +754,10 @@ def layers_for(name, width, height):
     found = MATERIAL.search(name)
     if found:
         return material(width, height, int(found.group(1)), int(found.group(2))), 0.07
+    found = SHIP.search(name)
+    if found:
+        kind, i = found.group(1), int(found.group(2))
+        return (enemy_ship, boss_ship)[kind == "boss"](width, height, i), 0.06 if kind == "enemy" else 0.045
     found = BOMB.search(name)
     if found:
         stem, frame = found.group(1), int(found.group(2))
@@ -490,11 +767,14 @@ def layers_for(name, width, height):
 
 def drawer(name, width, height):
     """pixel(x, row) of the picture drawn for `name`, or None where its kind's picture serves."""
+    if name in SOFT:
+        return SOFT[name](width, height)
     found = layers_for(name, width, height)
     if found is None:
         return None
     layers, outline = found
-    return render(width, height, layers, outline)
+    # Item pictures keep a clear margin: rows of them, edge to edge, still stand apart.
+    return render(width, height, layers, outline, scale=0.88 if MATERIAL.search(name) else 1.0)
 
 
 def shot_drawer(index, width, height):

@@ -13,8 +13,11 @@ PANEL_BODY = [24, 28, 44, 255]
 VEIL = [0, 0, 0, 170]
 RIM = 10
 TOAST = [16, 20, 32, 235]
-# Toasts are placed at y 1160 of the design screen; they show from 1660, under the resource bar.
-TOAST_RISE = 500
+# Toasts are placed at y 1160 of the design screen; they rise from 360, in the band over the bottom
+# row of buttons, clear of the titles at the top and of the rows they report on.
+TOAST_RISE = -800
+# Behind the resource bar: what flies under it (the hangar's showcase) stays out of sight.
+BAR_PLATE = [10, 14, 28, 245]
 
 
 def node(kind, name, *children, at=None, **members):
@@ -130,7 +133,8 @@ def resource_bar():
                       at=(110, 40), size=[200, 60])
     up = node("Panel", "Up", node("AtlasText", "LV", at=(55, 70)), experience, counter("Gold", 320, "payUI(15).png"), counter("Gem", 540, "payUI(14).png"),
               button("BuyButton", "Store", (840, 70), badge((130, 90)), size=(140, 100)),
-              button("SetButton", "Settings", (1000, 70), size=(140, 100)), size=[1080, 140], layout={"top": 0})
+              button("SetButton", "Settings", (1000, 70), size=(140, 100)), size=[1080, 140], layout={"top": 0},
+              background=BAR_PLATE)
     return screen([up], center_layout={**MIDDLE, **FILL})  # the bar hugs the top of tall screens too
 
 
@@ -160,9 +164,10 @@ def screens():
 
 
 def prefabs():
-    # A toast reads on its own plate, in the band under the resource bar, clear of the rows it reports on.
+    # A toast reads on its own plate.
     tip = node("Panel", "panel", node("Text", "info", at=(450, 50)), size=[900, 100], anchor=0.5, background=TOAST)
-    icon = node("ImageView", "Icon", node("BitmapText", "num", at=(75, -18), fontSize=32), size=150)  # under the picture
+    # An item's picture with its count under it.
+    icon = node("ImageView", "Icon", node("BitmapText", "num", at=(75, -18), fontSize=32), size=150)
     return {
         "LoadNode": layout(node("Node", "Load", node("ImageView", "spinner", size=96, image="spinner.png")), ani=timeline(60, track("spinner", "rotation", (0, 0), (60, 360)))),
         "RedTipNode": layout(node("Node", "RedTip", dot("dot", 32)), tipAni=timeline(40, track("dot", "scale", (0, 1), (20, 1.3), (40, 1)))),

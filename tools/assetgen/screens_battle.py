@@ -18,7 +18,7 @@ PLANES, SPEAKERS = 7, 4
 # "boxLight(%d).png" and "payUI(23).png", are the box room's.
 art.ATLASES["res/gameUI"] = {
     **{f"skillIcon({i}).png": ("plane", (180, 200)) for i in range(PLANES)},
-    "skillCD.png": ("panel", (130, 150)),
+    "skillCD.png": ("panel", (130, 150)), "pauseBtn.png": ("button", (150, 130)),
     STAR: ("pickup", (150, 145)), GREY_STAR: ("panel", (60, 60)), LOCK: ("box", (44, 44)),
     **{f"plotNpc({i}).png": ("icon", (200, 200)) for i in range(SPEAKERS)},
 }
@@ -54,7 +54,7 @@ def battle_hud():
     left = node("Panel", "leftPanel", hp, score, size=[800, 60], layout={"top": 40, "left": 0})
     boxes = node("Node", "DL", *(box_slot(i) for i in range(3)), at=(100, 420))
     skill = node("Node", "DR", image("skillBtn", "skillIcon(0).png", (0, 0), [180, 200]), at=(960, 190))
-    pause = button("pauseBtn", "Pause", (110, 150), size=(150, 130))
+    pause = node("Button", "pauseBtn", at=(110, 150), size=[150, 130], frame="pauseBtn.png")
     return screen(ui=[left, boxes, skill, pause])
 
 

@@ -2,7 +2,7 @@
 plane selection, with their prefabs, frames and texts."""
 from . import art, texts
 from .formats import json_file
-from .layouts import SCREEN, button, label, layout, node, prefab, screen, solid, timeline, track
+from .layouts import SCREEN, backdrop as starfield, button, label, layout, node, prefab, screen, solid, timeline, track
 
 texts.add_keys({
     "CE": ("Power", "战力"),
@@ -22,7 +22,7 @@ def backdrop():
 
 
 def map_screen():
-    return screen([label("Campaign", (540, 1660), 72), node("Node", "mapPanel")], [button("exitBtn", "Back", (200, 110))])
+    return screen([starfield(), label("Campaign", (540, 1660), 72), node("Node", "mapPanel")], [button("exitBtn", "Back", (200, 110))])
 
 
 def planet():

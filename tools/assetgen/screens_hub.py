@@ -3,7 +3,7 @@ offers and the menu tabs along the bottom, within the thumb's reach; with their 
 and texts."""
 from . import art, texts
 from .formats import json_file
-from .layouts import button, layout, node, prefab, screen, timeline, track
+from .layouts import backdrop, button, layout, node, prefab, screen, timeline, track
 
 texts.add_keys({"Lab": ("Research lab", "研究所")})
 
@@ -45,7 +45,7 @@ def main_menu():
     down = node("Node", "Down", level, button("EndlessButton", "Endless", (790, 380), size=(400, 170)))
     packages = [button("GemPackageBtn", "GemPackage", (290, 640), size=(420, 130)),
                 button("FighterPackageBtn", "FighterPackage", (790, 640), size=(420, 130))]
-    return screen(buildings, [node("Node", "Menus", *(menu_tab(i) for i in range(len(TAB_ICONS)))), down, *packages])
+    return screen([backdrop(), *buildings], [node("Node", "Menus", *(menu_tab(i) for i in range(len(TAB_ICONS)))), down, *packages])
 
 
 def ok_tip():
