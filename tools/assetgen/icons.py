@@ -16,7 +16,14 @@ OUTLINE = (20, 14, 30)
 # Shapes.
 
 def polygon(*corners):
+    # Outside its bounds a point crosses the polygon's edges an even number of times: the test is
+    # the same, only quicker.
+    left, right = min(x for x, _ in corners), max(x for x, _ in corners)
+    bottom, top = min(y for _, y in corners), max(y for _, y in corners)
+
     def inside(u, v):
+        if u < left or u > right or v < bottom or v > top:
+            return False
         hit = False
         for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
             if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * (x2 - x1) / (y2 - y1):

@@ -28,6 +28,10 @@
 #include "screens/meta/EquipInfoTable.h"
 #include "support/TestPaths.h"
 
+// Never destroyed: the engine stays up until the process ends. Held where the leak check sees
+// it, which a local static the compiler finds unread is not.
+const fuzzsupport::EngineStage* keptStage = nullptr;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,16 +62,13 @@ const std::string& pack() {
 // The engine is kept for the process, since what it caches (pictures, layouts) holds no table;
 // the saved state is not.
 void setUpEngine() {
-  // Never destroyed.
-  static const auto* stage = [] {
-    const auto* made = new fuzzsupport::EngineStage();
+  if (!keptStage) {
+    keptStage = new fuzzsupport::EngineStage();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setAssetRoot(pack());
     for (const char* folder : {"prefabs", "res", "res/en", "ui"}) files.addSearchPath(folder);
     files.setWritablePath(fuzzsupport::scratchFolder() + "/data");
-    return made;
-  }();
-  (void)stage;
+  }
   // A store that starts empty: its file goes, and what the last input left of it in memory.
   fs::remove_all(engine::FileUtils::getInstance().getWritablePath());
   engine::Instance<engine::KeyValueStore>::reset();
