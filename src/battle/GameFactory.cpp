@@ -76,6 +76,27 @@ std::unique_ptr<equip_base> equipBase(const TmxMap* map, int equipType, int id) 
 }
 
 // A body from its definition, when the name has one.
+// When no body of the name is spare, a bullet the pool keeps (idle, or aside as a spare) that
+// wears one gives it up: the number of bodies of a kind then follows the most bullets of that
+// kind out at once, not how the kept ones happen to be dressed. A bullet so stripped is given a
+// body again when it is taken.
+bool freeKeptBulletBody(const std::vector<RefPtr<RootNode>>& kept, const std::string& name) {
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    auto* bullet = static_cast<Bullet*>(it->get());
+    if (!bullet->getPhysicsBody() || bullet->getBodyName() != name) continue;
+    PhysicsShapeCache::getInstance()->recycleBody(name, bullet->getPhysicsBody());
+    bullet->setPhysicsBody(nullptr);
+    return true;
+  }
+  return false;
+}
+
+void freeKeptBulletBody(const std::string& name) {
+  const CachePool* pool = PoolManager::getInstance()->getPool(CLASS_BULLET);
+  if (name.empty() || !pool || PhysicsShapeCache::getInstance()->hasSpareBody(name)) return;
+  if (!freeKeptBulletBody(pool->getSpares(), name)) freeKeptBulletBody(pool->getIdle(), name);
+}
+
 void giveBody(RootNode* entity, const std::string& name) {
   if (name.empty()) return;
   if (PhysicsBody* body = PhysicsShapeCache::getInstance()->createBodyWithName(name))
@@ -276,6 +297,7 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
     PhysicsShapeCache::getInstance()->recycleBody(bullet->getBodyName(), bullet->getPhysicsBody());
     bullet->setPhysicsBody(nullptr);
     bullet->setBodyName(side == GROUP_ENEMY ? name : property(map, "BodyName").asStringRef());
+    freeKeptBulletBody(bullet->getBodyName());
     giveBody(bullet, bullet->getBodyName());
   }
   bullet->setGameModel(sessionGameModel());
