@@ -11,6 +11,9 @@ namespace engine {
 ActionSet::ActionSet(Node& target) : Ticker(&target), _target(target) {}
 
 void ActionSet::run(Action* action) {
+  // Room for the few actions a node runs at once, taken in one go: a node that is used again
+  // and again does not grow its list a step at a time.
+  if (_running.capacity() == 0) _running.reserve(8);
   if (action) _running.push_back({action, join(Scheduler::getInstance().actionList())});
 }
 

@@ -136,7 +136,10 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
 
 void SkeletonAnimation::retire(Queue& queue) {
   for (EntryPtr& entry : queue) {
-    if (_spareEntries.size() < kSpareEntries) _spareEntries.push_back(std::move(entry));
+    if (_spareEntries.size() < kSpareEntries) {
+      _spareEntries.reserve(kSpareEntries);
+      _spareEntries.push_back(std::move(entry));
+    }
   }
   queue.clear();
 }
@@ -231,7 +234,10 @@ void SkeletonAnimation::advanceTrack(int track, double dt) {
                            current->time >= queue[1]->startAfter - kTimeTolerance;
     if (!nextIsDue) return;
     if (!_mixes.empty()) ensurePosed();
-    if (_spareEntries.size() < kSpareEntries) _spareEntries.push_back(std::move(queue.front()));
+    if (_spareEntries.size() < kSpareEntries) {
+      _spareEntries.reserve(kSpareEntries);
+      _spareEntries.push_back(std::move(queue.front()));
+    }
     queue.erase(queue.begin());
     takeOver(current, EntryPtr(queue.front()));
     _posed = false;

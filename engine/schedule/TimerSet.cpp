@@ -11,6 +11,11 @@ void TimerSet::schedule(const std::string& key, float interval, Callback callbac
   if (!key.empty()) unschedule(key);
   const uint64_t pass = join(Scheduler::getInstance().timerList());
   if (_spare.empty()) {
+    // Room for the few timers a node has, in one go, both here and among the spares.
+    if (_timers.capacity() == 0) {
+      _timers.reserve(4);
+      _spare.reserve(4);
+    }
     _timers.push_back(std::make_unique<Timer>(Timer{key, interval, std::move(callback), times, pass}));
     return;
   }

@@ -53,6 +53,7 @@ class CachePool final {
   size_t getInUseCount() const { return _inUse.size(); }
   size_t getSpareCount() const { return _spares.size(); }
   const std::vector<engine::RefPtr<RootNode>>& getIdle() const { return _free; }
+  const std::vector<engine::RefPtr<RootNode>>& getSpares() const { return _spares; }
 
  private:
   void fill(int count);

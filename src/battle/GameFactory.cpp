@@ -76,6 +76,45 @@ std::unique_ptr<equip_base> equipBase(const TmxMap* map, int equipType, int id) 
 }
 
 // A body from its definition, when the name has one.
+// When no body of the name is spare, an entity the pool keeps (idle, or aside as a spare) that
+// wears one gives it up: the number of bodies of a kind then follows the most entities of that
+// kind out at once, not how the kept ones happen to be dressed. An entity so stripped is given a
+// body again when it is taken.
+template <typename T>
+bool freeKeptBody(const std::vector<RefPtr<RootNode>>& kept, const std::string& name) {
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    auto* entity = static_cast<T*>(it->get());
+    if (!entity->getPhysicsBody() || entity->getBodyName() != name) continue;
+    PhysicsShapeCache::getInstance()->recycleBody(name, entity->getPhysicsBody());
+    entity->setPhysicsBody(nullptr);
+    return true;
+  }
+  return false;
+}
+
+template <typename T>
+void freeKeptBody(int classType, const std::string& name) {
+  const CachePool* pool = PoolManager::getInstance()->getPool(classType);
+  if (name.empty() || !pool || PhysicsShapeCache::getInstance()->hasSpareBody(name)) return;
+  if (!freeKeptBody<T>(pool->getSpares(), name)) freeKeptBody<T>(pool->getIdle(), name);
+}
+
+// The same for a pickup skeleton of the file, which the model then holds alone.
+bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::string& file) {
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    if (static_cast<Prop*>(it->get())->dropSpareSkeleton(file)) return true;
+  }
+  return false;
+}
+
+SkeletonAnimation* takeKeptSkeleton(GameModel& model, const std::string& file) {
+  if (SkeletonAnimation* idle = model.takePropSkeleton(file)) return idle;
+  const CachePool* pool = PoolManager::getInstance()->getPool(CLASS_PROP);
+  if (!pool || !(freeKeptSkeleton(pool->getSpares(), file) || freeKeptSkeleton(pool->getIdle(), file)))
+    return nullptr;
+  return model.takePropSkeleton(file);
+}
+
 void giveBody(RootNode* entity, const std::string& name) {
   if (name.empty()) return;
   if (PhysicsBody* body = PhysicsShapeCache::getInstance()->createBodyWithName(name))
@@ -276,6 +315,7 @@ Bullet* GameFactory::produceBulletByID(int id, int side) {
     PhysicsShapeCache::getInstance()->recycleBody(bullet->getBodyName(), bullet->getPhysicsBody());
     bullet->setPhysicsBody(nullptr);
     bullet->setBodyName(side == GROUP_ENEMY ? name : property(map, "BodyName").asStringRef());
+    freeKeptBody<Bullet>(CLASS_BULLET, bullet->getBodyName());
     giveBody(bullet, bullet->getBodyName());
   }
   bullet->setGameModel(sessionGameModel());
@@ -318,7 +358,7 @@ Prop* GameFactory::producePropByID(int kind) {
   // serves the next pickup of its file.
   const auto wear = [prop, sameKit, model](const PropSkeleton& skeleton) {
     if (sameKit && prop->wearSpareSkeleton()) return;
-    if (SkeletonAnimation* kept = model ? model->takePropSkeleton(skeleton.file) : nullptr) {
+    if (SkeletonAnimation* kept = model ? takeKeptSkeleton(*model, skeleton.file) : nullptr) {
       prop->setResType(0);
       prop->wearSpine(kept);
       return;
@@ -344,6 +384,7 @@ Prop* GameFactory::producePropByID(int kind) {
   }
   if (!sameKit || !prop->getPhysicsBody()) {
     prop->setBodyName(body);
+    freeKeptBody<Prop>(CLASS_PROP, body);
     giveBody(prop, body);
   }
   prop->setGroup(GROUP_ENEMY);

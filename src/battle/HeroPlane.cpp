@@ -259,8 +259,13 @@ void HeroPlane::shield(float t) {
 
 void HeroPlane::playShieldAnimation(bool end) {
   if (end) return removeChildByTag(TAG_SHIELD_EFFECT);
-  if (SkeletonAnimation* effect =
-          GameFactory::getInstance()->produceSpineAnimation("spine/effect/armorEffect")) {
+  // One effect serves every shield of the battle; a second is made only while the first shows.
+  if (_shieldEffect && !_shieldEffect->getParent()) {
+    _shieldEffect->restart();
+  } else {
+    _shieldEffect = GameFactory::getInstance()->produceSpineAnimation("spine/effect/armorEffect");
+  }
+  if (SkeletonAnimation* effect = _shieldEffect.get()) {
     effect->setPosition(modelPosition(*this));
     effect->setAnimation(6, "none", true);
     addChild(effect, kEffectZ, TAG_SHIELD_EFFECT);

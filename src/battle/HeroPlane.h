@@ -6,6 +6,7 @@
 #include "battle/MissileLauncher.h"
 #include "battle/QNPlane.h"
 #include "battle/Wingman.h"
+#include "engine/effects/SkeletonAnimation.h"
 
 namespace orvo {
 
@@ -137,6 +138,7 @@ class HeroPlane : public QNPlane {
   engine::RefPtr<Wingman> _rightWingman;
   engine::RefPtr<MissileLauncher> _missileLauncher;
   engine::RefPtr<Armor> _armor;
+  engine::RefPtr<engine::SkeletonAnimation> _shieldEffect;
 };
 
 template <typename Visit>

@@ -155,6 +155,13 @@ void PhysicsShapeCache::recycleBody(const std::string& name, PhysicsBody* body) 
   if (spares.size() < kSparesPerBody) spares.emplace_back(body);
 }
 
+bool PhysicsShapeCache::hasSpareBody(const std::string& name) const {
+  const BodyDef* definition = getBodyDef(name);
+  const auto spares = definition ? _spareBodies.find(definition) : _spareBodies.end();
+  return spares != _spareBodies.end() && std::any_of(spares->second.begin(), spares->second.end(),
+                                                     [](const auto& body) { return isFree(*body); });
+}
+
 void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const { _spareBodies.erase(definition); }
 
 void PhysicsShapeCache::applyDefinition(PhysicsBody* body, const BodyDef& definition) const {

@@ -79,6 +79,8 @@ class PhysicsShapeCache {
   // Keeps a body of the name that its node lets go, for the next body of that name, so that
   // changing a pooled entity's kind makes nothing new. A body still held elsewhere waits.
   void recycleBody(const std::string& name, engine::PhysicsBody* body) const;
+  // Whether `createBodyWithName` has a body given back for the name to serve again.
+  bool hasSpareBody(const std::string& name) const;
   engine::PhysicsBody* createBodyWithID(int n) const;
   // Gives the sprite a new body and the definition's anchor point.
   bool setBodyOnSprite(const std::string& name, engine::Sprite* sprite) const;

@@ -70,6 +70,12 @@ bool Prop::wearSpareSkeleton() {
   return true;
 }
 
+bool Prop::dropSpareSkeleton(const std::string& file) {
+  if (!_spareSkeleton || _spareSkeleton->getFile() != file) return false;
+  _spareSkeleton = nullptr;
+  return true;
+}
+
 bool Prop::bounces() const { return !_letGo && (getID() < 0 || getID() > kLastCoin); }
 
 void Prop::setPosition(float x, float y) {

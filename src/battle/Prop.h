@@ -46,6 +46,8 @@ class Prop : public RootNode {
   bool takeKit(int kind);
   // Puts the skeleton of its last life back on as its model; false when it kept none.
   bool wearSpareSkeleton();
+  // Lets go of the skeleton kept for the next life when it is of the file.
+  bool dropSpareSkeleton(const std::string& file);
   const std::string& getBodyName() const { return _bodyName; }
   void setBodyName(const std::string& name) { _bodyName = name; }
   void playAnimation();

@@ -60,7 +60,7 @@ int madeSince(const std::vector<EntityHandle>& before, const GameModel::Entities
 
 }  // namespace
 
-BattleFight::BattleFight(const host::HostOptions& options, int load) : _game(options) {
+BattleFight::BattleFight(const host::HostOptions& options, int load, int warmUpSteps) : _game(options) {
   _game.openBattleWhenLoaded({MODE_CAMPAIGN, 0});
   for (int i = 0; i < kMaxFramesToBattle && !(battle() && battle()->getGameState() == GAME_PLAYING); ++i)
     _game.step();
@@ -79,7 +79,7 @@ BattleFight::BattleFight(const host::HostOptions& options, int load) : _game(opt
   // One finger down, dragging the hero from then on.
   _game.touch(TouchPhase::Began, {540, 400});
   _shotsBefore.reserve(1 << 14);
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  for (int i = 0; i < warmUpSteps; ++i) step();
   _warm = true;
 }
 

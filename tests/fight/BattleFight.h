@@ -36,8 +36,8 @@ class BattleFight {
   static constexpr int kWaveSetsPerLoad = 10;
   static constexpr int kWarmUpSteps = 600;
 
-  // Plays to the battle, then the warm-up steps. Throws std::runtime_error when no battle opens.
-  BattleFight(const host::HostOptions& options, int load);
+  // Plays to the battle, then `warmUpSteps` steps. Throws std::runtime_error when no battle opens.
+  BattleFight(const host::HostOptions& options, int load, int warmUpSteps = kWarmUpSteps);
   ~BattleFight();
   BattleFight(const BattleFight&) = delete;
   BattleFight& operator=(const BattleFight&) = delete;
