@@ -200,8 +200,8 @@ class GameModel : public engine::Layer, public SessionModel {
   Entities _searchCopy;
   // The hit effects by kind; one that is over has left the layer and is used again.
   std::array<std::vector<engine::RefPtr<engine::ParticleSystem>>, 10> _hitEffects;
-  // Pickup particles and skeletons and kill explosions, each played as if new.
-  EffectSpares<engine::ParticleSystem> _pickupParticles;
+  // Pickup and kill particles, pickup skeletons and kill explosions, each played as if new.
+  EffectSpares<engine::ParticleSystem> _particles;
   EffectSpares<engine::SkeletonAnimation> _pickupSkeletons;
   EffectSpares<Bomb> _explosions;
   EffectSpares<engine::SkeletonAnimation> _propSkeletons;

@@ -94,10 +94,19 @@ bool isGone(const RootNode& node) {
   return node.getState() == STATE_FINISHED || node.getState() == STATE_DESTROYED;
 }
 
+// A kill's burst file as its spares are kept by, made once: a kill asks the heap for nothing.
+const std::string& burstOf(const KillClass& kill) {
+  static const auto files = [] {
+    std::array<std::string, kKills.size()> made;
+    for (size_t i = 0; i < kKills.size(); ++i) made[i] = kKills[i].burst;
+    return made;
+  }();
+  return files[static_cast<size_t>(&kill - kKills.data())];
+}
+
 // Sparks that fly apart and remove themselves. They draw from their own random numbers, so
 // that the battle's course is the same with them or without.
-void playBurst(Node& layer, const char* file, const Vec2& at, int z) {
-  ParticleSystem* burst = GameFactory::getInstance()->createParicle(file, true);
+void playBurst(Node& layer, ParticleSystem* burst, const Vec2& at, int z) {
   if (!burst) return;
   burst->setPosition(at);
   layer.addChild(burst, z);
@@ -149,7 +158,8 @@ void GameModel::HeroPlaneDestoryEff() {
     bomb->setPosition(where);
     addChild(bomb, kExplosionZ);
   }
-  playBurst(*this, kHeroBurst, where, kExplosionZ);
+  static const std::string heroBurst = kHeroBurst;
+  playBurst(*this, replayParticle(heroBurst), where, kExplosionZ);
   playSound(SOUND_HERO_DESTROYED);
   dropChangeProps(where);
 }
@@ -275,7 +285,7 @@ void GameModel::createProps(RootNode* node) {
     explosion->setPosition(node->getWorldPosition());
     addChild(explosion, kKillExplosionZ);
   }
-  playBurst(*this, kill.burst, node->getWorldPosition(), kKillExplosionZ);
+  playBurst(*this, replayParticle(burstOf(kill)), node->getWorldPosition(), kKillExplosionZ);
   GameFactory* factory = GameFactory::getInstance();
   for (int i = 0; i < kill.coins; ++i) {
     if (Prop* coin = factory->producePropByID(PROP_COIN)) {
@@ -373,12 +383,12 @@ void GameModel::S_powerUpPlane(float) {
 }
 
 ParticleSystem* GameModel::replayParticle(const std::string& file) {
-  if (ParticleSystem* idle = _pickupParticles.takeIdle(file)) {
+  if (ParticleSystem* idle = _particles.takeIdle(file)) {
     idle->restart();
     return idle;
   }
   ParticleSystem* made = GameFactory::getInstance()->createParicle(file, true);
-  _pickupParticles.keep(file, made);
+  _particles.keep(file, made);
   return made;
 }
 
