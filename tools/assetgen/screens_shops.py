@@ -68,7 +68,7 @@ def supply_shop():
     refresh = button("refreshBtn", "Refresh", (660, BOTTOM_ROW), prefab("VideoNode", "VideoNode", z=1, position=[280, 100]),
                      size=(300, 110))
     npc = node("Node", "NPC", icon("npcImage", NPC, (130, 330), 200), time_panel, refresh)
-    return screen([label("Supply", (540, 1760), 72), shop],
+    return screen([label("Supply", (540, 1735), 72), shop],
                   [npc, button("ExitBtn", "Close", (930, BOTTOM_ROW), size=(240, 110))], [backdrop()], modal=True)
 
 
