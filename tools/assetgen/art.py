@@ -18,7 +18,8 @@ import zlib
 
 from . import icons
 from .config import IDS_PER_MATERIAL_TYPE
-from .formats import color_jpeg_file, jpeg_file, json_file, plist_file, png_file, point, webp_file
+from .deferred import Deferred
+from .formats import color_jpeg_file, jpeg_file, json_file, pixel_row, plist_file, png_file, png_rows, point, webp_file
 from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
@@ -306,12 +307,15 @@ def picture(name, size, kind):
     """The file of an image the pack names, at its size in pixels, drawn as its kind, in the format
     its name ends with."""
     width, height = size
-    if kind == "starfield":
-        return name, starfield(name, width, height)
-    if kind == "background":
-        return name, background(name, width, height)
-    writer = webp_file if name.endswith(".webp") else png_file
-    return name, writer(width, height, drawing(name, kind, width, height))
+
+    def make():
+        if kind == "starfield":
+            return starfield(name, width, height)
+        if kind == "background":
+            return background(name, width, height)
+        writer = webp_file if name.endswith(".webp") else png_file
+        return writer(width, height, drawing(name, kind, width, height))
+    return name, Deferred(make, cost=width * height)
 
 
 def atlas(stem, frames, row_width=2048):
@@ -326,12 +330,14 @@ def atlas(stem, frames, row_width=2048):
         x += width
         row_height, sheet_width = max(row_height, cell_height), max(sheet_width, x)
 
-    def pixel(px, row):
+    def sheet():
+        # The cells never overlap: each is drawn into its place, and the rest stays clear.
+        rows = [bytearray(4 * sheet_width) for _ in range(top + row_height)]
         for left, cell_top, width, cell_height, draw in cells:
-            if left <= px < left + width and cell_top <= row < cell_top + cell_height:
-                return draw(px - left, row - cell_top)
-        return CLEAR
-    yield f"{stem}.png", png_file(sheet_width, top + row_height, pixel)
+            for y in range(cell_height):
+                rows[cell_top + y][4 * left:4 * (left + width)] = pixel_row(draw, width, y)
+        return png_rows(sheet_width, top + row_height, rows)
+    yield f"{stem}.png", Deferred(sheet, cost=sum(cell[2] * cell[3] for cell in cells))
     yield f"{stem}.plist", plist_file({"frames": frame_rects})
 
 

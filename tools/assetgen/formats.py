@@ -9,6 +9,7 @@ import subprocess
 import tempfile
 import xml.etree.ElementTree as xml
 import zlib
+from itertools import chain, repeat
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -68,12 +69,22 @@ def tmx_file(size, groups):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n' + xml.tostring(root, "unicode") + "\n").encode()
 
 
+def pixel_row(pixel, width, row):
+    """The RGBA bytes of a row of pixel(x, row)."""
+    return bytes(chain.from_iterable(map(pixel, range(width), repeat(row, width))))
+
+
 def png_file(width, height, pixel):
     """pixel(x, row) gives (r, g, b, a)."""
+    return png_rows(width, height, [pixel_row(pixel, width, row) for row in range(height)])
+
+
+def png_rows(width, height, rows):
+    """A PNG of rows of RGBA bytes, each unfiltered."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, row)) for row in range(height))
+    rows = b"".join(b"\0" + row for row in rows)
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 

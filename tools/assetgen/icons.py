@@ -13,23 +13,37 @@ CLEAR = (0, 0, 0, 0)
 OUTLINE = (20, 14, 30)
 
 
-# Shapes.
+# Shapes. Each knows the box it lies in (left, bottom, right, top), where it can: render() skips
+# what lies outside them. A shape made by hand (a lambda) may lie anywhere.
+
+EVERYWHERE = (-math.inf, -math.inf, math.inf, math.inf)
+
+
+def bounded(inside, bounds):
+    inside.bounds = bounds
+    return inside
+
+
+def bounds_of(shape):
+    return getattr(shape, "bounds", EVERYWHERE)
+
 
 def polygon(*corners):
     # Outside its bounds a point crosses the polygon's edges an even number of times: the test is
     # the same, only quicker.
     left, right = min(x for x, _ in corners), max(x for x, _ in corners)
     bottom, top = min(y for _, y in corners), max(y for _, y in corners)
+    edges = [(x1, y1, x2 - x1, y2 - y1, y2) for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])]
 
     def inside(u, v):
         if u < left or u > right or v < bottom or v > top:
             return False
         hit = False
-        for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
-            if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * (x2 - x1) / (y2 - y1):
+        for x1, y1, dx, dy, y2 in edges:
+            if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * dx / dy:
                 hit = not hit
         return hit
-    return inside
+    return bounded(inside, (left, bottom, right, top))
 
 
 def mirrored(*half):
@@ -38,11 +52,13 @@ def mirrored(*half):
 
 
 def circle(cx, cy, r):
-    return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r
+    reach = abs(r)
+    return bounded(lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r, (cx - reach, cy - reach, cx + reach, cy + reach))
 
 
 def ellipse(cx, cy, rx, ry):
-    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1
+    return bounded(lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1,
+                   (cx - abs(rx), cy - abs(ry), cx + abs(rx), cy + abs(ry)))
 
 
 def rect(left, bottom, right, top, radius=0.0):
@@ -51,7 +67,7 @@ def rect(left, bottom, right, top, radius=0.0):
             return False
         cx, cy = min(max(u, left + radius), right - radius), min(max(v, bottom + radius), top - radius)
         return (u - cx) ** 2 + (v - cy) ** 2 <= radius * radius + 1e-9
-    return inside
+    return bounded(inside, (left, bottom, right, top))
 
 
 def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
@@ -64,11 +80,25 @@ def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
 
 
 def union(*shapes):
-    return lambda u, v: any(s(u, v) for s in shapes)
+    def inside(u, v):
+        for shape in shapes:
+            if shape(u, v):
+                return True
+        return False
+    boxes = [bounds_of(shape) for shape in shapes]
+    return bounded(inside, (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+                            max(b[3] for b in boxes)))
 
 
 def minus(shape, *holes):
-    return lambda u, v: shape(u, v) and not any(h(u, v) for h in holes)
+    def inside(u, v):
+        if not shape(u, v):
+            return False
+        for hole in holes:
+            if hole(u, v):
+                return False
+        return True
+    return bounded(inside, bounds_of(shape))
 
 
 # Colours.
@@ -96,14 +126,35 @@ def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0
     `scale` times their size about the middle."""
     layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
     step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
+    rim = (*outline_color, 255)
+    # Each row tests only the shapes whose boxes it crosses, and a pixel only those whose boxes it
+    # lies in; the margin keeps the test of the box looser than the rounding of the shapes' own.
+    margin = 1e-6
+    reach = abs(outline) + margin
+    boxes = [bounds_of(shape) for shape, _ in layers]
+    row = [None, (), ()]  # the row's y, the shapes it paints from the top down, the shapes it rims
+
+    def start_row(y):
+        v = -(2 * y + 1 - height) / height / scale
+        row[0] = y
+        row[1] = [(shape, paint, left - margin, right + margin)
+                  for (shape, paint), (left, bottom, right, top) in zip(reversed(layers), reversed(boxes))
+                  if bottom - margin <= v <= top + margin]
+        row[2] = [(shape, left - reach, right + reach) for (shape, _), (left, bottom, right, top) in zip(layers, boxes)
+                  if bottom - reach <= v <= top + reach] if outline else ()
 
     def pixel(x, y):
+        if y != row[0]:
+            start_row(y)
         u, v = (2 * x + 1 - width) / width / scale, -(2 * y + 1 - height) / height / scale
-        for shape, paint in reversed(layers):
-            if shape(u, v):
+        for shape, paint, left, right in row[1]:
+            if left <= u <= right and shape(u, v):
                 return (*paint(u, v), 255)
-        if outline and any(shape(u + du, v + dv) for shape, _ in layers for du, dv in step):
-            return (*outline_color, 255)
+        for shape, left, right in row[2]:
+            if left <= u <= right:
+                for du, dv in step:
+                    if shape(u + du, v + dv):
+                        return rim
         return CLEAR
     return pixel
 
@@ -635,8 +686,9 @@ def warning_banner(width, height):
 def title(width, height):
     """The game's name over a plane climbing away from a planet."""
     aspect = width / height
+    plane = plane_shape(4)
     return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
-            (lambda u, v: plane_shape(4)(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
+            (lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
             (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
 
 
@@ -743,8 +795,9 @@ FLYING = re.compile(r"(?:spine|animations)/(plane|wingman|armor)/(?:plane|wingma
 
 def flying(kind, i):
     color = lit(PIECE_COLORS[kind], 0.25)
-    return [(SHAPES[kind](i), fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
-        [(minus(SHAPES[kind](i), lambda u, v: SHAPES[kind](i)(u / 0.8, v / 0.8)), fill(color))]
+    shape = SHAPES[kind](i)
+    return [(shape, fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
+        [(minus(shape, lambda u, v: shape(u / 0.8, v / 0.8)), fill(color))]
 
 
 def layers_for(name, width, height):
