@@ -12,7 +12,7 @@ import struct
 import zlib
 
 from .art import BACKDROPS, drawing
-from .formats import PNG_SIGNATURE, json_file, plist_file, png_file, point
+from .formats import PNG_SIGNATURE, json_file, pixel_row, plist_file, png_rows, point
 
 # Page stem -> the folders of the skeletons cut from it.
 PAGES = {
@@ -71,7 +71,7 @@ def page_file(pictures, corners, size):
             row = source[:4] * BORDER + source + source[-4:] * BORDER
             target = top + BORDER + r
             rows[target][4 * left:4 * (left + w + 2 * BORDER)] = row
-    return png_file(width, height, lambda x, row: rows[row][4 * x:4 * x + 4])
+    return png_rows(width, height, rows)
 
 
 def backdrop_sheets(files):
@@ -80,8 +80,8 @@ def backdrop_sheets(files):
     for name, (width, height), kind in BACKDROPS:
         if name.endswith(".webp") and name in files:
             folder, file = name.rsplit("/", 1)
-            rows = [bytes(c for x in range(width) for c in drawing(name, kind, width, height)(x, row))
-                    for row in range(height)]
+            draw = drawing(name, kind, width, height)
+            rows = [pixel_row(draw, width, row) for row in range(height)]
             folders.setdefault(folder, {})[file] = (width, height, rows)
     for folder, pictures in folders.items():
         corners, size = place({file: picture[:2] for file, picture in pictures.items()})

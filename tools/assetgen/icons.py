@@ -8,6 +8,7 @@ layers, the last on top, and an optional dark outline around them all.
 """
 import math
 import re
+from bisect import bisect_right
 
 CLEAR = (0, 0, 0, 0)
 OUTLINE = (20, 14, 30)
@@ -28,21 +29,39 @@ def bounds_of(shape):
     return getattr(shape, "bounds", EVERYWHERE)
 
 
+# A shape's own test may round a point just outside its box to its edge: a box is tested this much wider.
+MARGIN = 1e-6
+
+
+def loose(box, reach=0.0):
+    left, bottom, right, top = box
+    reach += MARGIN
+    return left - reach, bottom - reach, right + reach, top + reach
+
+
 def polygon(*corners):
     # Outside its bounds a point crosses the polygon's edges an even number of times: the test is
-    # the same, only quicker.
+    # the same, only quicker. Pictures are drawn a row at a time, so the few heights last asked
+    # keep where the edges cross them, sorted: a point is inside when an odd number lie to its right.
     left, right = min(x for x, _ in corners), max(x for x, _ in corners)
     bottom, top = min(y for _, y in corners), max(y for _, y in corners)
     edges = [(x1, y1, x2 - x1, y2 - y1, y2) for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])]
+    crossings = {}
+
+    def crossing(v):
+        found = sorted(x1 + (v - y1) * dx / dy for x1, y1, dx, dy, y2 in edges if (y1 > v) != (y2 > v))
+        if len(crossings) > 32:
+            crossings.clear()
+        crossings[v] = found
+        return found
 
     def inside(u, v):
         if u < left or u > right or v < bottom or v > top:
             return False
-        hit = False
-        for x1, y1, dx, dy, y2 in edges:
-            if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * dx / dy:
-                hit = not hit
-        return hit
+        found = crossings.get(v)
+        if found is None:
+            found = crossing(v)
+        return (len(found) - bisect_right(found, u)) % 2 == 1
     return bounded(inside, (left, bottom, right, top))
 
 
@@ -80,12 +99,14 @@ def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
 
 
 def union(*shapes):
+    boxes = [bounds_of(shape) for shape in shapes]
+    members = [(shape, *loose(box)) for shape, box in zip(shapes, boxes)]
+
     def inside(u, v):
-        for shape in shapes:
-            if shape(u, v):
+        for shape, left, bottom, right, top in members:
+            if left <= u <= right and bottom <= v <= top and shape(u, v):
                 return True
         return False
-    boxes = [bounds_of(shape) for shape in shapes]
     return bounded(inside, (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
                             max(b[3] for b in boxes)))
 
@@ -127,21 +148,23 @@ def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0
     layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
     step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
     rim = (*outline_color, 255)
-    # Each row tests only the shapes whose boxes it crosses, and a pixel only those whose boxes it
-    # lies in; the margin keeps the test of the box looser than the rounding of the shapes' own.
-    margin = 1e-6
-    reach = abs(outline) + margin
-    boxes = [bounds_of(shape) for shape, _ in layers]
+    # Each row tests only the shapes whose boxes it crosses, a pixel only those whose boxes it lies
+    # in, and the rim only the points around it that lie in a box.
+    painted = [(shape, paint, loose(bounds_of(shape))) for shape, paint in reversed(layers)]
+    rimmed = [(shape, loose(bounds_of(shape)), loose(bounds_of(shape), abs(outline))) for shape, _ in layers] \
+        if outline else []
     row = [None, (), ()]  # the row's y, the shapes it paints from the top down, the shapes it rims
 
     def start_row(y):
         v = -(2 * y + 1 - height) / height / scale
         row[0] = y
-        row[1] = [(shape, paint, left - margin, right + margin)
-                  for (shape, paint), (left, bottom, right, top) in zip(reversed(layers), reversed(boxes))
-                  if bottom - margin <= v <= top + margin]
-        row[2] = [(shape, left - reach, right + reach) for (shape, _), (left, bottom, right, top) in zip(layers, boxes)
-                  if bottom - reach <= v <= top + reach] if outline else ()
+        row[1] = [(shape, paint, left, right) for shape, paint, (left, bottom, right, top) in painted
+                  if bottom <= v <= top]
+        row[2] = []
+        for shape, (left, bottom, right, top), (near_left, _, near_right, _) in rimmed:
+            around = [(du, v + dv) for du, dv in step if bottom <= v + dv <= top]
+            if around:
+                row[2].append((shape, near_left, near_right, left, right, around))
 
     def pixel(x, y):
         if y != row[0]:
@@ -150,10 +173,11 @@ def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0
         for shape, paint, left, right in row[1]:
             if left <= u <= right and shape(u, v):
                 return (*paint(u, v), 255)
-        for shape, left, right in row[2]:
-            if left <= u <= right:
-                for du, dv in step:
-                    if shape(u + du, v + dv):
+        for shape, near_left, near_right, left, right, around in row[2]:
+            if near_left <= u <= near_right:
+                for du, near_v in around:
+                    near_u = u + du
+                    if left <= near_u <= right and shape(near_u, near_v):
                         return rim
         return CLEAR
     return pixel
