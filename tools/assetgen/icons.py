@@ -33,6 +33,12 @@ def bounds_of(shape):
 MARGIN = 1e-6
 
 
+def stretched(shape, scale_u, scale_v, shift_u=0.0, shift_v=0.0):
+    """The box of shape((u - shift_u) / scale_u, (v - shift_v) / scale_v), the scales positive."""
+    left, bottom, right, top = bounds_of(shape)
+    return shift_u + left * scale_u, shift_v + bottom * scale_v, shift_u + right * scale_u, shift_v + top * scale_v
+
+
 def loose(box, reach=0.0):
     left, bottom, right, top = box
     reach += MARGIN
@@ -131,7 +137,13 @@ def lit(color, amount):
 
 def gradient(top, bottom):
     """A fill lighter at the top: reads as a lit, rounded surface."""
-    return lambda u, v: tuple(round(b + (t - b) * (v + 1) / 2) for t, b in zip(top, bottom))
+    last = [None, None]  # pictures are painted a row at a time: the colour of the last height asked
+
+    def paint(u, v):
+        if v != last[0]:
+            last[:] = v, tuple(round(b + (t - b) * (v + 1) / 2) for t, b in zip(top, bottom))
+        return last[1]
+    return paint
 
 
 def solid(color):
@@ -302,7 +314,7 @@ def piece(width, height, kind, i, whole=False):
     if not whole:
         badge = minus(badge, polygon((0.35, -1.0), (1.0, -1.0), (1.0, -0.35)))
     item = SHAPES[kind](i)
-    scaled = lambda u, v: item(u / 0.78, v / 0.78)  # noqa: E731
+    scaled = bounded(lambda u, v: item(u / 0.78, v / 0.78), stretched(item, 0.78, 0.78))
     return [(badge, gradient(lit(color, -0.45), lit(color, -0.7))), (scaled, fill(lit(color, 0.25)))]
 
 
@@ -557,7 +569,7 @@ def boss_ship(width, height, i):
     if i % len(BOSS_HULLS) == 9:  # the disc wears a ring of spikes
         shape = union(shape, star(12, 0.94, 0.76))
     # An inner deck of plates, a step lighter, and a spine down the middle.
-    deck = lambda u, v: shape(u / 0.7, (v + 0.05) / 0.72)  # noqa: E731
+    deck = bounded(lambda u, v: shape(u / 0.7, (v + 0.05) / 0.72), stretched(shape, 0.7, 0.72, shift_v=-0.05))
     engines = [(-0.5, -0.17, 0.17, 0.5), (-0.3, 0.0, 0.3), (-0.45, 0.45, 0.0), (-0.2, 0.2)][i % 4]
     guns = union(*(union(circle(x, y, 0.12), rect(x - 0.04, y, x + 0.04, y + 0.18)) for x, y in GUNS))
     pylons = union(*(rect(x - 0.07, -0.8, x + 0.07, -0.3) for x in engines))
@@ -583,7 +595,7 @@ def skill_button(width, height, i):
     s = 0.72  # the sign's scale inside the face
 
     def scaled(shape):
-        return lambda u, v: shape(u / (rx * s), v / (ry * s))
+        return bounded(lambda u, v: shape(u / (rx * s), v / (ry * s)), stretched(shape, rx * s, ry * s))
     signs = [
         star(8, 1.0, 0.45),                                                                       # nova
         polygon((0.2, 1.0), (-0.55, -0.05), (-0.05, -0.05), (-0.25, -1.0), (0.6, 0.15), (0.08, 0.15)),  # bolt
@@ -692,7 +704,7 @@ def text(word, cx, cy, height, aspect=1.0):
         if not 0 <= row < 7 or column < 0 or column >= 6 * len(word) or column % 6 == 5:
             return False
         return GLYPHS[word[column // 6]][row][column % 6] == "1"
-    return inside
+    return bounded(inside, (left / aspect, cy - height / 2, (left + cell * 6 * len(word)) / aspect, cy + height / 2))
 
 
 def warning_banner(width, height):
@@ -712,7 +724,8 @@ def title(width, height):
     aspect = width / height
     plane = plane_shape(4)
     return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
-            (lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
+            (bounded(lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), stretched(plane, 0.35 / aspect, 0.35, shift_v=-0.1)),
+             fill((80, 170, 255))),
             (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
 
 
