@@ -9,8 +9,8 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import (art, battle_atlases, bodies, config, deferred, equipment, formats, layouts, maps, models,  # noqa: E402
-                      pictures_check, sounds, texts)
+from assetgen import (art, battle_atlases, bodies, config, deferred, equipment, formats, layouts, maps,  # noqa: E402
+                      models, pictures_check, sounds, texts)
 from assetgen import (screens_battle, screens_campaign, screens_endless, screens_hangar, screens_hub,  # noqa: E402
                       screens_rewards, screens_shops, screens_store, screens_upgrades)
 

@@ -25,7 +25,7 @@ _pending = []
 def _make(index):
     try:
         return index, _pending[index](), None
-    except Exception:  # noqa: BLE001: a worker's failure is reported by the parent, naming the file
+    except BaseException:  # noqa: BLE001: reported by the parent, naming the file; a worker never dies of it
         return index, None, traceback.format_exc()
 
 

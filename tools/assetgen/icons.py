@@ -78,7 +78,8 @@ def mirrored(*half):
 
 def circle(cx, cy, r):
     reach = abs(r)
-    return bounded(lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r, (cx - reach, cy - reach, cx + reach, cy + reach))
+    return bounded(lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r,
+                   (cx - reach, cy - reach, cx + reach, cy + reach))
 
 
 def ellipse(cx, cy, rx, ry):
@@ -724,8 +725,8 @@ def title(width, height):
     aspect = width / height
     plane = plane_shape(4)
     return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
-            (bounded(lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), stretched(plane, 0.35 / aspect, 0.35, shift_v=-0.1)),
-             fill((80, 170, 255))),
+            (bounded(lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0),
+                     stretched(plane, 0.35 / aspect, 0.35, shift_v=-0.1)), fill((80, 170, 255))),
             (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
 
 
