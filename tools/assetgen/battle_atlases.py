@@ -18,7 +18,7 @@ import struct
 import zlib
 
 from .art import ATLASES, BACKDROPS, drawing
-from .formats import PNG_SIGNATURE, json_file, plist_file, png_file, point
+from .formats import PNG_SIGNATURE, json_file, pixel_row, plist_file, png_rows, point
 
 # Page stem -> the folders of the skeletons cut from it.
 PAGES = {
@@ -111,13 +111,13 @@ def page_file(pictures, corners, size):
             row = source[:4] * BORDER + source + source[-4:] * BORDER
             target = top + BORDER + r
             rows[target][4 * left:4 * (left + w + 2 * BORDER)] = row
-    return png_file(width, height, lambda x, row: rows[row][4 * x:4 * x + 4])
+    return png_rows(width, height, rows)
 
 
 def drawn(name, kind, width, height):
     """(width, height, rows of RGBA bytes) of a picture as art draws it."""
     draw = drawing(name, kind, width, height)
-    return width, height, [bytes(c for x in range(width) for c in draw(x, row)) for row in range(height)]
+    return width, height, [pixel_row(draw, width, row) for row in range(height)]
 
 
 def hud_frame(name):
