@@ -213,7 +213,7 @@ void PhysicsWorld::meet(size_t kindIndex, size_t otherIndex) {
   const Kind& other = _kinds[otherIndex];
   const size_t count = kind.end - kind.first, otherCount = other.end - other.first;
   if (kindIndex == otherIndex) {
-    if (count <= kFewShapes || count * count <= 2 * kFewPairs) {
+    if (count * count <= 2 * kFewPairs) {
       for (size_t i = kind.first; i < kind.end; ++i) {
         for (size_t k = i + 1; k < kind.end; ++k) consider(i, k);
       }
@@ -252,16 +252,23 @@ int PhysicsWorld::Grid::row(double y) const {
 void PhysicsWorld::fillGrid(const Kind& kind) {
   Grid& grid = _grid;
   double left = HUGE_VAL, bottom = HUGE_VAL, right = -HUGE_VAL, top = -HUGE_VAL, sizes = 0;
+  size_t sized = 0;
   for (size_t i = kind.first; i < kind.end; ++i) {
     const Boxed& box = _boxes[i];
     left = std::min(left, box.left);
     bottom = std::min(bottom, box.bottom);
     right = std::max(right, box.right);
     top = std::max(top, box.top);
-    sizes += std::max(box.right - box.left, box.top - box.bottom);
+    const double size = std::max(box.right - box.left, box.top - box.bottom);
+    if (std::isfinite(size)) {
+      sizes += size;
+      ++sized;
+    }
   }
   const double width = right - left, height = top - bottom;
-  double cell = sizes / static_cast<double>(kind.end - kind.first);
+  double cell = sized ? sizes / static_cast<double>(sized) : 0;
+  // Larger cells where the boxes would need too many.
+  cell = std::max({cell, width / kMostCellsASide, height / kMostCellsASide});
   if (width * height > kMostCells * cell * cell) cell = std::sqrt(width * height / kMostCells);
   grid.left = left;
   grid.bottom = bottom;
