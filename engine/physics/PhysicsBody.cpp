@@ -78,11 +78,6 @@ void PhysicsBody::setContactTestBitmask(uint32_t bits) {
   for (const auto& shape : _shapes) shape->setContactTestBitmask(bits);
 }
 
-Vec2 PhysicsBody::getPosition() const {
-  const cpVect p = cpBodyGetPosition(_body);
-  return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
 void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode) {
   const AffineTransform& m = nodeToWorld;
   const AffineTransform& was = _followedWorld;
@@ -116,7 +111,9 @@ void PhysicsBody::follow(const AffineTransform& nodeToWorld, const Vec2& anchorI
     }
   }
   const Vec2 position = m.apply(anchorInNode);
-  cpBodySetPosition(_body, cpv(position.x, position.y));
+  // Kept here rather than in the library's body, whose setter activates it and takes the sine
+  // of its angle; a negative zero reads back as zero, as the library's would.
+  _position = {position.x + 0.f, position.y + 0.f};
   _placement = {_cos, _sin, -_sin, _cos, position.x, position.y};
   _followed = true;
   _followedWorld = m;

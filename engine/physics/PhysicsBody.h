@@ -54,7 +54,7 @@ class PhysicsBody : public Ref {
   // The world it is in, or is about to join; null otherwise.
   PhysicsWorld* getWorld() const { return _world; }
   // Where the body stood at the last step: its node's anchor in world space.
-  Vec2 getPosition() const;
+  Vec2 getPosition() const { return _position; }
 
  private:
   friend class Node;
@@ -80,6 +80,7 @@ class PhysicsBody : public Ref {
   // The rotation and place the shapes stand at in the world, handed to the physics library as
   // the body's transform (its own would come from an angle through the C library's sine).
   AffineTransform _placement;
+  Vec2 _position;
   float _cos = 1, _sin = 0;
   // What the body last followed: a node that has not moved since costs nothing, and one that only
   // moved is not turned again.

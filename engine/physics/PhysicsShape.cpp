@@ -107,8 +107,13 @@ void PhysicsShape::attach(PhysicsBody* owner, cpBody* body, const AffineTransfor
 
 void PhysicsShape::reshape(const AffineTransform& linear) {
   if (_type == Type::Circle) {
-    cpCircleShapeSetRadius(_shape, _radius * std::sqrt(std::fabs(linear.a * linear.d - linear.b * linear.c)));
-    cpCircleShapeSetOffset(_shape, toLibrary(linear, _offset));
+    const double radius = _radius * std::sqrt(std::fabs(linear.a * linear.d - linear.b * linear.c));
+    const cpVect center = toLibrary(linear, _offset);
+    cpCircleShapeSetRadius(_shape, radius);
+    cpCircleShapeSetOffset(_shape, center);
+    _reachX = center.x;
+    _reachY = center.y;
+    _reach = radius;
     return;
   }
   // Scratch space kept across calls: refitting a shape allocates nothing once warm.
@@ -117,7 +122,21 @@ void PhysicsShape::reshape(const AffineTransform& linear) {
   for (const Vec2& p : _points) points.push_back(toLibrary(linear, p + _offset));
   hull.resize(2 * points.size());
   const size_t count = convexHull(points, hull.data());
-  if (count >= 3) cpPolyShapeSetVertsRaw(_shape, static_cast<int>(count), hull.data());
+  if (count < 3) return;
+  cpPolyShapeSetVertsRaw(_shape, static_cast<int>(count), hull.data());
+  // The middle of the vertices' box, and the farthest vertex from it.
+  double left = hull[0].x, right = left, bottom = hull[0].y, top = bottom;
+  for (size_t i = 1; i < count; ++i) {
+    left = std::min(left, hull[i].x);
+    right = std::max(right, hull[i].x);
+    bottom = std::min(bottom, hull[i].y);
+    top = std::max(top, hull[i].y);
+  }
+  _reachX = (left + right) / 2;
+  _reachY = (bottom + top) / 2;
+  _reach = 0;
+  for (size_t i = 0; i < count; ++i)
+    _reach = std::max(_reach, std::hypot(hull[i].x - _reachX, hull[i].y - _reachY));
 }
 
 }  // namespace engine

@@ -88,8 +88,11 @@ class PhysicsShape : public Ref {
   cpShape* _shape = nullptr;
   // Its place in its world's insertion order, which orders the contacts.
   uint32_t _serial = 0;
-  // Its place in its world's sorted boxes while it is in a world.
-  size_t _boxSlot = SIZE_MAX;
+  // Its place in its world's list of shapes while it is in a world.
+  size_t _memberSlot = SIZE_MAX;
+  // A circle around the library's shape, in body space: where the shape can be, found without
+  // asking the library to place every vertex.
+  double _reachX = 0, _reachY = 0, _reach = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -19,17 +20,22 @@ bool mayTouch(const PhysicsWorld::Filter& a, const PhysicsWorld::Filter& b) {
   return (a.category & b.mask) && (b.category & a.mask);
 }
 
-// The order of the boxes: by filter (group, category, mask), then left edge.
-bool boxedBefore(const PhysicsWorld::Filter& lf, double lLeft, const PhysicsWorld::Filter& rf, double rLeft) {
-  if (lf.group != rf.group) return lf.group < rf.group;
-  if (lf.category != rf.category) return lf.category < rf.category;
-  if (lf.mask != rf.mask) return lf.mask < rf.mask;
-  return lLeft < rLeft;
+bool sameFilter(const PhysicsWorld::Filter& a, const PhysicsWorld::Filter& b) {
+  return a.group == b.group && a.category == b.category && a.mask == b.mask;
 }
 
-bool overlapUpright(double bottom, double top, double otherBottom, double otherTop) {
-  return bottom <= otherTop && otherBottom <= top;
+bool overlap(double left, double bottom, double right, double top, double otherLeft, double otherBottom,
+             double otherRight, double otherTop) {
+  return left <= otherRight && otherLeft <= right && bottom <= otherTop && otherBottom <= top;
 }
+
+// Two kinds are met box by box when one of them has no more shapes than this, or when there are
+// no more pairs than the next; a grid costs more than that to fill.
+constexpr size_t kFewShapes = 8;
+constexpr size_t kFewPairs = 512;
+// A grid's cells: about as large as its boxes, but never more than this many.
+constexpr int kMostCellsASide = 64;
+constexpr double kMostCells = 1024;
 
 }  // namespace
 
@@ -88,8 +94,8 @@ void PhysicsWorld::addNow(PhysicsBody* body) {
   if (body->_inSpace || body->_world != this) return;
   for (const auto& shape : body->getShapes()) {
     shape->_serial = ++_serials;
-    shape->_boxSlot = _boxes.size();
-    _boxes.push_back({{}, 0, 0, 0, 0, shape.get()});
+    shape->_memberSlot = _members.size();
+    _members.push_back(shape.get());
   }
   body->_inSpace = true;
   body->_slot = _bodies.size();
@@ -108,9 +114,9 @@ void PhysicsWorld::removeNow(PhysicsBody* body) {
       _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), ofBody), _pairs.end());
       body->_inSpace = false;
       for (const auto& shape : body->getShapes()) {
-        if (shape->_boxSlot < _boxes.size() && _boxes[shape->_boxSlot].shape == shape.get())
-          _boxes[shape->_boxSlot].shape = nullptr;
-        shape->_boxSlot = SIZE_MAX;
+        if (shape->_memberSlot < _members.size() && _members[shape->_memberSlot] == shape.get())
+          _members[shape->_memberSlot] = nullptr;
+        shape->_memberSlot = SIZE_MAX;
       }
       // The last body takes its place: the contacts' order rests on the shapes' serials alone.
       const size_t slot = body->_slot;
@@ -146,113 +152,201 @@ void PhysicsWorld::followNodes() {
 }
 
 // The library only tells whether two shapes touch; which pairs are worth asking about is found
-// here. Boxes are sorted by filter (group, category and mask) and then left edge, and each pair
-// of filters that lets its shapes touch is swept along x: pairs that can never touch, such as
-// the shapes of one group, are never looked at. The touches are ordered by their shapes' serials
-// afterwards, as the handlers are.
+// here. Shapes are taken by kind (group, category and mask), and each pair of kinds that lets
+// its shapes touch is met: pairs that can never touch, such as the shapes of one group, are
+// never looked at. Few shapes are met one by one, more through a uniform grid, so that a busy
+// screen costs each shape about what a quiet one does. Only shapes whose reach meets another's
+// are placed by the library, and those whose exact boxes overlap are asked about: the same pairs
+// whichever way they were found. The touches are ordered by their shapes' serials afterwards,
+// as the handlers are.
 void PhysicsWorld::findTouches() {
   _touches.clear();
-  sortBoxes();
-  for (size_t first = 0; first < _boxes.size();) {
-    const size_t end = filterEnd(first);
-    const Filter& filter = _boxes[first].filter;
-    if (mayTouch(filter, filter)) sweepWithin(first, end);
-    for (size_t other = end; other < _boxes.size();) {
-      const size_t otherEnd = filterEnd(other);
-      if (mayTouch(filter, _boxes[other].filter)) sweep(first, end, other, otherEnd);
-      other = otherEnd;
+  gatherBoxes();
+  for (size_t kind = 0; kind < _kinds.size(); ++kind) {
+    for (size_t other = kind; other < _kinds.size(); ++other) {
+      if (mayTouch(_kinds[kind].filter, _kinds[other].filter)) meet(kind, other);
     }
-    first = end;
   }
 }
 
-namespace {
-
-// Puts nearly sorted items in order by insertion, which costs a pass when few are out of place.
-// Once the moves pass a few per item (a busy screen's shots crossing by the thousand) the library
-// sort finishes the work instead, so that the cost never grows past its own.
-template <typename Item, typename Less>
-void sortNearlySorted(Item* items, size_t count, const Less& less) {
-  const size_t mostMoves = 4 * count + 64;
-  size_t moves = 0;
-  for (size_t i = 1; i < count; ++i) {
-    if (!less(items[i], items[i - 1])) continue;
-    const Item item = items[i];
-    size_t j = i;
-    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = item;
-    moves += i - j;
-    if (moves > mostMoves) return std::sort(items, items + count, less);
-  }
-}
-
-}  // namespace
-
-// Each box is taken as its shape stands now, in the order of the last step: nearly sorted
-// already. The order of boxes of equal keys does not matter: the touches are ordered by their
-// shapes afterwards.
-void PhysicsWorld::sortBoxes() {
-  // The boxes of the last step come first, nearly in order; the shapes added since follow.
-  size_t kept = 0, keptSorted = 0;
-  for (size_t i = 0; i < _boxes.size(); ++i) {
-    PhysicsShape* shape = _boxes[i].shape;
+// Drops the members that left, then boxes each shape's reach where its body stands now, in runs
+// of one kind.
+void PhysicsWorld::gatherBoxes() {
+  _kinds.clear();
+  _kindOf.clear();
+  size_t kept = 0, kind = 0;
+  for (PhysicsShape* shape : _members) {
     if (!shape) continue;
-    const AffineTransform& p = shape->getBody()->_placement;
-    const cpBB box = cpShapeUpdate(shape->_shape, cpTransform{p.a, p.b, p.c, p.d, p.tx, p.ty});
+    shape->_memberSlot = kept;
+    _members[kept++] = shape;
     const Filter filter{shape->getGroup(), shape->getCategoryBitmask(), shape->getContactTestBitmask()};
-    _boxes[kept++] = {filter, box.l, box.b, box.r, box.t, shape};
-    if (i < _sortedBoxes) keptSorted = kept;
+    // Shapes of a kind tend to follow one another: the last kind is tried first.
+    if (kind >= _kinds.size() || !sameFilter(_kinds[kind].filter, filter)) {
+      kind = 0;
+      while (kind < _kinds.size() && !sameFilter(_kinds[kind].filter, filter)) ++kind;
+      if (kind == _kinds.size()) _kinds.push_back({filter, 0, 0});
+    }
+    ++_kinds[kind].end;
+    _kindOf.push_back(static_cast<uint32_t>(kind));
+  }
+  _members.resize(kept);
+  size_t first = 0;
+  for (Kind& each : _kinds) {
+    const size_t count = each.end;
+    each.first = each.end = first;
+    first += count;
   }
   _boxes.resize(kept);
-  const auto before = [](const Boxed& l, const Boxed& r) {
-    return boxedBefore(l.filter, l.left, r.filter, r.left);
-  };
-  sortNearlySorted(_boxes.data(), keptSorted, before);
-  if (keptSorted < kept) {
-    // The new ones, sorted apart, are merged in: a new shot costs no walk through the others.
-    std::sort(_boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted), _boxes.end(), before);
-    _mergedBoxes.resize(kept);
-    std::merge(_boxes.begin(), _boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted),
-               _boxes.begin() + static_cast<std::ptrdiff_t>(keptSorted), _boxes.end(), _mergedBoxes.begin(),
-               before);
-    _boxes.swap(_mergedBoxes);
+  for (size_t i = 0; i < kept; ++i) {
+    PhysicsShape* shape = _members[i];
+    const AffineTransform& p = shape->getBody()->_placement;
+    const double x = p.a * shape->_reachX + p.c * shape->_reachY + p.tx;
+    const double y = p.b * shape->_reachX + p.d * shape->_reachY + p.ty;
+    // Room for rounding, and for a turn whose sine and cosine are a float's width off length one.
+    const double reach = shape->_reach * (1 + 1e-6) + 1e-6 * (1 + std::fabs(x) + std::fabs(y));
+    _boxes[_kinds[_kindOf[i]].end++] = {x - reach, y - reach, x + reach, y + reach, 0, 0, 0, 0, shape, false};
   }
-  _sortedBoxes = kept;
-  for (size_t i = 0; i < _boxes.size(); ++i) _boxes[i].shape->_boxSlot = i;
 }
 
-size_t PhysicsWorld::filterEnd(size_t first) const {
-  const Filter& filter = _boxes[first].filter;
-  const auto same = [&filter](const Filter& other) {
-    return other.group == filter.group && other.category == filter.category && other.mask == filter.mask;
-  };
-  size_t end = first;
-  while (end < _boxes.size() && same(_boxes[end].filter)) ++end;
-  return end;
-}
-
-void PhysicsWorld::sweep(size_t firstA, size_t endA, size_t firstB, size_t endB) {
-  // Whichever box starts further left next is tested against the boxes of the other filter that
-  // start before it ends: each overlapping pair is met once.
-  size_t a = firstA, b = firstB;
-  while (a < endA && b < endB) {
-    const bool fromA = _boxes[a].left <= _boxes[b].left;
-    const Boxed& box = _boxes[fromA ? a++ : b++];
-    for (size_t k = fromA ? b : a, end = fromA ? endB : endA; k < end && _boxes[k].left <= box.right; ++k) {
-      if (overlapUpright(box.bottom, box.top, _boxes[k].bottom, _boxes[k].top))
-        collide(box.shape, _boxes[k].shape);
+void PhysicsWorld::meet(size_t kindIndex, size_t otherIndex) {
+  const Kind& kind = _kinds[kindIndex];
+  const Kind& other = _kinds[otherIndex];
+  const size_t count = kind.end - kind.first, otherCount = other.end - other.first;
+  if (kindIndex == otherIndex) {
+    if (count * count <= 2 * kFewPairs) {
+      for (size_t i = kind.first; i < kind.end; ++i) {
+        for (size_t k = i + 1; k < kind.end; ++k) consider(i, k);
+      }
+      return;
     }
+    fillGrid(kind);
+    for (size_t i = kind.first; i < kind.end; ++i) meetInGrid(i, true);
+    return;
   }
+  if (std::min(count, otherCount) <= kFewShapes || count * otherCount <= kFewPairs) {
+    for (size_t i = kind.first; i < kind.end; ++i) {
+      for (size_t k = other.first; k < other.end; ++k) consider(i, k);
+    }
+    return;
+  }
+  // The grid holds the larger kind; the smaller looks into it.
+  const bool kindHeld = count >= otherCount;
+  const Kind& looking = kindHeld ? other : kind;
+  fillGrid(kindHeld ? kind : other);
+  for (size_t i = looking.first; i < looking.end; ++i) meetInGrid(i, false);
 }
 
-void PhysicsWorld::sweepWithin(size_t first, size_t end) {
-  for (size_t i = first; i < end; ++i) {
+int PhysicsWorld::Grid::column(double x) const {
+  const double at = (x - left) * cellsPerUnit;
+  // Before the grid, or not a number: the first column. Past it: the last.
+  if (!(at > 0)) return 0;
+  return at >= columns - 1 ? columns - 1 : static_cast<int>(at);
+}
+
+int PhysicsWorld::Grid::row(double y) const {
+  const double at = (y - bottom) * cellsPerUnit;
+  if (!(at > 0)) return 0;
+  return at >= rows - 1 ? rows - 1 : static_cast<int>(at);
+}
+
+void PhysicsWorld::fillGrid(const Kind& kind) {
+  Grid& grid = _grid;
+  double left = HUGE_VAL, bottom = HUGE_VAL, right = -HUGE_VAL, top = -HUGE_VAL, sizes = 0;
+  size_t sized = 0;
+  for (size_t i = kind.first; i < kind.end; ++i) {
     const Boxed& box = _boxes[i];
-    for (size_t k = i + 1; k < end && _boxes[k].left <= box.right; ++k) {
-      if (overlapUpright(box.bottom, box.top, _boxes[k].bottom, _boxes[k].top))
-        collide(box.shape, _boxes[k].shape);
+    left = std::min(left, box.left);
+    bottom = std::min(bottom, box.bottom);
+    right = std::max(right, box.right);
+    top = std::max(top, box.top);
+    const double size = std::max(box.right - box.left, box.top - box.bottom);
+    if (std::isfinite(size)) {
+      sizes += size;
+      ++sized;
     }
   }
+  const double width = right - left, height = top - bottom;
+  double cell = sized ? sizes / static_cast<double>(sized) : 0;
+  // Larger cells where the boxes would need too many.
+  cell = std::max({cell, width / kMostCellsASide, height / kMostCellsASide});
+  if (width * height > kMostCells * cell * cell) cell = std::sqrt(width * height / kMostCells);
+  grid.left = left;
+  grid.bottom = bottom;
+  grid.cellsPerUnit = 0;
+  grid.columns = grid.rows = 1;
+  // Boxes without an extent, or without a finite one, share one cell.
+  if (std::isfinite(width) && std::isfinite(height) && std::isfinite(cell) && cell > 0) {
+    grid.cellsPerUnit = 1 / cell;
+    grid.columns = static_cast<int>(std::min(width * grid.cellsPerUnit, kMostCellsASide - 1.0)) + 1;
+    grid.rows = static_cast<int>(std::min(height * grid.cellsPerUnit, kMostCellsASide - 1.0)) + 1;
+  }
+  const size_t cells = static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows);
+  const auto eachCell = [&grid](const Boxed& box, const auto& visit) {
+    const int firstColumn = grid.column(box.left), lastColumn = grid.column(box.right);
+    for (int row = grid.row(box.bottom), lastRow = grid.row(box.top); row <= lastRow; ++row) {
+      for (int column = firstColumn; column <= lastColumn; ++column)
+        visit(static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column));
+    }
+  };
+  grid.starts.assign(cells + 1, 0);
+  for (size_t i = kind.first; i < kind.end; ++i)
+    eachCell(_boxes[i], [&grid](size_t cell) { ++grid.starts[cell + 1]; });
+  for (size_t cell = 1; cell <= cells; ++cell) grid.starts[cell] += grid.starts[cell - 1];
+  grid.entries.resize(grid.starts[cells]);
+  grid.filled.assign(grid.starts.begin(), grid.starts.end() - 1);
+  for (size_t i = kind.first; i < kind.end; ++i) {
+    eachCell(_boxes[i],
+             [&grid, i](size_t cell) { grid.entries[grid.filled[cell]++] = static_cast<uint32_t>(i); });
+  }
+}
+
+void PhysicsWorld::meetInGrid(size_t box, bool sameKind) {
+  const Grid& grid = _grid;
+  const Boxed& a = _boxes[box];
+  const int firstColumn = grid.column(a.left), lastColumn = grid.column(a.right);
+  for (int row = grid.row(a.bottom), lastRow = grid.row(a.top); row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const size_t cell =
+          static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column);
+      for (uint32_t entry = grid.starts[cell]; entry < grid.starts[cell + 1]; ++entry) {
+        const uint32_t other = grid.entries[entry];
+        if (sameKind && other <= box) continue;
+        const Boxed& b = _boxes[other];
+        if (!overlap(a.left, a.bottom, a.right, a.top, b.left, b.bottom, b.right, b.top)) continue;
+        // Boxes that share several cells meet in one: the cell of their overlap's lower left corner,
+        // which both of them reach.
+        if (grid.column(std::max(a.left, b.left)) != column || grid.row(std::max(a.bottom, b.bottom)) != row)
+          continue;
+        consider(box, other);
+      }
+    }
+  }
+}
+
+void PhysicsWorld::consider(size_t box, size_t other) {
+  const Boxed& a = _boxes[box];
+  const Boxed& b = _boxes[other];
+  if (!overlap(a.left, a.bottom, a.right, a.top, b.left, b.bottom, b.right, b.top)) return;
+  const Boxed& exactA = placed(box);
+  const Boxed& exactB = placed(other);
+  if (overlap(exactA.exactLeft, exactA.exactBottom, exactA.exactRight, exactA.exactTop, exactB.exactLeft,
+              exactB.exactBottom, exactB.exactRight, exactB.exactTop))
+    collide(exactA.shape, exactB.shape);
+}
+
+// The library places a shape once a step, and only when something may touch it.
+const PhysicsWorld::Boxed& PhysicsWorld::placed(size_t index) {
+  Boxed& box = _boxes[index];
+  if (!box.placed) {
+    const AffineTransform& p = box.shape->getBody()->_placement;
+    const cpBB bb = cpShapeUpdate(box.shape->_shape, cpTransform{p.a, p.b, p.c, p.d, p.tx, p.ty});
+    box.exactLeft = bb.l;
+    box.exactBottom = bb.b;
+    box.exactRight = bb.r;
+    box.exactTop = bb.t;
+    box.placed = true;
+  }
+  return box;
 }
 
 void PhysicsWorld::collide(PhysicsShape* a, PhysicsShape* b) {

@@ -90,11 +90,30 @@ class PhysicsWorld {
   };
 
  private:
-  // A shape's box for the step, among the shapes of its filter.
+  // A shape for the step: where it can be (its reach, a box around the circle the shape lies
+  // in), and once the library has placed it, its exact box.
   struct Boxed {
-    Filter filter;
     double left, bottom, right, top;
+    double exactLeft, exactBottom, exactRight, exactTop;
     PhysicsShape* shape;
+    bool placed;
+  };
+  // The shapes of one filter: boxes [first, end).
+  struct Kind {
+    Filter filter;
+    size_t first, end;
+  };
+  // The boxes of one kind by the cells of a uniform grid that they reach; the shapes of another
+  // kind, or of the same, look only at the cells they reach themselves.
+  struct Grid {
+    double left = 0, bottom = 0, cellsPerUnit = 0;
+    int columns = 0, rows = 0;
+    // Cell c holds entries [starts[c], starts[c + 1]), indexes into the boxes.
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> entries;
+    std::vector<uint32_t> filled;
+    int column(double x) const;
+    int row(double y) const;
   };
   struct Touch {
     uint64_t key;
@@ -120,10 +139,12 @@ class PhysicsWorld {
   void removeNow(PhysicsBody* body);
   void followNodes();
   void findTouches();
-  void sortBoxes();
-  size_t filterEnd(size_t first) const;
-  void sweep(size_t firstA, size_t endA, size_t firstB, size_t endB);
-  void sweepWithin(size_t first, size_t end);
+  void gatherBoxes();
+  void meet(size_t kind, size_t otherKind);
+  void fillGrid(const Kind& kind);
+  void meetInGrid(size_t box, bool sameKind);
+  void consider(size_t box, size_t other);
+  const Boxed& placed(size_t box);
   void collide(PhysicsShape* a, PhysicsShape* b);
   void dispatch();
   void touch(const Touch& touch, bool begins, Pair& pair);
@@ -134,14 +155,14 @@ class PhysicsWorld {
   std::vector<RefPtr<PhysicsBody>> _bodies;
   uint32_t _serials = 0;
   int _locks = 0;
-  // Sorted by filter, then left edge, and kept between steps: shapes move little from one step
-  // to the next, so the boxes stay nearly in order. A shape that leaves empties its box; those
-  // that joined since the last step wait at the end.
+  // The shapes in the world, in no particular order; a shape that leaves empties its slot.
+  std::vector<PhysicsShape*> _members;
+  // Rebuilt every step, and kept for their room: the boxes in runs of one kind, the kinds, which
+  // kind each member is of, and the grid of the kind being met.
   std::vector<Boxed> _boxes;
-  // How many boxes the last step sorted; later ones belong to shapes added since.
-  size_t _sortedBoxes = 0;
-  // The other side of the merge of new boxes, kept for its room.
-  std::vector<Boxed> _mergedBoxes;
+  std::vector<Kind> _kinds;
+  std::vector<uint32_t> _kindOf;
+  Grid _grid;
   // Sorted by key; both kept between steps so that stepping allocates nothing once warm.
   std::vector<Touch> _touches;
   std::vector<Pair> _pairs;

@@ -182,6 +182,10 @@ class Node : public Ref {
   Size _contentSize;
   Vec2 _scale{1, 1};
   Vec2 _skew;
+  // The sines and cosines of the skew last turned by, and that skew: a node asked for its
+  // transform many times a frame takes them once for each turn.
+  mutable Vec2 _turnedSkew;
+  mutable float _turnCosX = 1, _turnSinX = 0, _turnCosY = 1, _turnSinY = 0;
   Vec2 _childShift;
   std::unique_ptr<RelativeLayout> _layout;
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/math/PortableMath.h"
@@ -29,11 +30,19 @@ void Node::applyRelativeLayout(const Size& parentSize) {
 AffineTransform Node::getNodeToParentTransform() const {
   AffineTransform transform{_scale.x, 0, 0, _scale.y, 0, 0};
   if (_skew != Vec2()) {
-    const float horizontal = degreesToRadians(_skew.y), vertical = degreesToRadians(_skew.x);
-    transform.a = _scale.x * portableCos(horizontal);
-    transform.b = _scale.x * -portableSin(horizontal);
-    transform.c = _scale.y * portableSin(vertical);
-    transform.d = _scale.y * portableCos(vertical);
+    // Compared bit for bit, so that a NaN or a negative zero is taken as it was.
+    if (std::memcmp(&_skew, &_turnedSkew, sizeof _skew) != 0) {
+      const float horizontal = degreesToRadians(_skew.y), vertical = degreesToRadians(_skew.x);
+      _turnCosY = portableCos(horizontal);
+      _turnSinY = portableSin(horizontal);
+      _turnCosX = portableCos(vertical);
+      _turnSinX = portableSin(vertical);
+      _turnedSkew = _skew;
+    }
+    transform.a = _scale.x * _turnCosY;
+    transform.b = _scale.x * -_turnSinY;
+    transform.c = _scale.y * _turnSinX;
+    transform.d = _scale.y * _turnCosX;
   }
   const Vec2 placed = _parent ? _position + _parent->_childShift : _position;
   const Vec2 origin =

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/physics/PhysicsBody.h"
@@ -211,6 +212,72 @@ TEST_F(PhysicsWorldTest, TheSameRunCallsTheSameHandlersInTheSameOrder) {
   const Log first = run();
   EXPECT_GT(first.size(), 20u);
   EXPECT_EQ(run(), first);
+}
+
+// Crowds from sparse to packed, with shapes of every size, turned beams and strays far off:
+// every pair that touches begins once, and no other.
+TEST_F(PhysicsWorldTest, EveryTouchingPairOfACrowdIsFoundOnce) {
+  struct Shape {
+    Vec2 at;
+    float radius;  // circles; a beam's half width
+    float halfLength, turn;
+    int group;
+  };
+  const auto name = [](size_t i) { return "s" + std::to_string(i); };
+  // How far two shapes are apart (below 0: they overlap). A beam is a turned rectangle.
+  const auto gap = [](const Shape& a, const Shape& b) {
+    if (b.halfLength > 0) return std::numeric_limits<double>::infinity();  // beams never meet beams here
+    const double dx = double(b.at.x) - a.at.x, dy = double(b.at.y) - a.at.y;
+    if (a.halfLength == 0) return std::hypot(dx, dy) - (double(a.radius) + b.radius);
+    const double turn = a.turn * 3.14159265358979 / 180, c = std::cos(turn), s = std::sin(turn);
+    const double x = std::fabs(c * dx - s * dy) - a.halfLength, y = std::fabs(s * dx + c * dy) - a.radius;
+    return std::hypot(std::max(x, 0.), std::max(y, 0.)) + std::min(std::max(x, y), 0.) - b.radius;
+  };
+  uint32_t seed = 7;
+  const auto random = [&seed](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (const float spread : {2000.f, 600.f, 150.f}) {
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 160; ++i) {
+      const bool beam = i % 9 == 0, huge = i % 37 == 0, stray = i % 41 == 0;
+      Shape shape{{random(0, spread), random(0, spread * 1.5f)}, huge ? 300 : random(2, 40), 0, 0, -(i % 3)};
+      if (stray) shape.at = {random(-9000, -5000), random(5000, 9000)};
+      if (beam) shape = {shape.at, random(3, 10), random(50, 400), random(0, 360), -3};
+      shapes.push_back(shape);
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      const Shape& s = shapes[i];
+      const std::vector<Vec2> beam{{-s.halfLength, -s.radius},
+                                   {s.halfLength, -s.radius},
+                                   {s.halfLength, s.radius},
+                                   {-s.halfLength, s.radius}};
+      Node* node =
+          body(name(i), s.at, s.radius, s.group, nullptr, s.halfLength > 0 ? beam : std::vector<Vec2>{});
+      node->setRotation(s.turn);
+    }
+    world().step(kStep);
+    Log begun;
+    for (const std::string& line : takeLog()) {
+      if (line.rfind("begin ", 0) == 0) begun.push_back(line);
+    }
+    size_t touching = 0;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      for (size_t k = i + 1; k < shapes.size(); ++k) {
+        const Shape &a = shapes[i], &b = shapes[k];
+        if (a.group != 0 && a.group == b.group) continue;
+        const double apart = a.halfLength > 0 ? gap(a, b) : gap(b, a);
+        if (std::fabs(apart) < 1e-3) continue;  // too close to call
+        const auto found = std::count(begun.begin(), begun.end(), "begin " + name(i) + " " + name(k));
+        EXPECT_EQ(found, apart < 0 ? 1 : 0) << name(i) << " " << name(k) << " spread " << spread;
+        touching += apart < 0;
+      }
+    }
+    EXPECT_GT(touching, 10u) << spread;
+    scene->removeAllChildren();
+    takeLog();
+  }
 }
 
 TEST_F(PhysicsWorldTest, ABodyFollowsItsNodeOnAndOffStage) {
