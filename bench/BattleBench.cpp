@@ -20,7 +20,8 @@ double at(const std::vector<double>& sorted, double share) {
 // The battle scene's whole fixed step (waves, the model's step, the world's step with its
 // contacts, the state hash) in a fight at the argument's load: ten wave schedulers a load.
 // Wall and thread CPU time of a step (median, 99th percentile, largest), heap allocations per
-// step once warm, and per 1000 steps the kills, with the shots made, the contacts touching and
+// step once warm (and, apart, those of the further waves sending their enemies outside the step),
+// and per 1000 steps the kills, with the shots made, the contacts touching and
 // the entities alive per step (and of them the
 // enemies, shots and pickups), and the median CPU time of a step per entity.
 void BattleFixedStep(benchmark::State& state) {
@@ -28,7 +29,8 @@ void BattleFixedStep(benchmark::State& state) {
   std::vector<double> wall, cpu;
   wall.reserve(1 << 16);
   cpu.reserve(1 << 16);
-  uint64_t allocations = 0, shots = 0, contacts = 0, entities = 0, enemies = 0, pickups = 0, flying = 0;
+  uint64_t allocations = 0, sending = 0, shots = 0, contacts = 0, entities = 0, enemies = 0, pickups = 0,
+           flying = 0;
   const int killsBefore = fight.kills();
   for (auto _ : state) {
     const fight::StepFigures step = fight.step();
@@ -38,6 +40,7 @@ void BattleFixedStep(benchmark::State& state) {
       cpu.push_back(microseconds(step.cpu));
     }
     allocations += step.allocations;
+    sending += step.sendingAllocations;
     shots += static_cast<uint64_t>(step.shotsMade);
     contacts += static_cast<uint64_t>(step.contacts);
     const fight::BattleFight::Alive alive = fight.alive();
@@ -57,6 +60,7 @@ void BattleFixedStep(benchmark::State& state) {
   state.counters["cpu_p99_us"] = at(cpu, 0.99);
   state.counters["cpu_max_us"] = at(cpu, 1);
   state.counters["allocs_per_step"] = static_cast<double>(allocations) * perStep;
+  state.counters["wave_allocs_per_step"] = static_cast<double>(sending) * perStep;
   state.counters["kills_per_k"] = (fight.kills() - killsBefore) * 1000 * perStep;
   state.counters["shots_per_step"] = static_cast<double>(shots) * perStep;
   state.counters["contacts_per_step"] = static_cast<double>(contacts) * perStep;

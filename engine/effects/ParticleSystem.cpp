@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/DocumentCache.h"
+#include "engine/files/ParsedDocuments.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -43,10 +44,9 @@ const std::string* outOfRange(const ValueMap& data) {
 std::shared_ptr<const ParticleSystem::Settings> ParticleSystem::read(const std::string& file) {
   const Value& data = DocumentCache::getInstance().propertyList(file);
   if (data.isNull()) return nullptr;
-  // The documents stay in their cache for good: what was read of one is kept by its address. A
-  // list that does not read is not kept, and is logged each time.
-  static auto* kept = new std::unordered_map<const Value*, std::shared_ptr<const Settings>>();
-  if (const auto found = kept->find(&data); found != kept->end()) return found->second;
+  // A list that does not read is not kept, and is logged each time.
+  static auto* kept = new ParsedDocuments<Settings>();
+  if (auto found = kept->find(file, data)) return found;
   if (const std::string* key = outOfRange(data.asValueMap())) {
     logAssetError(file, format("\"%s\" is %s, not a number within %g", key->c_str(),
                                data[*key].asString().c_str(), kLargestNumber));
@@ -89,7 +89,8 @@ std::shared_ptr<const ParticleSystem::Settings> ParticleSystem::read(const std::
   settings->additive = data["blendFuncDestination"].asInt() == 1;
   if (const std::string texture = data["textureFileName"].asString(); !texture.empty())
     settings->texture = TextureCache::getInstance().addImage(texture);
-  return kept->emplace(&data, std::move(settings)).first->second;
+  kept->keep(file, data, settings);
+  return settings;
 }
 
 ParticleSystem::ParticleSystem() {

@@ -11,6 +11,7 @@
 #include "engine/effects/SkeletonAtlas.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/ParsedDocuments.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/SpriteFrameCache.h"
 
@@ -33,16 +34,15 @@ double passesAt(const TrackEntry& entry, double time) {
   return entry.loop ? passes : std::min(passes, 1.0);
 }
 
-// A skeleton file read once: the documents stay in their cache for good, so the parsed form is
-// kept by the document's address. A file that does not read is not kept, and is logged each time.
-std::shared_ptr<const SkeletonData> readSkeleton(const Value& file, std::string& error) {
-  static std::unordered_map<const Value*, std::shared_ptr<const SkeletonData>> read;
-  auto& kept = read[&file];
-  if (kept) return kept;
+// A skeleton file read once. A file that does not read is not kept, and is logged each time.
+std::shared_ptr<const SkeletonData> readSkeleton(const std::string& name, const Value& file,
+                                                 std::string& error) {
+  static ParsedDocuments<SkeletonData> read;
+  if (auto kept = read.find(name, file)) return kept;
   auto data = std::make_shared<SkeletonData>();
   if (!data->read(file, error)) return nullptr;
-  kept = std::move(data);
-  return kept;
+  read.keep(name, file, data);
+  return data;
 }
 
 const std::shared_ptr<const SkeletonData>& noSkeleton() {
@@ -54,7 +54,7 @@ const std::shared_ptr<const SkeletonData>& noSkeleton() {
 
 void SkeletonAnimation::preload(const std::string& skeleton) {
   const Value& file = DocumentCache::getInstance().json(skeleton);
-  if (std::string error; !file.isNull()) readSkeleton(file, error);
+  if (std::string error; !file.isNull()) readSkeleton(skeleton, file, error);
 }
 
 SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()) {}
@@ -67,7 +67,7 @@ bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atl
   _loadScale = scale;
   if (file.isNull()) return false;
   std::string error;
-  std::shared_ptr<const SkeletonData> data = readSkeleton(file, error);
+  std::shared_ptr<const SkeletonData> data = readSkeleton(skeleton, file, error);
   if (!data) {
     logAssetError(skeleton, error);
     return false;

@@ -10,7 +10,18 @@
 
 namespace orvo {
 
-CachePool::CachePool(int key, int count) : _key(key) { initCache(count); }
+namespace {
+
+// Room for the most idle entities a pool holds (one more than the pruning threshold), so that
+// giving back never grows the list.
+constexpr size_t kIdleRoom = 46;
+
+}  // namespace
+
+CachePool::CachePool(int key, int count) : _key(key) {
+  _free.reserve(kIdleRoom);
+  initCache(count);
+}
 
 CachePool::~CachePool() { clearPool(); }
 

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "battle/DefinitionMap.h"
+#include "battle/PhysicsShapeCache.h"
 #include "engine/base/Strings.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/math/Numbers.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 
 namespace orvo {
 
@@ -49,7 +52,37 @@ void EnemyPlane::recycle() {
   _pendingAction = nullptr;
   dropScheduledChange();
   completeCallback = nullptr;
+  // The kit goes aside before the children do.
+  _spareSkeleton = getSpineAnimation();
+  // A blood bar is the same for every kind: one kept from an earlier life waits for the next
+  // kind that has one.
+  if (getBloodBG() && getBloodBar()) {
+    _spareBloodBG = getBloodBG();
+    _spareBloodBar = getBloodBar();
+  }
+  for (Node* part : {static_cast<Node*>(_spareSkeleton.get()), static_cast<Node*>(_spareBloodBG.get()),
+                     static_cast<Node*>(_spareBloodBar.get())}) {
+    if (part) removeChild(part, false);
+  }
   QNPlane::recycle();
+}
+
+bool EnemyPlane::takeKit(const std::string& mapName) {
+  if (_kitName == mapName) return true;
+  _spareSkeleton = nullptr;
+  PhysicsShapeCache::getInstance()->recycleBody(_kitName, getPhysicsBody());
+  setPhysicsBody(nullptr);
+  _kitName = mapName;
+  return false;
+}
+
+bool EnemyPlane::wearSpareSkeleton() {
+  const RefPtr<SkeletonAnimation> skeleton = std::exchange(_spareSkeleton, nullptr);
+  if (!skeleton) return false;
+  skeleton->restart();
+  setResType(0);
+  wearSpine(skeleton.get());
+  return true;
 }
 
 void EnemyPlane::initActions(const std::string& enter, const std::string& play, const std::string& exit) {

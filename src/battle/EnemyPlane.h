@@ -69,6 +69,17 @@ class EnemyPlane : public QNPlane {
   // Every launcher out has completed its volley, and the enemy fires at all.
   bool launchersComplete() const;
   void initFC(int64_t fc);
+
+  // A pooled enemy keeps the skeleton, blood bar and body of its last life: its kit. True when
+  // the kit is of the map of that name; otherwise the old kit is dropped (its body going back to
+  // the shape cache) and the name starts a new one.
+  bool takeKit(const std::string& mapName);
+  // The body is named like the map.
+  const std::string& getBodyName() const { return _kitName; }
+  // Wears the skeleton of its last life, started afresh; false when there is none.
+  bool wearSpareSkeleton();
+  engine::ui::ImageView* getSpareBloodBG() const { return _spareBloodBG.get(); }
+  engine::ui::LoadingBar* getSpareBloodBar() const { return _spareBloodBar.get(); }
   // A boss in its first phase, active, below half its HP.
   bool needChange() const;
   bool isBossChange() const { return getLauncherGrade() > 0; }
@@ -83,6 +94,10 @@ class EnemyPlane : public QNPlane {
   void dropScheduledChange();
 
   engine::RefPtr<engine::Action> _pendingAction;
+  std::string _kitName;
+  engine::RefPtr<engine::SkeletonAnimation> _spareSkeleton;
+  engine::RefPtr<engine::ui::ImageView> _spareBloodBG;
+  engine::RefPtr<engine::ui::LoadingBar> _spareBloodBar;
   bool _changeScheduled = false;
   bool _isBoss = false;
   float _autoChangeLauncherDelay = 0;

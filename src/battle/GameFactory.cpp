@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "battle/Armor.h"
 #include "battle/Bullet.h"
@@ -108,17 +109,35 @@ bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::stri
 }
 
 SkeletonAnimation* takeKeptSkeleton(GameModel& model, const std::string& file) {
-  if (SkeletonAnimation* idle = model.takePropSkeleton(file)) return idle;
+  if (SkeletonAnimation* idle = model.takeKeptSkeleton(file)) return idle;
   const CachePool* pool = PoolManager::getInstance()->getPool(CLASS_PROP);
   if (!pool || !(freeKeptSkeleton(pool->getSpares(), file) || freeKeptSkeleton(pool->getIdle(), file)))
     return nullptr;
-  return model.takePropSkeleton(file);
+  return model.takeKeptSkeleton(file);
 }
 
 void giveBody(RootNode* entity, const std::string& name) {
   if (name.empty()) return;
   if (PhysicsBody* body = PhysicsShapeCache::getInstance()->createBodyWithName(name))
     entity->setPhysicsBody(body);
+}
+
+// An enemy's map name, and its skeleton's path and file, made once for each id: enemies are sent
+// in every wave.
+struct EnemyNames {
+  std::string map, skeletonPath, skeletonFile;
+};
+
+const EnemyNames& enemyNames(int id) {
+  static std::unordered_map<int, EnemyNames> made;
+  const auto found = made.find(id);
+  if (found != made.end()) return found->second;
+  const bool boss = id >= EnemyPlane::kFirstBossId;
+  EnemyNames names;
+  names.map = boss ? format("boss(%d)", id - EnemyPlane::kFirstBossId) : format("enemy(%d)", id);
+  names.skeletonPath = (boss ? "spine/boss/" : "spine/enemy/") + names.map;
+  names.skeletonFile = names.skeletonPath + ".skel";
+  return made.emplace(id, std::move(names)).first->second;
 }
 
 // The map of an item that cannot be built without one; a missing one is logged.
@@ -227,7 +246,11 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
   // The waves count the enemies they send; the level popup's preview is not one of them.
   enemy->onInit(id);
   const bool boss = id >= EnemyPlane::kFirstBossId;
-  const std::string name = boss ? format("boss(%d)", id - EnemyPlane::kFirstBossId) : format("enemy(%d)", id);
+  const EnemyNames& names = enemyNames(id);
+  const std::string& name = names.map;
+  // An enemy of the same kind as its last life keeps its skeleton, blood bar and body; the
+  // skeletons are also kept by the model, for the next enemy of their kind.
+  const bool sameKit = enemy->takeKit(name);
   enemy->setScale(boss ? kBossScale : 1.0f);
   TmxMap* map = GameData::getInstance()->getData(name);
   enemy->setTmxdata(map);
@@ -235,7 +258,8 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
     // In single precision, as the waves scale it; kept inside the 64-bit range.
     const float capacity = static_cast<float>(GameManager::getInstance()->getFC()) * scale;
     enemy->initFC(truncateTo<int64_t>(capacity));
-    enemy->setAutoChangeLauncherDelay(property(map, "AutoChangeLauncherDelay").asFloat());
+    static const std::string autoChange = "AutoChangeLauncherDelay";
+    enemy->setAutoChangeLauncherDelay(DefinitionMap::property(map, autoChange).asFloat());
     enemy->setShootspeed(property(map, "ShootSpeed").asFloat());
     enemy->setIsBoss(property(map, "IsBoss").asBool());
     enemy->setV(property(map, "V").asFloat());
@@ -243,18 +267,31 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
     const ValueMap& centreObject = DefinitionMap::object(map, "center");
     const Vec2 centre(valueAt(centreObject, "x").asFloat(), valueAt(centreObject, "y").asFloat());
     enemy->setCenterPos(centre);
-    enemy->equipModel((boss ? "spine/boss/" : "spine/enemy/") + name, 0);
+    if (!(sameKit && enemy->wearSpareSkeleton())) {
+      GameModel* model = sessionGameModel();
+      if (SkeletonAnimation* kept = model ? model->takeKeptSkeleton(names.skeletonFile) : nullptr) {
+        enemy->setResType(0);
+        enemy->wearSpine(kept);
+      } else {
+        enemy->equipModel(names.skeletonPath, 0);
+        if (model) model->keepSkeleton(enemy->getSpineAnimation());
+      }
+    }
     const ValueMap& blood = DefinitionMap::object(map, "blood");
     if (!blood.empty()) {
       const Vec2 at = Vec2(valueAt(blood, "x").asFloat(), valueAt(blood, "y").asFloat()) - centre +
                       Vec2(enemy->getContentSize().width / 2, enemy->getContentSize().height / 2);
       const Value& barScale = valueAt(blood, "Scale");
-      enemy->initBloodBar(at, barScale.isNull() ? 1.0f : barScale.asFloat());
+      enemy->initBloodBar(at, barScale.isNull() ? 1.0f : barScale.asFloat(), enemy->getSpareBloodBG(),
+                          enemy->getSpareBloodBar());
     }
     // Enemies face down the screen.
     enemy->setRotation(180);
   }
-  giveBody(enemy, name);
+  if (!sameKit || !enemy->getPhysicsBody()) {
+    freeKeptBody<EnemyPlane>(CLASS_ENEMY, name);
+    giveBody(enemy, name);
+  }
   return enemy;
 }
 
@@ -364,7 +401,7 @@ Prop* GameFactory::producePropByID(int kind) {
       return;
     }
     prop->equipModel(skeleton.path, 0);
-    if (model) model->keepPropSkeleton(prop->getSpineAnimation());
+    if (model) model->keepSkeleton(prop->getSpineAnimation());
   };
   static const PropSkeleton gold("spine/effect/gold"), pickup("spine/effect/prop"),
       sprint("spine/effect/sprint");

@@ -39,7 +39,9 @@ void GameFactory::split(const std::string& text, const std::string& delimiters,
 }
 
 Action* GameFactory::produceActionByString(const std::string& info, Action* end, const RootNode* entity) {
-  std::vector<std::string> fields;
+  // Every enemy and many bullets run scripts as they come: the fields keep their room.
+  static std::vector<std::string> fields;
+  fields.clear();
   split(info, "*", fields);
   const float delay = leadingFloat(field(fields, 0));
   const int path = leadingInt(field(fields, 1));

@@ -98,10 +98,10 @@ class GameModel : public engine::Layer, public SessionModel {
   virtual void initBossInfoFinish();
   virtual void CompleteListener(int, int) {}
   virtual void addPropPickupEffect(Prop* prop);
-  // Skeletons that pickups let go when they come back as another kind, for the next pickup
-  // that wears one of that file.
-  void keepPropSkeleton(engine::SkeletonAnimation* skeleton);
-  engine::SkeletonAnimation* takePropSkeleton(const std::string& file);
+  // Skeletons that pickups and enemies let go when they come back as another kind, for the next
+  // one that wears a skeleton of that file.
+  void keepSkeleton(engine::SkeletonAnimation* skeleton);
+  engine::SkeletonAnimation* takeKeptSkeleton(const std::string& file);
   virtual void nextFormation() {}
   virtual void HeroPlaneDestoryEff();
   virtual HeroPlane* createPlaneAll(int) { return nullptr; }
@@ -204,7 +204,7 @@ class GameModel : public engine::Layer, public SessionModel {
   EffectSpares<engine::ParticleSystem> _particles;
   EffectSpares<engine::SkeletonAnimation> _pickupSkeletons;
   EffectSpares<Bomb> _explosions;
-  EffectSpares<engine::SkeletonAnimation> _propSkeletons;
+  EffectSpares<engine::SkeletonAnimation> _keptSkeletons;
 };
 
 template <typename Visit>

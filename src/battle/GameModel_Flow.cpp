@@ -406,12 +406,12 @@ SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
   return made;
 }
 
-void GameModel::keepPropSkeleton(SkeletonAnimation* skeleton) {
-  if (skeleton) _propSkeletons.keep(skeleton->getFile(), skeleton);
+void GameModel::keepSkeleton(SkeletonAnimation* skeleton) {
+  if (skeleton) _keptSkeletons.keep(skeleton->getFile(), skeleton);
 }
 
-SkeletonAnimation* GameModel::takePropSkeleton(const std::string& file) {
-  SkeletonAnimation* idle = _propSkeletons.takeIdle(file);
+SkeletonAnimation* GameModel::takeKeptSkeleton(const std::string& file) {
+  SkeletonAnimation* idle = _keptSkeletons.takeIdle(file);
   if (idle) idle->restart();
   return idle;
 }

@@ -181,6 +181,9 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void CompleteListener(int /*track*/, int /*loopCount*/) {}
   // Only in a scene with a physics world.
   virtual void initBloodBar(const engine::Vec2& position, float scale);
+  // The same with the parts of an earlier bar, when there are both.
+  void initBloodBar(const engine::Vec2& position, float scale, engine::ui::ImageView* keptBackground,
+                    engine::ui::LoadingBar* keptBar);
   virtual void updateBloodBar();
   virtual int64_t getFC() const;
 

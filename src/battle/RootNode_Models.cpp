@@ -115,11 +115,20 @@ void RootNode::equipModel(const std::string& name, int kind) {
 }
 
 void RootNode::initBloodBar(const Vec2& position, float scale) {
+  initBloodBar(position, scale, nullptr, nullptr);
+}
+
+void RootNode::initBloodBar(const Vec2& position, float scale, ui::ImageView* keptBackground,
+                            ui::LoadingBar* keptBar) {
   if (!SceneManager::getInstance()->IsPhysicsScene()) return;
-  auto* background = ui::ImageView::create();
-  background->loadTexture("blood(1).png", PictureSource::Frame);
-  auto* bar = ui::LoadingBar::create();
-  bar->loadTexture("blood(0).png", PictureSource::Frame);
+  ui::ImageView* background = keptBackground;
+  ui::LoadingBar* bar = keptBar;
+  if (!background || !bar) {
+    background = ui::ImageView::create();
+    background->loadTexture("blood(1).png", PictureSource::Frame);
+    bar = ui::LoadingBar::create();
+    bar->loadTexture("blood(0).png", PictureSource::Frame);
+  }
   bar->setPercent(100);
   for (Node* part : {static_cast<Node*>(background), static_cast<Node*>(bar)}) {
     part->setPosition(position);

@@ -162,6 +162,41 @@ TEST_F(GameFactoryTest, BloodBarsSitPastTheEnemysBackAtTheirScale) {
   }
 }
 
+// An enemy given back keeps what its kind is made of for its next life: sent again as the same
+// kind it wears the same skeleton, body and blood bar, posed and filled as a new one is; sent as
+// another kind, it wears that kind's skeleton.
+TEST_F(GameFactoryTest, AnEnemySentAgainWearsTheSkeletonBodyAndBloodBarOfItsKind) {
+  const RefPtr<EnemyPlane> fresh(factory().produceEnemyByID(3, false, 1));
+  EnemyPlane* first = factory().produceEnemyByID(3, false, 1);
+  const RefPtr<EnemyPlane> keep(first);
+  SkeletonAnimation* skeleton = first->getSpineAnimation();
+  PhysicsBody* body = first->getPhysicsBody();
+  ui::LoadingBar* bar = first->getBloodBar();
+  ASSERT_TRUE(skeleton && body && bar);
+  skeleton->setAnimation(0, "none", true);
+  skeleton->update(0.4f);
+  bar->setPercent(30);
+  first->recycle();
+
+  EnemyPlane* again = factory().produceEnemyByID(3, false, 1);
+  ASSERT_EQ(again, first);
+  EXPECT_EQ(again->getSpineAnimation(), skeleton);
+  EXPECT_EQ(skeleton->getParent(), again);
+  EXPECT_EQ(skeleton->getCurrent(0), nullptr);
+  EXPECT_EQ(again->getContentSize(), fresh->getContentSize());
+  EXPECT_EQ(again->getPhysicsBody(), body);
+  EXPECT_EQ(again->getBloodBar(), bar);
+  EXPECT_FLOAT_EQ(bar->getPercent(), 100);
+  EXPECT_EQ(bar->getPosition(), fresh->getBloodBar()->getPosition());
+
+  again->recycle();
+  EnemyPlane* other = factory().produceEnemyByID(0, false, 1);
+  ASSERT_EQ(other, first);
+  EXPECT_NE(other->getSpineAnimation(), skeleton);
+  EXPECT_EQ(other->getBloodBar(), nullptr);
+  EXPECT_EQ(skeleton->getParent(), nullptr);
+}
+
 // The map of every enemy and boss that a campaign wave can send: one of each size class and the
 // boss of every tier.
 std::vector<std::string> campaignEnemyMaps() {

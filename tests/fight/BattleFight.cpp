@@ -109,21 +109,24 @@ StepFigures BattleFight::step() {
       madeSince({_shotsBefore.begin() + heroShots, _shotsBefore.end()}, model.getEnemyBullets());
   if (const PhysicsWorld* world = scene->getPhysicsWorld())
     figures.contacts = static_cast<int>(world->getContactCount());
-  frame();
+  figures.sendingAllocations = frame();
   return figures;
 }
 
-void BattleFight::frame() {
+uint64_t BattleFight::frame() {
   if (HeroPlane* hero = battle()->get_GameModel()->getHeroPlane()) {
     hero->setHpAll(kHeroHp);
     hero->setHp(kHeroHp);
   }
+  const uint64_t allocations = AllocationCounter::mallocs();
   sendFurtherWaves();
+  const uint64_t sending = AllocationCounter::mallocs() - allocations;
   // Side to side over the lower half, and up and down a little.
   ++_frame;
   const float t = static_cast<float>(_frame) * kFrame;
   _game.touch(TouchPhase::Moved, {540 + 380 * std::sin(t * 0.9f), 450 + 150 * std::sin(t * 0.37f)});
   _game.step();
+  return sending;
 }
 
 void BattleFight::sendFurtherWaves() {

@@ -21,6 +21,9 @@ struct StepFigures {
   std::chrono::nanoseconds wall{0};
   std::chrono::nanoseconds cpu{0};  // the thread's own CPU time
   uint64_t allocations = 0;
+  // Made while the further waves sent their enemies, after the step and outside its figures (the
+  // battle's own waves send theirs within the step).
+  uint64_t sendingAllocations = 0;
   int shotsMade = 0;
   int contacts = 0;  // pairs touching after the step
 };
@@ -58,7 +61,8 @@ class BattleFight {
   int kills() const;
 
  private:
-  void frame();
+  // Answers the allocations made while the further waves sent their enemies.
+  uint64_t frame();
   void sendFurtherWaves();
 
   host::GameHost _game;
