@@ -32,6 +32,8 @@ bool startsWith(const std::string& bytes, std::string_view start) {
 
 }  // namespace
 
+Image::Releaser::Releaser() : release(releasePixels) {}
+
 Image::Image(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {
   if (pixelCount() == 0) return;
   void* block = allocatePixels(pixelCount() * sizeof(Color4B));
@@ -120,7 +122,7 @@ std::optional<Image> Image::load(const std::string& path) {
   // The decoder's block is in the memory pictures are made in, and is kept as it is.
   uint8_t* decoded = stb::load(bytes, size, &width, &height, 4);
   if (!decoded) return std::nullopt;
-  Image image = adopt(width, height, decoded, std::free);
+  Image image = adopt(width, height, decoded, releasePixels);
   // A header of no size ("P5" alone, say) decodes to no pixels: that is no picture either.
   if (width <= 0 || height <= 0) return std::nullopt;
   return image;

@@ -5,8 +5,8 @@
 #include "engine/graphics/PixelMemory.h"
 
 #define STBI_MALLOC(bytes) engine::allocatePixels(bytes)
-#define STBI_REALLOC(block, bytes) std::realloc(block, bytes)
-#define STBI_FREE(block) std::free(block)
+#define STBI_REALLOC_SIZED(block, oldBytes, newBytes) engine::reallocatePixels(block, oldBytes, newBytes)
+#define STBI_FREE(block) engine::releasePixels(block)
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
