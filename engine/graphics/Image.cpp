@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/JpegDecoder.h"
 #include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/PngDecoder.h"
 #include "engine/graphics/StbCodecs.h"
@@ -109,6 +110,9 @@ std::optional<Image> Image::load(const std::string& path) {
   if (static_cast<int64_t>(width) * height > kMostPixels) return std::nullopt;
   if (!webp && startsWith(*file, kPngSignature)) {
     if (auto image = decodePlainPng(bytes, file->size())) return image;
+  }
+  if (!webp && startsWith(*file, kJpegSignature)) {
+    if (auto image = decodeJpeg(bytes, file->size())) return image;
   }
   if (webp) {
     // Decoded straight into the picture's own pixels.
