@@ -16,6 +16,16 @@ bool onlySpace(const char* text) {
   return true;
 }
 
+// How often the character occurs, found by the library's fast search.
+size_t countOf(const char* begin, const char* end, char c) {
+  size_t count = 0;
+  for (const char* at = begin; at < end; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, c, end - at));
+    if (!at) break;
+  }
+  return count;
+}
+
 // Ends of names: white space and the characters that close a tag or start a value.
 bool endsName(char c) {
   return isSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'';
@@ -146,19 +156,14 @@ class XmlDocument::Parser {
   // Every element starts with '<' and every attribute has '=': the trees never outgrow these,
   // so the elements never move while they are linked.
   void reserve() {
-    size_t tags = 0, equals = 0;
-    for (const char* c = _begin; c < _end; ++c) {
-      tags += *c == '<';
-      equals += *c == '=';
-    }
-    _document._elements.reserve(tags);
-    _document._attributes.reserve(equals);
+    _document._elements.reserve(countOf(_begin, _end, '<'));
+    _document._attributes.reserve(countOf(_begin, _end, '='));
   }
 
   // Lines are counted up to a point before anything there is written over.
   int lineAt(const char* point) {
     if (point > _counted) {
-      _line += static_cast<int>(std::count(static_cast<const char*>(_counted), point, '\n'));
+      _line += static_cast<int>(countOf(_counted, point, '\n'));
       _counted = point;
     }
     return _line;
