@@ -143,6 +143,8 @@ void GameHost::step(int64_t frames) {
 }
 
 void GameHost::playSound() {
+  // Adding up samples that nobody hears is most of what sound costs a frame.
+  if (!_recording && !_speaker) return AudioEngine::getInstance().skipFrame();
   const AudioEngine::Mix& mix = AudioEngine::getInstance().mixFrame();
   if (_recording) _recording->play(_frameCount, mix);
   if (_speaker) _speaker->play(_frameCount, mix);

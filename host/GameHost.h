@@ -103,7 +103,8 @@ class GameHost {
  private:
   void noteScene();
   void noteBattleState();
-  // Mixes the frame's sound and sends it where it is heard or recorded.
+  // Mixes the frame's sound and sends it where it is heard or recorded; with neither, the
+  // sound only moves on.
   void playSound();
 
   std::shared_ptr<java::DesktopJavaPart> _java;

@@ -9,8 +9,8 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from assetgen import (art, battle_atlases, bodies, config, equipment, formats, layouts, maps, models, pictures_check, sounds,  # noqa: E402
-                      texts)
+from assetgen import (art, battle_atlases, bodies, config, deferred, equipment, formats, layouts, maps,  # noqa: E402
+                      models, pictures_check, sounds, texts)
 from assetgen import (screens_battle, screens_campaign, screens_endless, screens_hangar, screens_hub,  # noqa: E402
                       screens_rewards, screens_shops, screens_store, screens_upgrades)
 
@@ -29,7 +29,8 @@ def generate():
             if name in files:
                 raise SystemExit(f"{name} is made by both {makers[name]} and {module.__name__}")
             files[name], makers[name] = content, module.__name__
-    return battle_atlases.pack(files)
+    # The pictures are drawn side by side; the battle's pages are cut from them.
+    return battle_atlases.pack(deferred.make_all(files))
 
 
 def differences(files):

@@ -58,6 +58,12 @@ class Director {
   // Asks the app to end: the current frame is the last.
   void end() { _ended = true; }
   bool hasEnded() const { return _ended; }
+  // Takes the end back: frames run again from where the last one left the scenes, without the
+  // input that came after it. For a host that plays one app on after it asked to end.
+  void goOnAfterEnd() {
+    _ended = false;
+    _input.clear();
+  }
   // Takes every scene off stage and releases it.
   void releaseScenes();
 

@@ -66,7 +66,7 @@ size_t AudioClip::mixInto(Cursor& cursor, float* out, size_t frames, float volum
       continue;
     }
     const size_t count = std::min(frames - made, held - cursor.position);
-    add(out + made * kChannels, _samples.data() + cursor.position * kChannels, count, volume);
+    if (out) add(out + made * kChannels, _samples.data() + cursor.position * kChannels, count, volume);
     cursor.position += count;
     made += count;
   }
@@ -97,7 +97,7 @@ size_t AudioClip::mixStream(Cursor& cursor, float* out, size_t frames, float vol
       continue;
     }
     rewound = false;
-    add(out + made * kChannels, _piece.data(), static_cast<size_t>(got), volume);
+    if (out) add(out + made * kChannels, _piece.data(), static_cast<size_t>(got), volume);
     cursor.position += static_cast<size_t>(got);
     made += static_cast<size_t>(got);
   }

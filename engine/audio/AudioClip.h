@@ -30,7 +30,8 @@ class AudioClip {
   };
   // Adds up to `frames` stereo frames from the cursor on, times `volume`, to `out`, starting
   // over at the end when looping. Answers the frames added: fewer than asked once a sound that
-  // does not loop has ended.
+  // does not loop has ended. With no `out` the cursor moves on all the same, through the same
+  // decoding, and nothing is added.
   size_t mixInto(Cursor& cursor, float* out, size_t frames, float volume, bool loop);
 
   // True when a voice at the cursor has nothing more to play before it starts over.

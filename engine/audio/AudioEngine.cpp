@@ -59,19 +59,23 @@ const std::shared_ptr<AudioClip>& AudioEngine::clipFor(const std::string& path) 
 
 const AudioEngine::Mix& AudioEngine::mixFrame() {
   _mix.fill(0.f);
+  advance(_mix.data());
+  return _mix;
+}
+
+void AudioEngine::advance(float* mix) {
   for (auto voice = _voices.begin(); voice != _voices.end();) {
     Voice& v = voice->second;
-    const bool ended = v.state == State::Playing &&
-                       (v.clip->mixInto(v.cursor, _mix.data(), kFramesPerGameFrame, v.volume, v.loop) <
-                            kFramesPerGameFrame ||
-                        (!v.loop && v.clip->hasEnded(v.cursor)));
+    const bool ended =
+        v.state == State::Playing &&
+        (v.clip->mixInto(v.cursor, mix, kFramesPerGameFrame, v.volume, v.loop) < kFramesPerGameFrame ||
+         (!v.loop && v.clip->hasEnded(v.cursor)));
     if (ended) {
       voice = retire(voice);
     } else {
       ++voice;
     }
   }
-  return _mix;
 }
 
 void AudioEngine::end() {

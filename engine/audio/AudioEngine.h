@@ -17,7 +17,7 @@ namespace engine {
 
 // Plays the packaged sound files as voices, each with its own volume, looping, pause, resume
 // and stop, and mixes them one game frame at a time: whoever runs the frames asks for each
-// frame's mix (800 stereo frames at 48 kHz) and hands it to a device or a file, or drops it.
+// frame's mix (800 stereo frames at 48 kHz) and hands it to a device or a file, or skips it.
 // The mix depends on the frames alone, never on the wall clock. It also records every call.
 // Effects played over and over, as a battle's hits are, allocate nothing once their files are
 // known and the voices and the record are full.
@@ -63,6 +63,9 @@ class AudioEngine {
   // The next game frame of sound: the playing voices added up, samples interleaved left and
   // right and not clipped. A sound that does not loop is stopped once it has been played out.
   const Mix& mixFrame();
+  // The next game frame goes by unheard: the voices move on and end as mixFrame would have them,
+  // without their samples being added up. For a frame that no device or file takes.
+  void skipFrame() { advance(nullptr); }
 
   State getState(int id) const;
   // The voices not stopped, by id. An effect counts until it has been played out or newer
@@ -72,6 +75,8 @@ class AudioEngine {
   const RingBuffer<std::string>& getCalls() const { return _calls; }
 
  private:
+  // Moves every playing voice on by a game frame, adding its samples to the mix when there is one.
+  void advance(float* mix);
   void record(std::string_view call, std::string_view subject = {});
   // The file's clip, loaded at first use; null for a file that is missing or does not decode,
   // which is reported the first time only.

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/math/GeometryText.h"
 
@@ -42,6 +43,9 @@ const SkeletonAtlas& SkeletonAtlasCache::get(const std::string& file) {
     // A page that does not load is logged by the texture cache; its pictures fall back to files.
     Texture* texture = TextureCache::getInstance().addImage(image);
     if (!texture) continue;
+    if (_pagesCut.insert(image).second)
+      SpriteFrameCache::getInstance().addSpriteFramesWithFile(image.substr(0, image.rfind('.')) + ".plist",
+                                                              texture);
     for (const auto& [picture, rect] : regions.asValueMap())
       atlas->_regions[picture] = {texture, rectFromString(rect.asString())};
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Instance.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -14,6 +15,11 @@ namespace engine {
 //   {"pages": [{"image": file, "regions": {"picture": "{{x,y},{w,h}}", ...}}, ...]}
 // Pictures are named as the skeleton's attachments name their "image". Skeletons whose
 // atlases share a page share its texture, so that the renderer draws them in one batch.
+//
+// A page may carry named frames too, for pictures shown over its skeletons (a bar over a ship):
+// a frames file beside it, the page's name with ".plist" for its extension, whose frames are cut
+// from the page when it first loads, in place of frames of the same names. Such a picture then
+// draws in its skeleton's batch.
 class SkeletonAtlas {
  public:
   // Each file is read once; its pages load with it.
@@ -34,6 +40,8 @@ class SkeletonAtlasCache {
 
  private:
   std::map<std::string, std::unique_ptr<SkeletonAtlas>> _atlases;
+  // Pages whose frames file has been read.
+  std::unordered_set<std::string> _pagesCut;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/files/FileUtils.h"
+#include "engine/files/KeptFiles.h"
 #include "engine/files/Xml.h"
 
 namespace engine {
@@ -135,6 +137,25 @@ bool TmxMap::init(const std::string& name) {
   readProperties(*map, _properties);
   readGroups(*map, _mapSize.height * _tileSize.height, _groups);
   return true;
+}
+
+namespace {
+
+// Held past every game, for the games that follow (see keepMapsForLaterReads).
+KeptFiles<TmxMap> keptMaps;
+
+}  // namespace
+
+void TmxMap::keepMapsForLaterReads(bool keep) { keptMaps.setKeeping(keep); }
+
+TmxMap* TmxMap::create(const std::string& name) {
+  if (!keptMaps.isKeeping()) return engine::create<TmxMap>(name);
+  const std::string path = FileUtils::getInstance().fullPath(name);
+  TmxMap* kept = keptMaps.find(path);
+  if (kept && kept->getFileName() == name) return kept;
+  TmxMap* map = engine::create<TmxMap>(name);
+  keptMaps.keep(path, map);
+  return map;
 }
 
 const TmxObjectGroup* TmxMap::getObjectGroup(const std::string& name) const {

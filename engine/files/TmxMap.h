@@ -26,8 +26,14 @@ struct TmxObjectGroup {
 // A map in the Tiled editor's format. Tile layers are not read: the game has none.
 class TmxMap : public Ref {
  public:
-  // Logs and answers null for a missing or malformed file.
-  static TmxMap* create(const std::string& name) { return engine::create<TmxMap>(name); }
+  // Logs and answers null for a missing or malformed file. While maps are kept for later reads,
+  // a file read before and unchanged since answers the map read then.
+  static TmxMap* create(const std::string& name);
+  // While on, the maps read from files are kept, and every later read of the process takes them
+  // instead of reading the files again, as long as each file keeps the size and time of change it
+  // had. For a process that starts the game over and over on one pack (the fuzz targets). Off by
+  // default; turning it off lets go of the kept maps. Main thread only.
+  static void keepMapsForLaterReads(bool keep);
   bool init(const std::string& name);
   // The path it was read from, for messages about its content.
   const std::string& getFileName() const { return _fileName; }

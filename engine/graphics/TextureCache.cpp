@@ -4,9 +4,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/KeptFiles.h"
 #include "engine/schedule/MainThreadQueue.h"
 
 namespace engine {
+
+namespace {
+
+// Held past every cache, for the caches that follow (see keepPicturesForLaterCaches).
+KeptFiles<Texture> keptPictures;
+
+}  // namespace
+
+void TextureCache::keepPicturesForLaterCaches(bool keep) { keptPictures.setKeeping(keep); }
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
   const auto found = _textures.find(key);
@@ -15,18 +25,27 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 
 Texture* TextureCache::addImage(const std::string& name) {
   if (Texture* cached = getTextureForKey(name)) return cached;
-  return keep(name, Image::load(FileUtils::getInstance().fullPath(name)));
+  const std::string path = FileUtils::getInstance().fullPath(name);
+  if (Texture* kept = keptPictures.find(path)) return (_textures[name] = kept).get();
+  return keep(name, path, Image::load(path));
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
   return (_textures[key] = make<Texture>(std::move(image))).get();
 }
 
-Texture* TextureCache::keep(const std::string& name, std::optional<Image> image) {
+Texture* TextureCache::keep(const std::string& name, const std::string& path, std::optional<Image> image) {
   if (Texture* cached = getTextureForKey(name)) return cached;
-  if (image) return addImage(std::move(*image), name);
-  logAssetError(name, "image is missing or cannot be decoded");
-  return nullptr;
+  if (Texture* kept = keptPictures.find(path)) return (_textures[name] = kept).get();
+  if (!image && keptPictures.isKeeping())
+    image = Image::load(path);  // changed since the worker found it kept
+  if (!image) {
+    logAssetError(name, "image is missing or cannot be decoded");
+    return nullptr;
+  }
+  Texture* texture = addImage(std::move(*image), name);
+  keptPictures.keep(path, texture);
+  return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& name, Completion completion) {
@@ -42,13 +61,15 @@ void TextureCache::completeLoad(const std::string& name, bool succeed) {
 }
 
 void TextureCache::decodeAndPost(const std::string& name, const std::string& path) {
-  MainThreadQueue::getInstance().post([this, name, image = Image::load(path)]() mutable {
+  std::optional<Image> image;
+  if (!keptPictures.find(path)) image = Image::load(path);
+  MainThreadQueue::getInstance().post([this, name, path, image = std::move(image)]() mutable {
     const auto request =
         std::find_if(_pending.begin(), _pending.end(), [&](const Request& r) { return r.name == name; });
     if (request == _pending.end()) return;
     const Completion completion = std::move(request->completion);
     _pending.erase(request);
-    Texture* texture = keep(name, std::move(image));
+    Texture* texture = keep(name, path, std::move(image));
     if (completion) completion(texture);
   });
 }

@@ -40,6 +40,12 @@ class TextureCache {
   void removeTextureForKey(const std::string& key) { _textures.erase(key); }
 
   void setAsyncLoading(AsyncLoading mode) { _mode = mode; }
+  // While on, the pictures decoded from files outlive this cache, and every later cache of the
+  // process takes them instead of decoding the files again, as long as each file keeps the size
+  // and time of change it was decoded at. For a process that starts the game over and over on one
+  // pack (the fuzz targets), where decoding would be most of each start. Off by default; turning
+  // it off lets go of the kept pictures.
+  static void keepPicturesForLaterCaches(bool keep);
   // Files whose background load has not ended, in request order.
   std::vector<std::string> getPendingLoads() const;
   // Scripted mode: ends the file's load in the next frame, as a failure if asked.
@@ -51,7 +57,7 @@ class TextureCache {
     Completion completion;
   };
 
-  Texture* keep(const std::string& name, std::optional<Image> image);
+  Texture* keep(const std::string& name, const std::string& path, std::optional<Image> image);
   // Reads the file (nothing for an empty path) on the calling thread and queues the completion.
   void decodeAndPost(const std::string& name, const std::string& path);
 

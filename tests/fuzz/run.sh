@@ -24,8 +24,12 @@ run_one() {
   local out="$runs/$name"
   rm -rf "$out"
   mkdir -p "$out/corpus"
+  # Rare features are those seen in fewer than 32 inputs (libFuzzer's default is 255). libFuzzer
+  # keeps every new feature in its list of rare ones until the commonest of them passes that
+  # count, and looks each feature of each input up in the list: for the targets that play the
+  # game, some 12,000 features an input, that took more of their first minutes than the game.
   local options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536
-                 -print_final_stats=1 -artifact_prefix="$out/")
+                 -entropic_feature_frequency_threshold=32 -print_final_stats=1 -artifact_prefix="$out/")
   [ "$dictionary" != - ] && options+=(-dict="$dictionary")
   if (cd "$out" && "$program" "${options[@]}" corpus "$corpus" >log.txt 2>&1); then
     echo "ok      $name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$out/log.txt" | grep -o '[0-9]*$') runs"

@@ -9,9 +9,10 @@ namespace {
 
 using namespace engine;
 
-// The backdrop's map, the sheet of its decorations and its veil; the entities' two sheets in
-// turn where the enemies' blood bars lie over them; the HUD's pictures and texts.
-constexpr int kMostDrawCalls = 15;
+// The backdrop's map, the sheet of its decorations and its veil; the entities' page, the
+// enemies' blood bars with them; the shots' sheet; the page again for the pickups' glow over
+// the shots; the HUD's bar, texts and buttons.
+constexpr int kMostDrawCalls = 9;
 
 using BusyBattleTest = testsupport::GameTest;
 

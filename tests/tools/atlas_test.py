@@ -24,7 +24,7 @@ class AtlasTest(unittest.TestCase):
         frames = {f"frame{i}.png": ("numbered", size) for i, size in enumerate(sizes)}
         (png_name, png), (plist_name, plist) = art.atlas("res/test", frames)
         self.assertEqual((png_name, plist_name), ("res/test.png", "res/test.plist"))
-        width, height, sheet = battle_atlases.decode(png)
+        width, height, sheet = battle_atlases.decode(png.make())
         self.assertLessEqual(max(width, height), 2048)
         rects = plistlib.loads(plist)["frames"]
         self.assertEqual(list(rects), list(frames))

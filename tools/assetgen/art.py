@@ -18,7 +18,8 @@ import zlib
 
 from . import icons
 from .config import IDS_PER_MATERIAL_TYPE
-from .formats import color_jpeg_file, jpeg_file, json_file, plist_file, png_file, point, webp_file
+from .deferred import Deferred
+from .formats import color_jpeg_file, jpeg_file, json_file, pixel_row, plist_file, png_file, png_rows, point, webp_file
 from .maps import battle_frames
 
 CLEAR = (0, 0, 0, 0)
@@ -252,20 +253,33 @@ def starfield(name, width, height):
         stars[(x // cell, y // cell)] = (x // cell * cell + 2.5 + sky.random(), y // cell * cell + 2.5 + sky.random(),
                                          sky.choice((0.8, 1.1, 1.1, 1.6, 2.2)), sky.uniform(0.5, 1.0))
 
+    # The terms of the nebulae that depend on the column alone, and those of the row being drawn.
+    sin = math.sin
+    columns = [(u * 5.1, sin(u * 3.7 + 1.1) * 2.1, u * 17, u * 3.3, sin(u * 6.1) * 1.3, u * 13)
+               for u in (x / width for x in range(width))]
+    row = [None]
+
+    def start_row(y):
+        v = y / height
+        row[:] = y, (5 + 8 * v, 7 + 4 * v, 20 + 16 * v, sin(v * 4.3) * 1.8, v * 6.3, v * 11, sin(v * 5.9 + 2.0) * 1.4,
+                     v * 4.1 + 2.6, v * 19)
+
     def pixel(x, y):
-        u, v = x / width, y / height
-        r, g, b = 5 + 8 * v, 7 + 4 * v, 20 + 16 * v
-        rose = math.sin(u * 5.1 + math.sin(v * 4.3) * 1.8 + 0.7) * math.sin(v * 6.3 + math.sin(u * 3.7 + 1.1) * 2.1)
-        rose = max(0.0, rose + 0.25 * math.sin(u * 17 + v * 11) - 0.2) ** 1.6
-        teal = math.sin(u * 3.3 - math.sin(v * 5.9 + 2.0) * 1.4) * math.sin(v * 4.1 + 2.6 + math.sin(u * 6.1) * 1.3)
-        teal = max(0.0, teal + 0.2 * math.sin(u * 13 - v * 19) - 0.25) ** 1.6
+        if y != row[0]:
+            start_row(y)
+        r, g, b, rose_v, rose_w, rose_ripple, teal_v, teal_w, teal_ripple = row[1]
+        rose_u, rose_x, rose_wave, teal_u, teal_x, teal_wave = columns[x]
+        rose = sin(rose_u + rose_v + 0.7) * sin(rose_w + rose_x)
+        rose = max(0.0, rose + 0.25 * sin(rose_wave + rose_ripple) - 0.2) ** 1.6
+        teal = sin(teal_u - teal_v) * sin(teal_w + teal_x)
+        teal = max(0.0, teal + 0.2 * sin(teal_wave - teal_ripple) - 0.25) ** 1.6
         r, g, b = r + 70 * rose + 10 * teal, g + 16 * rose + 52 * teal, b + 78 * rose + 70 * teal
         star = stars.get((x // cell, y // cell))
         if star:
             sx, sy, size, light = star
             glow = max(0.0, 1 - math.hypot(x + 0.5 - sx, y + 0.5 - sy) / size) * light
             r, g, b = r + (255 - r) * glow, g + (250 - g) * glow, b + (240 - b) * glow
-        return round(min(r, 255)), round(min(g, 255)), round(min(b, 255))
+        return round(r if r < 255 else 255), round(g if g < 255 else 255), round(b if b < 255 else 255)
     return color_jpeg_file(width, height, pixel)
 
 
@@ -306,12 +320,15 @@ def picture(name, size, kind):
     """The file of an image the pack names, at its size in pixels, drawn as its kind, in the format
     its name ends with."""
     width, height = size
-    if kind == "starfield":
-        return name, starfield(name, width, height)
-    if kind == "background":
-        return name, background(name, width, height)
-    writer = webp_file if name.endswith(".webp") else png_file
-    return name, writer(width, height, drawing(name, kind, width, height))
+
+    def make():
+        if kind == "starfield":
+            return starfield(name, width, height)
+        if kind == "background":
+            return background(name, width, height)
+        writer = webp_file if name.endswith(".webp") else png_file
+        return writer(width, height, drawing(name, kind, width, height))
+    return name, Deferred(make, cost=width * height)
 
 
 def shelves(sizes, width):
@@ -357,12 +374,17 @@ def atlas(stem, frames):
         cells.append((x + 1, top + 1, width, cell_height, drawing(frame, kind, width, cell_height)))
         frame_rects[frame] = {"frame": point(point(x + 1, top + 1), point(width, cell_height))}
 
-    def pixel(px, row):
+    def sheet():
+        # The cells and their borders never overlap: each is drawn into its place with its edge
+        # pixels around it, and the rest stays clear.
+        rows = [bytearray(4 * sheet_width) for _ in range(sheet_height)]
         for left, cell_top, width, cell_height, draw in cells:
-            if left - 1 <= px <= left + width and cell_top - 1 <= row <= cell_top + cell_height:
-                return draw(min(max(px - left, 0), width - 1), min(max(row - cell_top, 0), cell_height - 1))
-        return CLEAR
-    yield f"{stem}.png", png_file(sheet_width, sheet_height, pixel)
+            lines = [pixel_row(draw, width, y) for y in range(cell_height)]
+            for y in range(-1, cell_height + 1):
+                line = lines[min(max(y, 0), cell_height - 1)]
+                rows[cell_top + y][4 * (left - 1):4 * (left + width + 1)] = line[:4] + line + line[-4:]
+        return png_rows(sheet_width, sheet_height, rows)
+    yield f"{stem}.png", Deferred(sheet, cost=sum(cell[2] * cell[3] for cell in cells))
     yield f"{stem}.plist", plist_file({"frames": frame_rects})
 
 

@@ -9,6 +9,8 @@ import subprocess
 import tempfile
 import xml.etree.ElementTree as xml
 import zlib
+from itertools import chain, repeat
+from operator import mul
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -68,12 +70,22 @@ def tmx_file(size, groups):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n' + xml.tostring(root, "unicode") + "\n").encode()
 
 
+def pixel_row(pixel, width, row):
+    """The RGBA bytes of a row of pixel(x, row)."""
+    return bytes(chain.from_iterable(map(pixel, range(width), repeat(row, width))))
+
+
 def png_file(width, height, pixel):
     """pixel(x, row) gives (r, g, b, a)."""
+    return png_rows(width, height, [pixel_row(pixel, width, row) for row in range(height)])
+
+
+def png_rows(width, height, rows):
+    """A PNG of rows of RGBA bytes, each unfiltered."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, row)) for row in range(height))
+    rows = b"".join(b"\0" + row for row in rows)
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
@@ -125,8 +137,10 @@ def _magnitude(value):
 
 def _jpeg_block(samples, steps, previous, bits):
     """Codes one 8 x 8 block of level-shifted samples; returns its DC value."""
-    rows = [[sum(m * s for m, s in zip(basis, samples[r * 8:r * 8 + 8])) for basis in _DCT] for r in range(8)]
-    coefficients = [sum(_DCT[v][r] * rows[r][u] for r in range(8)) for v in range(8) for u in range(8)]
+    lines = [samples[r * 8:r * 8 + 8] for r in range(8)]
+    rows = [[sum(map(mul, basis, line)) for basis in _DCT] for line in lines]
+    columns = list(zip(*rows))
+    coefficients = [sum(map(mul, _DCT[v], columns[u])) for v in range(8) for u in range(8)]
     quantized = [round(coefficients[i] / steps[i]) for i in _ZIGZAG]
     size, extra = _magnitude(quantized[0] - previous)
     bits.append(format(size, "04b") + extra)
@@ -158,25 +172,31 @@ def color_jpeg_file(width, height, pixel):
             blue.append(-0.168736 * r - 0.331264 * g + 0.5 * b)
             red.append(0.5 * r - 0.418688 * g - 0.081312 * b)
 
-    def block(plane, stride, left, top, step):
-        """An 8 x 8 block from every `step`-th sample, averaging step x step squares."""
+    def block(plane, stride, left, top):
+        """An 8 x 8 block of the samples."""
         out = []
         for y in range(8):
-            for x in range(8):
-                total = 0.0
-                for dy in range(step):
-                    start = (top + y * step + dy) * stride + left + x * step
-                    total += sum(plane[start:start + step])
-                out.append(total / (step * step))
+            start = (top + y) * stride + left
+            out += [0.0 + sample for sample in plane[start:start + 8]]
+        return out
+
+    def halved(plane, stride, left, top):
+        """An 8 x 8 block of every other sample, each the average of its 2 x 2 square (summed a row
+        of the square at a time, onto 0.0)."""
+        out = []
+        for y in range(8):
+            start = (top + 2 * y) * stride + left
+            upper, lower = plane[start:start + 16], plane[start + stride:start + stride + 16]
+            out += [(0.0 + (upper[x] + upper[x + 1]) + (lower[x] + lower[x + 1])) / 4 for x in range(0, 16, 2)]
         return out
 
     bits, previous = [], [0, 0, 0]
     for top in range(0, height, 16):
         for left in range(0, width, 16):
             for dy, dx in ((0, 0), (0, 8), (8, 0), (8, 8)):
-                previous[0] = _jpeg_block(block(luma, width, left + dx, top + dy, 1), _LUMA_STEPS, previous[0], bits)
+                previous[0] = _jpeg_block(block(luma, width, left + dx, top + dy), _LUMA_STEPS, previous[0], bits)
             for k, plane in ((1, blue), (2, red)):
-                previous[k] = _jpeg_block(block(plane, width, left, top, 2), _CHROMA_STEPS, previous[k], bits)
+                previous[k] = _jpeg_block(halved(plane, width, left, top), _CHROMA_STEPS, previous[k], bits)
     stream = "".join(bits)
     stream += "1" * (-len(stream) % 8)
     scan = int(stream, 2).to_bytes(len(stream) // 8, "big").replace(b"\xff", b"\xff\0")

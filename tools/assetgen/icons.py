@@ -8,28 +8,67 @@ layers, the last on top, and an optional dark outline around them all.
 """
 import math
 import re
+from bisect import bisect_right
 
 CLEAR = (0, 0, 0, 0)
 OUTLINE = (20, 14, 30)
 
 
-# Shapes.
+# Shapes. Each knows the box it lies in (left, bottom, right, top), where it can: render() skips
+# what lies outside them. A shape made by hand (a lambda) may lie anywhere.
+
+EVERYWHERE = (-math.inf, -math.inf, math.inf, math.inf)
+
+
+def bounded(inside, bounds):
+    inside.bounds = bounds
+    return inside
+
+
+def bounds_of(shape):
+    return getattr(shape, "bounds", EVERYWHERE)
+
+
+# A shape's own test may round a point just outside its box to its edge: a box is tested this much wider.
+MARGIN = 1e-6
+
+
+def stretched(shape, scale_u, scale_v, shift_u=0.0, shift_v=0.0):
+    """The box of shape((u - shift_u) / scale_u, (v - shift_v) / scale_v), the scales positive."""
+    left, bottom, right, top = bounds_of(shape)
+    return shift_u + left * scale_u, shift_v + bottom * scale_v, shift_u + right * scale_u, shift_v + top * scale_v
+
+
+def loose(box, reach=0.0):
+    left, bottom, right, top = box
+    reach += MARGIN
+    return left - reach, bottom - reach, right + reach, top + reach
+
 
 def polygon(*corners):
     # Outside its bounds a point crosses the polygon's edges an even number of times: the test is
-    # the same, only quicker.
+    # the same, only quicker. Pictures are drawn a row at a time, so the few heights last asked
+    # keep where the edges cross them, sorted: a point is inside when an odd number lie to its right.
     left, right = min(x for x, _ in corners), max(x for x, _ in corners)
     bottom, top = min(y for _, y in corners), max(y for _, y in corners)
+    edges = [(x1, y1, x2 - x1, y2 - y1, y2) for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])]
+    crossings = {}
+
+    def crossing(v):
+        found = sorted(x1 + (v - y1) * dx / dy for x1, y1, dx, dy, y2 in edges if (y1 > v) != (y2 > v))
+        if len(crossings) > 32:
+            crossings.clear()
+        crossings[v] = found
+        return found
 
     def inside(u, v):
         if u < left or u > right or v < bottom or v > top:
             return False
-        hit = False
-        for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
-            if (y1 > v) != (y2 > v) and u < x1 + (v - y1) * (x2 - x1) / (y2 - y1):
-                hit = not hit
-        return hit
-    return inside
+        found = crossings.get(v)
+        if found is None:
+            found = crossing(v)
+        return (len(found) - bisect_right(found, u)) % 2 == 1
+    return bounded(inside, (left, bottom, right, top))
 
 
 def mirrored(*half):
@@ -38,11 +77,14 @@ def mirrored(*half):
 
 
 def circle(cx, cy, r):
-    return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r
+    reach = abs(r)
+    return bounded(lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r,
+                   (cx - reach, cy - reach, cx + reach, cy + reach))
 
 
 def ellipse(cx, cy, rx, ry):
-    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1
+    return bounded(lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1,
+                   (cx - abs(rx), cy - abs(ry), cx + abs(rx), cy + abs(ry)))
 
 
 def rect(left, bottom, right, top, radius=0.0):
@@ -51,7 +93,7 @@ def rect(left, bottom, right, top, radius=0.0):
             return False
         cx, cy = min(max(u, left + radius), right - radius), min(max(v, bottom + radius), top - radius)
         return (u - cx) ** 2 + (v - cy) ** 2 <= radius * radius + 1e-9
-    return inside
+    return bounded(inside, (left, bottom, right, top))
 
 
 def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
@@ -64,11 +106,27 @@ def star(points, outer, inner, cx=0.0, cy=0.0, turn=0.0):
 
 
 def union(*shapes):
-    return lambda u, v: any(s(u, v) for s in shapes)
+    boxes = [bounds_of(shape) for shape in shapes]
+    members = [(shape, *loose(box)) for shape, box in zip(shapes, boxes)]
+
+    def inside(u, v):
+        for shape, left, bottom, right, top in members:
+            if left <= u <= right and bottom <= v <= top and shape(u, v):
+                return True
+        return False
+    return bounded(inside, (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+                            max(b[3] for b in boxes)))
 
 
 def minus(shape, *holes):
-    return lambda u, v: shape(u, v) and not any(h(u, v) for h in holes)
+    def inside(u, v):
+        if not shape(u, v):
+            return False
+        for hole in holes:
+            if hole(u, v):
+                return False
+        return True
+    return bounded(inside, bounds_of(shape))
 
 
 # Colours.
@@ -80,7 +138,13 @@ def lit(color, amount):
 
 def gradient(top, bottom):
     """A fill lighter at the top: reads as a lit, rounded surface."""
-    return lambda u, v: tuple(round(b + (t - b) * (v + 1) / 2) for t, b in zip(top, bottom))
+    last = [None, None]  # pictures are painted a row at a time: the colour of the last height asked
+
+    def paint(u, v):
+        if v != last[0]:
+            last[:] = v, tuple(round(b + (t - b) * (v + 1) / 2) for t, b in zip(top, bottom))
+        return last[1]
+    return paint
 
 
 def solid(color):
@@ -96,14 +160,38 @@ def render(width, height, layers, outline=0.08, outline_color=OUTLINE, scale=1.0
     `scale` times their size about the middle."""
     layers = [(shape, paint if callable(paint) else solid(paint)) for shape, paint in layers]
     step = [(outline * math.cos(a), outline * math.sin(a)) for a in (k * math.pi / 4 for k in range(8))]
+    rim = (*outline_color, 255)
+    # Each row tests only the shapes whose boxes it crosses, a pixel only those whose boxes it lies
+    # in, and the rim only the points around it that lie in a box.
+    painted = [(shape, paint, loose(bounds_of(shape))) for shape, paint in reversed(layers)]
+    rimmed = [(shape, loose(bounds_of(shape)), loose(bounds_of(shape), abs(outline))) for shape, _ in layers] \
+        if outline else []
+    row = [None, (), ()]  # the row's y, the shapes it paints from the top down, the shapes it rims
+
+    def start_row(y):
+        v = -(2 * y + 1 - height) / height / scale
+        row[0] = y
+        row[1] = [(shape, paint, left, right) for shape, paint, (left, bottom, right, top) in painted
+                  if bottom <= v <= top]
+        row[2] = []
+        for shape, (left, bottom, right, top), (near_left, _, near_right, _) in rimmed:
+            around = [(du, v + dv) for du, dv in step if bottom <= v + dv <= top]
+            if around:
+                row[2].append((shape, near_left, near_right, left, right, around))
 
     def pixel(x, y):
+        if y != row[0]:
+            start_row(y)
         u, v = (2 * x + 1 - width) / width / scale, -(2 * y + 1 - height) / height / scale
-        for shape, paint in reversed(layers):
-            if shape(u, v):
+        for shape, paint, left, right in row[1]:
+            if left <= u <= right and shape(u, v):
                 return (*paint(u, v), 255)
-        if outline and any(shape(u + du, v + dv) for shape, _ in layers for du, dv in step):
-            return (*outline_color, 255)
+        for shape, near_left, near_right, left, right, around in row[2]:
+            if near_left <= u <= near_right:
+                for du, near_v in around:
+                    near_u = u + du
+                    if left <= near_u <= right and shape(near_u, near_v):
+                        return rim
         return CLEAR
     return pixel
 
@@ -227,7 +315,7 @@ def piece(width, height, kind, i, whole=False):
     if not whole:
         badge = minus(badge, polygon((0.35, -1.0), (1.0, -1.0), (1.0, -0.35)))
     item = SHAPES[kind](i)
-    scaled = lambda u, v: item(u / 0.78, v / 0.78)  # noqa: E731
+    scaled = bounded(lambda u, v: item(u / 0.78, v / 0.78), stretched(item, 0.78, 0.78))
     return [(badge, gradient(lit(color, -0.45), lit(color, -0.7))), (scaled, fill(lit(color, 0.25)))]
 
 
@@ -482,7 +570,7 @@ def boss_ship(width, height, i):
     if i % len(BOSS_HULLS) == 9:  # the disc wears a ring of spikes
         shape = union(shape, star(12, 0.94, 0.76))
     # An inner deck of plates, a step lighter, and a spine down the middle.
-    deck = lambda u, v: shape(u / 0.7, (v + 0.05) / 0.72)  # noqa: E731
+    deck = bounded(lambda u, v: shape(u / 0.7, (v + 0.05) / 0.72), stretched(shape, 0.7, 0.72, shift_v=-0.05))
     engines = [(-0.5, -0.17, 0.17, 0.5), (-0.3, 0.0, 0.3), (-0.45, 0.45, 0.0), (-0.2, 0.2)][i % 4]
     guns = union(*(union(circle(x, y, 0.12), rect(x - 0.04, y, x + 0.04, y + 0.18)) for x, y in GUNS))
     pylons = union(*(rect(x - 0.07, -0.8, x + 0.07, -0.3) for x in engines))
@@ -508,7 +596,7 @@ def skill_button(width, height, i):
     s = 0.72  # the sign's scale inside the face
 
     def scaled(shape):
-        return lambda u, v: shape(u / (rx * s), v / (ry * s))
+        return bounded(lambda u, v: shape(u / (rx * s), v / (ry * s)), stretched(shape, rx * s, ry * s))
     signs = [
         star(8, 1.0, 0.45),                                                                       # nova
         polygon((0.2, 1.0), (-0.55, -0.05), (-0.05, -0.05), (-0.25, -1.0), (0.6, 0.15), (0.08, 0.15)),  # bolt
@@ -617,7 +705,7 @@ def text(word, cx, cy, height, aspect=1.0):
         if not 0 <= row < 7 or column < 0 or column >= 6 * len(word) or column % 6 == 5:
             return False
         return GLYPHS[word[column // 6]][row][column % 6] == "1"
-    return inside
+    return bounded(inside, (left / aspect, cy - height / 2, (left + cell * 6 * len(word)) / aspect, cy + height / 2))
 
 
 def warning_banner(width, height):
@@ -635,8 +723,10 @@ def warning_banner(width, height):
 def title(width, height):
     """The game's name over a plane climbing away from a planet."""
     aspect = width / height
+    plane = plane_shape(4)
     return [(ellipse(0, -1.9, 1.6, 1.3), gradient((90, 70, 170), (30, 20, 70))),
-            (lambda u, v: plane_shape(4)(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0), fill((80, 170, 255))),
+            (bounded(lambda u, v: plane(u * aspect / 0.35, (v + 0.1) / 0.35 / 1.0),
+                     stretched(plane, 0.35 / aspect, 0.35, shift_v=-0.1)), fill((80, 170, 255))),
             (text("ORVO", 0, 0.55, 0.7, aspect), gradient((255, 240, 140), (255, 140, 40)))]
 
 
@@ -743,8 +833,9 @@ FLYING = re.compile(r"(?:spine|animations)/(plane|wingman|armor)/(?:plane|wingma
 
 def flying(kind, i):
     color = lit(PIECE_COLORS[kind], 0.25)
-    return [(SHAPES[kind](i), fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
-        [(minus(SHAPES[kind](i), lambda u, v: SHAPES[kind](i)(u / 0.8, v / 0.8)), fill(color))]
+    shape = SHAPES[kind](i)
+    return [(shape, fill(color)), (ellipse(0, 0.35, 0.09, 0.16), (220, 245, 255))] if kind < 2 else \
+        [(minus(shape, lambda u, v: shape(u / 0.8, v / 0.8)), fill(color))]
 
 
 def layers_for(name, width, height):

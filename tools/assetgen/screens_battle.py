@@ -106,7 +106,8 @@ def result_screen(title, info, buttons, kind):
 
 
 def victory():
-    video = button("VideoBtn", "TripleGold", (540, 340), prefab("VideoNode", "VideoNode", z=1, position=[400, 110]),
+    # The video marker pulses inside the button's right end, clear of its label and of the drops' counts above.
+    video = button("VideoBtn", "TripleGold", (540, 340), prefab("VideoNode", "VideoNode", z=1, position=[390, 70]),
                    size=(440, 120))
     buttons = [button("MainBtn", "MainMenu", (270, BOTTOM)), button("MapBtn", "Next", (810, BOTTOM)),
                button("RetryBtn", "Retry", (810, BOTTOM))]

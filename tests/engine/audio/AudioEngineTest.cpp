@@ -169,4 +169,30 @@ TEST_F(AudioEngineTest, EffectsEndOncePlayedOutLoopsGoRoundAndEachVoiceHasItsVol
   EXPECT_GT(peak(audio.mixFrame()), 0.1f);
 }
 
+TEST_F(AudioEngineTest, SkippedFramesMoveTheVoicesOnAsMixedOnesDo) {
+  AudioEngine& audio = AudioEngine::getInstance();
+  const auto playBoth = [&] {
+    audio.stopAll();
+    return std::pair(audio.play(kEffect, false), audio.play(kMusic, true, 0.5f));
+  };
+  playBoth();
+  std::vector<Mix> heard;
+  for (int frame = 0; frame < 40; ++frame) heard.push_back(audio.mixFrame());
+  for (const int skipped : {1, 7, 25}) {
+    playBoth();
+    for (int frame = 0; frame < skipped; ++frame) audio.skipFrame();
+    for (int frame = skipped; frame < 40; ++frame) ASSERT_EQ(audio.mixFrame(), heard[frame]) << skipped;
+  }
+  // An effect skipped through ends as one played through does.
+  const auto [effect, music] = playBoth();
+  const std::shared_ptr<AudioClip> clip = AudioClip::load(kEffect);
+  const int64_t frames =
+      (clip->length() + AudioEngine::kFramesPerGameFrame - 1) / AudioEngine::kFramesPerGameFrame;
+  for (int64_t frame = 1; frame < frames; ++frame) audio.skipFrame();
+  EXPECT_EQ(audio.getState(effect), AudioEngine::State::Playing);
+  audio.skipFrame();
+  EXPECT_EQ(audio.getState(effect), AudioEngine::State::Stopped);
+  EXPECT_EQ(audio.getState(music), AudioEngine::State::Playing);
+}
+
 }  // namespace

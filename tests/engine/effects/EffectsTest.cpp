@@ -4,6 +4,7 @@
 #include "engine/effects/ProgressTimer.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "support/EngineTest.h"
 
@@ -190,6 +191,29 @@ TEST_F(EffectsTest, ASkeletonCutsItsPicturesFromItsAtlasPages) {
   EXPECT_FLOAT_EQ(recorder.corners[1].x - recorder.corners[0].x, 2);
   EXPECT_FLOAT_EQ(recorder.uvs[0].x, 0.5f);
   EXPECT_FALSE(tookError("pair.atlas"));
+}
+
+// The frames file beside a page is cut from it once the page loads, in place of frames of the
+// same names, so that a bar drawn over a skeleton shares its texture.
+TEST_F(EffectsTest, APageCutsTheFramesBesideItInPlaceOfTheirNamesakes) {
+  Image(4, 2, {255, 0, 0, 255}).savePng(files / "page.png");
+  Image(2, 2, {0, 255, 0, 255}).savePng(files / "hud.png");
+  const auto bar = [](const std::string& corner) {
+    return "<plist><dict><key>frames</key><dict><key>bar.png</key><dict><key>frame</key><string>{{" + corner +
+           "},{2,1}}</string></dict></dict></dict></plist>";
+  };
+  files.write("hud.plist", bar("0,0"));
+  files.write("page.plist", bar("2,1"));
+  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+  frames.addSpriteFramesWithFile("hud.plist", TextureCache::getInstance().addImage("hud.png"));
+  files.write("ship.skel",
+              R"({"bounds": [0, 0, 1, 1], "bones": [{"name": "b"}], "animations": {"i": {"duration": 1}}})");
+  files.write("ship.atlas", R"({"pages": [{"image": "page.png", "regions": {}}]})");
+  ASSERT_NE(SkeletonAnimation::create("ship.skel", "ship.atlas"), nullptr);
+  const SpriteFrame cut = frames.getSpriteFrame("bar.png");
+  EXPECT_EQ(cut.texture.get(), TextureCache::getInstance().getTextureForKey("page.png"));
+  EXPECT_EQ(cut.rect.origin, Vec2(2, 1));
+  EXPECT_FALSE(tookError("page.plist"));
 }
 
 // Two animations mixed over half a second: half way the bone stands half way between them.

@@ -8,7 +8,8 @@ namespace fuzzsupport {
 
 // The whole game as every game test runs it (support/GameRun.h), driven as the host drives it,
 // over a data folder that starts empty for every input. For an input that needs a launch of its
-// own; the others play on a LoadedGame.
+// own; the others play on a LoadedGame. The launches of a process share the pictures and maps
+// read from the pack, as long as its files do not change.
 class GameStage {
  public:
   GameStage();

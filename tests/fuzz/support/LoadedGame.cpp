@@ -1,8 +1,8 @@
 #include "fuzz/support/LoadedGame.h"
 
+#include <filesystem>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "core/app/AdsManager.h"
 #include "core/app/IapManager.h"
@@ -13,10 +13,12 @@
 #include "core/data/GameManager.h"
 #include "core/data/GuideManager.h"
 #include "core/data/UserDefaultDB.h"
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/schedule/MainThreadQueue.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/SceneManager.h"
 #include "fuzz/support/Scratch.h"
@@ -59,15 +61,24 @@ void LoadedGame::launch() {
 void LoadedGame::leaveScene() { show(kEmptyScene, 2); }
 
 void LoadedGame::show(int sceneId, int frames) {
+  _clean = false;
   orvo::SceneManager::getInstance()->onReplaceScene(sceneId, kNoTransition);
   step(frames);
   if (sceneId == kEmptyScene) engine::LogSink::getInstance().clear();
 }
 
 void LoadedGame::startOver(const std::map<std::string, std::string>& entries, uint32_t seed) {
-  // The last input may have ended the game, as the platform can.
-  if (_game->hasEnded()) launch();
-  clear();
+  // The last input may have ended the game, as the platform can. The game goes on instead of
+  // starting again: clear() leaves nothing of what ended, and a launch would cost more than most
+  // inputs. What the game had queued for its main thread was for the game that ended.
+  if (_game->hasEnded()) {
+    engine::Director::getInstance().goOnAfterEnd();
+    engine::MainThreadQueue::getInstance().clear();
+  }
+  // The last input's own clear() has done it, unless the game had ended by then. The log starts
+  // empty all the same, whatever was logged in between.
+  if (!std::exchange(_clean, false)) clear();
+  engine::LogSink::getInstance().clear();
   engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
   for (const auto& [key, value] : entries) store.setString(key, value);
   store.flush();
@@ -89,16 +100,21 @@ void LoadedGame::clear() {
                             &orvo::RemoteManager::destroyInstance, &orvo::SocialManager::destroyInstance,
                             &orvo::StatsManager::destroyInstance})
     release();
+  // A store made anew, holding the launch's entries alone: taking every other entry out of the
+  // one in use would read the whole file back first (the managers' last save closed it), and a
+  // new store has logged no refusals yet.
+  engine::Instance<engine::KeyValueStore>::reset();
+  const std::string file = _options.data + "/" + engine::KeyValueStore::kFileName;
+  std::error_code ignored;
+  std::filesystem::remove(file + "-journal", ignored);
+  std::filesystem::remove(file, ignored);
   engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : store.getValues()) {
-    if (!_options.storeBeforehand.count(key)) keys.push_back(key);
-  }
-  for (const std::string& key : keys) store.remove(key);
   for (const auto& [key, value] : _options.storeBeforehand) store.setString(key, value);
   store.flush();
   _game->java().forgetCalls();
   engine::LogSink::getInstance().clear();
+  // An ended game has run none of the frames that leave its scene.
+  _clean = !_game->hasEnded();
 }
 
 LoadedGame& LoadedGame::onSamplePack() {

@@ -23,13 +23,16 @@ class LoadedGame {
   LoadedGame& operator=(const LoadedGame&) = delete;
 
   host::GameHost& game() { return *_game; }
-  void step(int frames) { _game->step(frames); }
+  void step(int frames) {
+    _clean = false;
+    _game->step(frames);
+  }
   // To a scene of no screens, without a transition, and a log of no lines.
   void leaveScene();
   // Switches to that scene without a transition and runs the frames.
   void show(int sceneId, int frames);
-  // As at the launch of a game whose store holds these entries besides the launch's (launched
-  // again when the last input ended it): after clear(), the player's state is read again as the
+  // As at the launch of a game whose store holds these entries besides the launch's (going on
+  // when the last input ended it): after clear(), the player's state is read again as the
   // start-up load reads it, the clock goes back to where the launch set it, and the random
   // numbers start from the seed (see seedOf). On a scene of no screens. The sound switches are
   // the launch's: the game reads them when it starts, and a new sound manager would decode every
@@ -46,6 +49,9 @@ class LoadedGame {
 
   host::HostOptions _options;
   std::unique_ptr<host::GameHost> _game;
+  // No frame has run since the last clear() (an input ends with one, and the next need not
+  // clear again).
+  bool _clean = false;
 };
 
 }  // namespace fuzzsupport

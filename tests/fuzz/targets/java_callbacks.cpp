@@ -6,8 +6,8 @@
 //                                    interstitial
 //   video RESULT | interstitial RESULT | banner | remote TEXT | end
 //   frames N                         that many frames (at most two seconds) pass
-// A frame passes after each line. The game is launched once and kept for all inputs (launched
-// again after one that ends it); each input starts over on the main menu of a new player.
+// A frame passes after each line. The game is launched once and kept for all inputs (it goes on
+// after one that ends it); each input starts over on the main menu of a new player.
 #include <sstream>
 
 #include "core/app/AdsManager.h"
