@@ -1,9 +1,12 @@
 #include "engine/files/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -47,11 +50,32 @@ std::optional<std::string> FileUtils::read(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  // Read straight into a block of the file's size: a stream would grow and copy its buffer.
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(file, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
+  size_t filled = 0;
+  bool failed = false;
+  for (;;) {
+    char more[4096];
+    // Past the measured size (a file that grew, or one that has no size) a small buffer finds the end.
+    const bool inBlock = filled < bytes.size();
+    const ssize_t got =
+        inBlock ? ::read(file, &bytes[filled], bytes.size() - filled) : ::read(file, more, sizeof more);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed = got < 0;
+      break;
+    }
+    if (!inBlock) bytes.append(more, static_cast<size_t>(got));
+    filled += static_cast<size_t>(got);
+  }
+  ::close(file);
+  if (failed) return std::nullopt;
+  bytes.resize(filled);
+  return bytes;
 }
 
 }  // namespace engine

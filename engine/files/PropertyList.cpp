@@ -1,5 +1,8 @@
 #include "engine/files/PropertyList.h"
 
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -10,7 +13,23 @@ namespace engine {
 
 namespace {
 
-using tinyxml2::XMLElement;
+// Numbers as a property list writes them: leading white space, then digits (a hexadecimal
+// integer after "0x"); anything after them is not read. False when there is no number.
+bool readInteger(const char* text, int64_t& into) {
+  if (!text) return false;
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  char* end = nullptr;
+  const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  into = hex ? static_cast<int64_t>(std::strtoull(text, &end, 16)) : std::strtoll(text, &end, 10);
+  return end != text;
+}
+
+bool readReal(const char* text, double& into) {
+  if (!text) return false;
+  char* end = nullptr;
+  into = std::strtod(text, &end);
+  return end != text;
+}
 
 std::string decodeBase64(const std::string& text) {
   constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -31,24 +50,24 @@ std::string decodeBase64(const std::string& text) {
 }
 
 // Converts one element; on a fault, `bad` is the element that breaks the format.
-Value convert(const XMLElement& element, const XMLElement*& bad) {
-  const std::string_view kind = element.Name();
+Value convert(const XmlElement& element, const XmlElement*& bad) {
+  const std::string_view kind = element.name();
   if (kind == "dict") {
     ValueMap map;
-    for (auto* key = element.FirstChildElement(); key && !bad;) {
-      const XMLElement* value = key->NextSiblingElement();
-      if (!value || std::string_view(key->Name()) != "key") {
+    for (auto* key = element.firstChild(); key && !bad;) {
+      const XmlElement* value = key->nextSibling();
+      if (!value || std::string_view(key->name()) != "key") {
         bad = key;
         break;
       }
       map[xmlText(*key)] = convert(*value, bad);
-      key = value->NextSiblingElement();
+      key = value->nextSibling();
     }
     return Value(std::move(map));
   }
   if (kind == "array") {
     ValueVector vector;
-    for (auto* item = element.FirstChildElement(); item && !bad; item = item->NextSiblingElement()) {
+    for (auto* item = element.firstChild(); item && !bad; item = item->nextSibling()) {
       vector.push_back(convert(*item, bad));
     }
     return Value(std::move(vector));
@@ -56,9 +75,8 @@ Value convert(const XMLElement& element, const XMLElement*& bad) {
   if (kind == "string" || kind == "date") return Value(xmlText(element));
   if (kind == "data") return Value(decodeBase64(xmlText(element)));
   if (kind == "true" || kind == "false") return Value(kind == "true");
-  if (int64_t n = 0; kind == "integer" && element.QueryInt64Text(&n) == tinyxml2::XML_SUCCESS)
-    return Value(n);
-  if (double x = 0; kind == "real" && element.QueryDoubleText(&x) == tinyxml2::XML_SUCCESS) return Value(x);
+  if (int64_t n = 0; kind == "integer" && readInteger(element.text(), n)) return Value(n);
+  if (double x = 0; kind == "real" && readReal(element.text(), x)) return Value(x);
   bad = &element;
   return {};
 }
@@ -66,14 +84,14 @@ Value convert(const XMLElement& element, const XMLElement*& bad) {
 }  // namespace
 
 Value readPropertyList(const std::string& name) {
-  tinyxml2::XMLDocument document;
-  const XMLElement* root = loadXml(name, "plist", document);
+  XmlDocument document;
+  const XmlElement* root = loadXml(name, "plist", document);
   if (!root) return {};
-  const XMLElement* top = root->FirstChildElement();
-  const XMLElement* bad = top ? nullptr : root;
+  const XmlElement* top = root->firstChild();
+  const XmlElement* bad = top ? nullptr : root;
   Value value = top ? convert(*top, bad) : Value();
   if (!bad) return value;
-  logAssetError(name, format("malformed <%s> at line %d", bad->Name(), bad->GetLineNum()));
+  logAssetError(name, format("malformed <%s> at line %d", bad->name(), bad->line()));
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/files/TmxMap.h"
 
-#include <sstream>
+#include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/files/FileUtils.h"
@@ -11,67 +12,102 @@ namespace engine {
 
 namespace {
 
-using tinyxml2::XMLElement;
+// Numbers as the editor writes them; a missing or unreadable one reads as 0.
+double number(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
 
-void readProperties(const XMLElement& owner, ValueMap& into);
+double numberAttribute(const XmlElement& element, const char* name) {
+  return number(element.attribute(name));
+}
 
-Value readProperty(const XMLElement& property) {
-  const std::string type = xmlAttribute(property, "type");
+int intAttribute(const XmlElement& element, const char* name) {
+  const char* text = element.attribute(name);
+  if (!text) return 0;
+  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+  const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  return hex ? static_cast<int>(std::strtoul(text, nullptr, 16))
+             : static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
+void readProperties(const XmlElement& owner, ValueMap& into);
+
+Value readProperty(const XmlElement& property) {
+  const char* typeText = property.attribute("type");
+  const std::string_view type = typeText ? typeText : "";
   if (type == "class") {
     ValueMap members;
     readProperties(property, members);
     return Value(std::move(members));
   }
   // The editor writes texts of several lines as the element's content.
-  Value text(property.Attribute("value") ? xmlAttribute(property, "value") : xmlText(property));
-  if (type == "int" || type == "object") return Value(text.asInt64());
-  if (type == "float") return Value(text.asDouble());
-  if (type == "bool") return Value(text.asBool());
-  return text;
+  const char* text = property.attribute("value");
+  if (!text) text = property.text();
+  if (!text) text = "";
+  if (type == "int" || type == "object") return Value(static_cast<int64_t>(std::strtoll(text, nullptr, 10)));
+  if (type == "float") return Value(std::strtod(text, nullptr));
+  if (type == "bool") return Value(Value(text).asBool());
+  return Value(text);
 }
 
-void readProperties(const XMLElement& owner, ValueMap& into) {
-  const XMLElement* list = owner.FirstChildElement("properties");
+void readProperties(const XmlElement& owner, ValueMap& into) {
+  const XmlElement* list = owner.firstChild("properties");
   if (!list) return;
-  for (auto* item = list->FirstChildElement("property"); item; item = item->NextSiblingElement("property")) {
-    into[xmlAttribute(*item, "name")] = readProperty(*item);
+  for (auto* item = list->firstChild("property"); item; item = item->nextSibling("property")) {
+    into.insert_or_assign(xmlAttribute(*item, "name"), readProperty(*item));
   }
 }
 
-Value readPoints(const XMLElement& shape) {
-  std::istringstream text(xmlAttribute(shape, "points"));
+// "x,y x,y ...": pairs of numbers, each pair split by one character.
+Value readPoints(const XmlElement& shape) {
   ValueVector points;
-  double x = 0, y = 0;
-  for (char comma = 0; text >> x >> comma >> y;)
+  const char* text = shape.attribute("points");
+  auto skipSpace = [&text] {
+    while (*text && std::isspace(static_cast<unsigned char>(*text))) ++text;
+  };
+  auto read = [&text](double& into) {
+    char* end = nullptr;
+    into = std::strtod(text, &end);
+    if (end == text) return false;
+    text = end;
+    return true;
+  };
+  for (double x = 0, y = 0; text;) {
+    skipSpace();
+    if (!read(x)) break;
+    skipSpace();
+    if (!*text) break;
+    ++text;
+    skipSpace();
+    if (!read(y)) break;
     points.emplace_back(ValueMap{{"x", Value(x)}, {"y", Value(y)}});
+  }
   return Value(std::move(points));
 }
 
-Value readObject(const XMLElement& element, double mapHeight) {
+Value readObject(const XmlElement& element, double mapHeight) {
   ValueMap object;
-  object["id"] = Value(element.IntAttribute("id"));
-  object["name"] = Value(xmlAttribute(element, "name"));
-  object["type"] = Value(xmlAttribute(element, element.Attribute("class") ? "class" : "type"));
+  object.emplace("id", Value(intAttribute(element, "id")));
+  object.emplace("name", Value(xmlAttribute(element, "name")));
+  object.emplace("type", Value(xmlAttribute(element, element.attribute("class") ? "class" : "type")));
   for (const char* key : {"x", "width", "height", "rotation"})
-    object[key] = Value(element.DoubleAttribute(key));
+    object.emplace(key, Value(numberAttribute(element, key)));
   // The editor places tile objects by their bottom edge and all others by their top.
-  const double drop = element.Attribute("gid") ? 0 : element.DoubleAttribute("height");
-  object["y"] = Value(mapHeight - element.DoubleAttribute("y") - drop);
-  if (auto* line = element.FirstChildElement("polyline")) object["polylinePoints"] = readPoints(*line);
-  if (auto* polygon = element.FirstChildElement("polygon")) object["points"] = readPoints(*polygon);
+  const double drop = element.attribute("gid") ? 0 : numberAttribute(element, "height");
+  object.emplace("y", Value(mapHeight - numberAttribute(element, "y") - drop));
+  if (auto* line = element.firstChild("polyline")) object.emplace("polylinePoints", readPoints(*line));
+  if (auto* polygon = element.firstChild("polygon")) object.emplace("points", readPoints(*polygon));
   readProperties(element, object);
   return Value(std::move(object));
 }
 
-void readGroups(const XMLElement& parent, double mapHeight, std::vector<TmxObjectGroup>& groups) {
-  for (auto* layer = parent.FirstChildElement(); layer; layer = layer->NextSiblingElement()) {
-    const std::string_view kind = layer->Name();
+void readGroups(const XmlElement& parent, double mapHeight, std::vector<TmxObjectGroup>& groups) {
+  for (auto* layer = parent.firstChild(); layer; layer = layer->nextSibling()) {
+    const std::string_view kind = layer->name();
     if (kind == "group") readGroups(*layer, mapHeight, groups);
     if (kind != "objectgroup") continue;
     TmxObjectGroup& group = groups.emplace_back();
     group.name = xmlAttribute(*layer, "name");
     readProperties(*layer, group.properties);
-    for (auto* item = layer->FirstChildElement("object"); item; item = item->NextSiblingElement("object")) {
+    for (auto* item = layer->firstChild("object"); item; item = item->nextSibling("object")) {
       group.objects.push_back(readObject(*item, mapHeight));
     }
   }
@@ -87,12 +123,16 @@ const ValueMap& TmxObjectGroup::getObject(const std::string& objectName) const {
 }
 
 bool TmxMap::init(const std::string& name) {
-  tinyxml2::XMLDocument document;
-  const XMLElement* map = loadXml(name, "map", document);
+  XmlDocument document;
+  const XmlElement* map = loadXml(name, "map", document);
   if (!map) return false;
   _fileName = name;
-  _mapSize = {map->FloatAttribute("width"), map->FloatAttribute("height")};
-  _tileSize = {map->FloatAttribute("tilewidth"), map->FloatAttribute("tileheight")};
+  auto size = [map](const char* key) {
+    const char* text = map->attribute(key);
+    return text ? std::strtof(text, nullptr) : 0.0f;
+  };
+  _mapSize = {size("width"), size("height")};
+  _tileSize = {size("tilewidth"), size("tileheight")};
   _orientation = xmlAttribute(*map, "orientation");
   readProperties(*map, _properties);
   readGroups(*map, _mapSize.height * _tileSize.height, _groups);

@@ -8,28 +8,26 @@
 
 namespace engine {
 
-const tinyxml2::XMLElement* loadXml(const std::string& name, const char* rootName,
-                                    tinyxml2::XMLDocument& document) {
-  const auto text = FileUtils::getInstance().read(name);
+const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document) {
+  auto text = FileUtils::getInstance().read(name);
   if (!text) return nullptr;
-  if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
-    logAssetError(name,
-                  format("malformed XML at line %d (%s)", document.ErrorLineNum(), document.ErrorName()));
+  if (!document.parse(std::move(*text))) {
+    logAssetError(name, format("malformed XML at line %d (%s)", document.errorLine(), document.errorName()));
     return nullptr;
   }
-  const tinyxml2::XMLElement* root = document.RootElement();
-  if (root && std::strcmp(root->Name(), rootName) == 0) return root;
+  const XmlElement* root = document.root();
+  if (root && std::strcmp(root->name(), rootName) == 0) return root;
   logAssetError(name, format("the root element is not <%s>", rootName));
   return nullptr;
 }
 
-std::string xmlText(const tinyxml2::XMLElement& element) {
-  const char* text = element.GetText();
+std::string xmlText(const XmlElement& element) {
+  const char* text = element.text();
   return text ? text : "";
 }
 
-std::string xmlAttribute(const tinyxml2::XMLElement& element, const char* name) {
-  const char* text = element.Attribute(name);
+std::string xmlAttribute(const XmlElement& element, const char* name) {
+  const char* text = element.attribute(name);
   return text ? text : "";
 }
 

@@ -1,8 +1,5 @@
 #include "engine/graphics/Image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-#include <sys/mman.h>
 #include <webp/decode.h>
 
 #include <algorithm>
@@ -16,7 +13,10 @@
 #include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/JpegDecoder.h"
+#include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/PngDecoder.h"
+#include "engine/graphics/StbCodecs.h"
 
 namespace engine {
 
@@ -27,29 +27,17 @@ namespace {
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::string_view kJpegSignature("\xff\xd8\xff", 3);
 
-constexpr size_t kLargePage = size_t{2} << 20;
-
 bool startsWith(const std::string& bytes, std::string_view start) {
   return bytes.compare(0, start.size(), start) == 0;
 }
 
 }  // namespace
 
+Image::Releaser::Releaser() : release(releasePixels) {}
+
 Image::Image(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {
   if (pixelCount() == 0) return;
-  const size_t bytes = pixelCount() * sizeof(Color4B);
-  void* block = nullptr;
-#ifdef MADV_HUGEPAGE
-  // A large picture in large pages: mapping fresh memory 4 KiB at a time costs more than decoding
-  // into it. Its last large page is taken whole when that adds at most half the picture again;
-  // the part past the picture is never written, so it costs memory only where large pages are in use.
-  const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-  const bool padded = bytes >= kLargePage / 2 && whole - bytes <= bytes / 2;
-  const size_t advised = padded ? whole : bytes / kLargePage * kLargePage;
-  if (advised > 0 && posix_memalign(&block, kLargePage, padded ? whole : bytes) == 0)
-    madvise(block, advised, MADV_HUGEPAGE);
-#endif
-  if (!block) block = std::malloc(bytes);
+  void* block = allocatePixels(pixelCount() * sizeof(Color4B));
   if (!block) throw std::bad_alloc();
   _pixels.reset(static_cast<Color4B*>(block));
 }
@@ -117,11 +105,14 @@ std::optional<Image> Image::load(const std::string& path) {
   // The decoder knows more formats than these; the pack has no others, and no other is trusted.
   if (!webp && !startsWith(*file, kPngSignature) && !startsWith(*file, kJpegSignature)) return std::nullopt;
   int channels = 0;
-  if (!webp && !stbi_info_from_memory(bytes, size, &width, &height, &channels)) return std::nullopt;
+  if (!webp && !stb::info(bytes, size, &width, &height, &channels)) return std::nullopt;
   // What a header claims is not decoded when no picture of the game comes near it.
   if (static_cast<int64_t>(width) * height > kMostPixels) return std::nullopt;
   if (!webp && startsWith(*file, kPngSignature)) {
     if (auto image = decodePlainPng(bytes, file->size())) return image;
+  }
+  if (!webp && startsWith(*file, kJpegSignature)) {
+    if (auto image = decodeJpeg(bytes, file->size())) return image;
   }
   if (webp) {
     // Decoded straight into the picture's own pixels.
@@ -132,25 +123,17 @@ std::optional<Image> Image::load(const std::string& path) {
       return std::nullopt;
     return image;
   }
-  // A grey JPEG is decoded as it is stored and spread into the picture, whose memory is in large
-  // pages where the decoder's is not: the same bytes as the decoder's own RGBA.
-  const bool greyJpeg = startsWith(*file, kJpegSignature) && channels == 1;
-  using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
-  Decoded decoded(stbi_load_from_memory(bytes, size, &width, &height, nullptr, greyJpeg ? 1 : 4),
-                  stbi_image_free);
+  // The decoder's block is in the memory pictures are made in, and is kept as it is.
+  uint8_t* decoded = stb::load(bytes, size, &width, &height, 4);
+  if (!decoded) return std::nullopt;
+  Image image = adopt(width, height, decoded, releasePixels);
   // A header of no size ("P5" alone, say) decodes to no pixels: that is no picture either.
-  if (!decoded || width <= 0 || height <= 0) return std::nullopt;
-  if (!greyJpeg) return adopt(width, height, decoded.release(), stbi_image_free);
-  Image image = unfilled(width, height);
-  Color4B* out = image._pixels.get();
-  if (!out) return std::nullopt;
-  const uint8_t* grey = decoded.get();
-  for (size_t i = 0; i < image.pixelCount(); ++i) out[i] = Color4B(grey[i], grey[i], grey[i], 255);
+  if (width <= 0 || height <= 0) return std::nullopt;
   return image;
 }
 
 bool Image::savePng(const std::string& path) const {
-  return _pixels && stbi_write_png(path.c_str(), _width, _height, 4, _pixels.get(), 0) != 0;
+  return _pixels && stb::writePng(path, _width, _height, _pixels.get());
 }
 
 void Image::flipVertically() {

@@ -46,7 +46,7 @@ class Image {
 
  private:
   struct Releaser {
-    Releaser() : release(std::free) {}
+    Releaser();
     explicit Releaser(Release r) : release(r) {}
     void operator()(Color4B* pixels) const { release(pixels); }
     Release release;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kHistory = 32768;
-// Room past the bytes asked for: a copy ends at most 258 bytes on, and writes a word past it.
+// Room past the bytes asked for: a copy ends at most 258 bytes on, and writes 16 bytes past it.
 constexpr size_t kSlack = 258 + 32;
 // Pieces are shifted back to the window's start only once this much has been decoded past them.
 constexpr size_t kLeastWindow = 128 * 1024;
@@ -199,18 +199,23 @@ bool Inflater::copyMatch(size_t length, size_t distance) {
   uint8_t* out = _window.get() + _write;
   const uint8_t* from = out - distance;
   _write += length;
-  if (distance == 1) {
+  if (distance >= length) {
+    std::memcpy(out, from, length);
+  } else if (distance == 1) {
     std::memset(out, *from, length);
+  } else if (distance >= 16) {
+    for (size_t i = 0; i < length; i += 16) std::memcpy(out + i, from + i, 16);
   } else if (distance >= 8) {
     for (size_t i = 0; i < length; i += 8) std::memcpy(out + i, from + i, 8);
   } else {
-    // A short pattern: laid down byte by byte until it spans a word, then copied from a whole
-    // number of its lengths back, a word at a time.
-    size_t period = distance;
-    while (period < 8) period += distance;
-    size_t i = 0;
-    for (; i < period && i < length; ++i) out[i] = from[i];
-    for (; i < length; i += 8) std::memcpy(out + i, out + i - period, 8);
+    // A short pattern (an empty or a flat pixel, most often): 16 bytes of it are made once and
+    // stored again and again, each time as many whole lengths of it on as fit in 16 bytes.
+    uint8_t pattern[16];
+    std::memcpy(pattern, from, distance);
+    for (size_t filled = distance; filled < sizeof pattern; filled *= 2)
+      std::memcpy(pattern + filled, pattern, std::min(filled, sizeof pattern - filled));
+    const size_t step = sizeof pattern / distance * distance;
+    for (size_t i = 0; i < length; i += step) std::memcpy(out + i, pattern, sizeof pattern);
   }
   return true;
 }

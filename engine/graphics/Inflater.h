@@ -8,7 +8,7 @@ namespace engine {
 
 // Decompresses a zlib stream (a two-byte header, then deflate blocks) a piece at a time, keeping
 // only the last 32 KiB that later pieces may copy from. Runs of one byte or a short pattern, which
-// most of a picture with empty space is made of, are copied a word at a time. Its checksum is not
+// most of a picture with empty space is made of, are copied 16 bytes at a time. Its checksum is not
 // checked. Anything else out of place (a bad code, a copy from before the start, a read past the
 // end) fails the stream.
 class Inflater {

@@ -331,25 +331,59 @@ def picture(name, size, kind):
     return name, Deferred(make, cost=width * height)
 
 
-def atlas(stem, frames, row_width=2048):
-    """One sheet of pictures and its frames file: frames maps a frame name to (kind, (w, h)). Frames
-    go left to right in rows no wider than row_width."""
-    cells, frame_rects, x, top, row_height, sheet_width = [], {}, 0, 0, 0, 0
-    for frame, (kind, (width, cell_height)) in frames.items():
-        if x and x + width > row_width:
-            x, top, row_height = 0, top + row_height, 0
-        cells.append((x, top, width, cell_height, drawing(frame, kind, width, cell_height)))
-        frame_rects[frame] = {"frame": point(point(x, top), point(width, cell_height))}
-        x += width
-        row_height, sheet_width = max(row_height, cell_height), max(sheet_width, x)
+def shelves(sizes, width):
+    """Places (w, h) rectangles, tallest first, on shelves of at most width: each goes on the first
+    shelf with room for it, or on a new one below. Answers the places in the given order and the
+    sheet's (width, height) as used."""
+    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
+    places, rows, used_width = [None] * len(sizes), [], 0  # rows: [top, height, filled]
+    for i in order:
+        w, h = sizes[i]
+        row = next((r for r in rows if r[2] + w <= width and h <= r[1]), None)
+        if row is None:
+            row = [rows[-1][0] + rows[-1][1] if rows else 0, h, 0]
+            rows.append(row)
+        places[i] = (row[2], row[0])
+        row[2] += w
+        used_width = max(used_width, row[2])
+    return places, (used_width, rows[-1][0] + rows[-1][1] if rows else 0)
+
+
+def pack(sizes, most=2048):
+    """The shelf layout of the least area (the squarer one of two alike) whose sides stay within most
+    pixels, the largest texture every phone takes."""
+    best = None
+    for width in range(max(w for w, _ in sizes), most + 1, 8):
+        places, (w, h) = shelves(sizes, width)
+        key = (w * h, max(w, h))
+        if h <= most and (best is None or key < best[0]):
+            best = (key, places, (w, h))
+    return best[1], best[2]
+
+
+def atlas(stem, frames):
+    """One sheet of pictures and its frames file: frames maps a frame name to (kind, (w, h)). The
+    frames are packed on shelves into as small a sheet as that gives, each at its own size inside a
+    border of one pixel that repeats its edge, so that a frame drawn smoothly never takes colour
+    from its neighbours."""
+    names = list(frames)
+    places, (sheet_width, sheet_height) = pack([(w + 2, h + 2) for _, (w, h) in (frames[name] for name in names)])
+    cells, frame_rects = [], {}
+    for frame, (x, top) in zip(names, places):
+        kind, (width, cell_height) = frames[frame]
+        cells.append((x + 1, top + 1, width, cell_height, drawing(frame, kind, width, cell_height)))
+        frame_rects[frame] = {"frame": point(point(x + 1, top + 1), point(width, cell_height))}
 
     def sheet():
-        # The cells never overlap: each is drawn into its place, and the rest stays clear.
-        rows = [bytearray(4 * sheet_width) for _ in range(top + row_height)]
+        # The cells and their borders never overlap: each is drawn into its place with its edge
+        # pixels around it, and the rest stays clear.
+        rows = [bytearray(4 * sheet_width) for _ in range(sheet_height)]
         for left, cell_top, width, cell_height, draw in cells:
-            for y in range(cell_height):
-                rows[cell_top + y][4 * left:4 * (left + width)] = pixel_row(draw, width, y)
-        return png_rows(sheet_width, top + row_height, rows)
+            lines = [pixel_row(draw, width, y) for y in range(cell_height)]
+            for y in range(-1, cell_height + 1):
+                line = lines[min(max(y, 0), cell_height - 1)]
+                rows[cell_top + y][4 * (left - 1):4 * (left + width + 1)] = line[:4] + line + line[-4:]
+        return png_rows(sheet_width, sheet_height, rows)
     yield f"{stem}.png", Deferred(sheet, cost=sum(cell[2] * cell[3] for cell in cells))
     yield f"{stem}.plist", plist_file({"frames": frame_rects})
 

@@ -3,6 +3,8 @@
 #include <stb_image_write.h>
 #include <webp/decode.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -133,8 +135,10 @@ TEST(PngDecoderTest, LeavesOtherKindsAndDamagedFilesToTheGeneralDecoder) {
   }
 }
 
-// The pictures come out as they did when every file went to the general decoders.
+// The pictures come out as they did when every file went to the general decoders, the JPEGs
+// within rounding.
 TEST(PngDecoderTest, EveryPictureOfThePackDecodesToTheGeneralDecodersBytes) {
+  constexpr int kJpegRounding = 3;
   int pictures = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::assetsDir())) {
     const std::string extension = entry.path().extension().string();
@@ -154,7 +158,13 @@ TEST(PngDecoderTest, EveryPictureOfThePackDecodesToTheGeneralDecodersBytes) {
     }
     const auto image = engine::Image::load(entry.path().string());
     ASSERT_TRUE(image);
-    EXPECT_TRUE(bytesOf(*image) == expected);
+    const Bytes decoded = bytesOf(*image);
+    ASSERT_EQ(decoded.size(), expected.size());
+    // JPEG decoders round their transforms each their own way.
+    int farthest = 0;
+    for (size_t i = 0; i < decoded.size(); ++i)
+      farthest = std::max(farthest, std::abs(decoded[i] - expected[i]));
+    EXPECT_LE(farthest, extension == ".jpg" ? kJpegRounding : 0);
     ++pictures;
   }
   EXPECT_GT(pictures, 30);  // the pack was found: its pictures are mostly packed into sheets

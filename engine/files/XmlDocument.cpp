@@ -1,0 +1,404 @@
+#include "engine/files/XmlDocument.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+bool onlySpace(const char* text) {
+  for (; *text; ++text) {
+    if (!isSpace(*text)) return false;
+  }
+  return true;
+}
+
+// How often the character occurs, found by the library's fast search.
+size_t countOf(const char* begin, const char* end, char c) {
+  size_t count = 0;
+  for (const char* at = begin; at < end; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, c, end - at));
+    if (!at) break;
+  }
+  return count;
+}
+
+// Ends of names: white space and the characters that close a tag or start a value.
+bool endsName(char c) {
+  return isSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'';
+}
+
+char* writeUtf8(char* out, unsigned long code) {
+  if (code < 0x80) {
+    *out++ = static_cast<char>(code);
+  } else if (code < 0x800) {
+    *out++ = static_cast<char>(0xc0 | code >> 6);
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    *out++ = static_cast<char>(0xe0 | code >> 12);
+    *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    *out++ = static_cast<char>(0xf0 | code >> 18);
+    *out++ = static_cast<char>(0x80 | (code >> 12 & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
+  }
+  return out;
+}
+
+// The character a reference between '&' and ';' stands for, written at out; null when it is
+// no reference this reader knows (it is then kept as it is written).
+char* writeReference(const char* name, size_t length, char* out) {
+  static constexpr struct {
+    const char* name;
+    char character;
+  } kNamed[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+  for (const auto& named : kNamed) {
+    if (std::strlen(named.name) == length && std::memcmp(named.name, name, length) == 0) {
+      *out = named.character;
+      return out + 1;
+    }
+  }
+  if (length < 2 || name[0] != '#') return nullptr;
+  const bool hex = name[1] == 'x';
+  const size_t first = hex ? 2 : 1;
+  if (first == length) return nullptr;
+  unsigned long code = 0;
+  for (size_t i = first; i < length; ++i) {
+    const char c = name[i];
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return nullptr;
+    code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    if (code > 0x10ffff) return nullptr;
+  }
+  if (code == 0 || (code >= 0xd800 && code <= 0xdfff)) return nullptr;
+  return writeUtf8(out, code);
+}
+
+// Decodes references and line ends ("\r\n" and "\r" become "\n") in place and ends the text
+// there: the decoded form is never longer.
+void decodeInPlace(char* begin, char* end) {
+  char* out = begin;
+  for (const char* in = begin; in < end;) {
+    const char c = *in;
+    if (c == '&') {
+      const char* semicolon = static_cast<const char*>(std::memchr(in, ';', std::min<size_t>(end - in, 12)));
+      if (char* written = semicolon ? writeReference(in + 1, semicolon - in - 1, out) : nullptr) {
+        out = written;
+        in = semicolon + 1;
+        continue;
+      }
+    }
+    if (c == '\r') {
+      *out++ = '\n';
+      in += in + 1 < end && in[1] == '\n' ? 2 : 1;
+      continue;
+    }
+    *out++ = c;
+    ++in;
+  }
+  *out = '\0';
+}
+
+void decodeText(char* begin, char* end) {
+  const size_t length = end - begin;
+  if (!std::memchr(begin, '&', length) && !std::memchr(begin, '\r', length)) {
+    *end = '\0';
+    return;
+  }
+  decodeInPlace(begin, end);
+}
+
+}  // namespace
+
+class XmlDocument::Parser {
+ public:
+  explicit Parser(XmlDocument& document)
+      : _document(document),
+        _begin(&document._text[0]),
+        _at(_begin),
+        _end(_begin + document._text.size()),
+        _counted(_begin) {}
+
+  bool run() {
+    const char* nul = static_cast<const char*>(std::memchr(_begin, '\0', _end - _begin));
+    if (nul) return fail(nul, "a NUL character");
+    reserve();
+    while (_at < _end) {
+      char* lt = static_cast<char*>(std::memchr(_at, '<', _end - _at));
+      if (!lt) lt = _end;
+      if (lt > _at && !characterData(_at, lt)) return false;
+      if (lt == _end) break;
+      _at = lt + 1;
+      if (!markup(lt)) return false;
+    }
+    if (!_open.empty()) return fail(_end, "an element is not closed");
+    if (_document._elements.empty()) return fail(_end, "no root element");
+    return true;
+  }
+
+ private:
+  // Readers walk the tree by recursion; no data file of the game nests deeper than a few levels.
+  static constexpr size_t kDeepest = 256;
+
+  struct Open {
+    XmlElement* element;
+    XmlElement* lastChild;
+  };
+
+  // Every element starts with '<' and every attribute has '=': the trees never outgrow these,
+  // so the elements never move while they are linked.
+  void reserve() {
+    _document._elements.reserve(countOf(_begin, _end, '<'));
+    _document._attributes.reserve(countOf(_begin, _end, '='));
+  }
+
+  // Lines are counted up to a point before anything there is written over.
+  int lineAt(const char* point) {
+    if (point > _counted) {
+      _line += static_cast<int>(countOf(_counted, point, '\n'));
+      _counted = point;
+    }
+    return _line;
+  }
+
+  void endAt(char* point) {
+    lineAt(point + 1);
+    *point = '\0';
+  }
+
+  bool fail(const char* point, const char* what) {
+    _document._errorLine = lineAt(point);
+    _document._errorName = what;
+    return false;
+  }
+
+  bool characterData(char* begin, char* end) {
+    if (_open.empty()) {
+      for (const char* c = begin; c < end; ++c) {
+        if (!isSpace(*c)) return fail(c, "text outside the root element");
+      }
+      return true;
+    }
+    lineAt(end + (end < _end ? 1 : 0));
+    decodeText(begin, end);
+    keepText(begin);
+    return true;
+  }
+
+  void keepText(const char* text) {
+    const Open& open = _open.back();
+    if (!open.lastChild && !open.element->_text) open.element->_text = text;
+  }
+
+  // At the character after '<'.
+  bool markup(char* lt) {
+    const size_t left = _end - _at;
+    if (left >= 3 && std::memcmp(_at, "!--", 3) == 0) return skipPast(lt, "-->", "a comment is not closed");
+    if (left >= 8 && std::memcmp(_at, "![CDATA[", 8) == 0) return section(lt);
+    if (left >= 1 && *_at == '?') return skipPast(lt, "?>", "a processing instruction is not closed");
+    if (left >= 1 && *_at == '!') return declaration(lt);
+    if (left >= 1 && *_at == '/') return endTag(lt);
+    return startTag(lt);
+  }
+
+  bool skipPast(const char* from, const char* closing, const char* fault) {
+    const size_t length = std::strlen(closing);
+    for (const char* c = _at; c + length <= _end; ++c) {
+      if (std::memcmp(c, closing, length) == 0) {
+        _at = const_cast<char*>(c) + length;
+        return true;
+      }
+    }
+    return fail(from, fault);
+  }
+
+  bool section(char* lt) {
+    char* begin = _at + 8;
+    for (char* c = begin; c + 3 <= _end; ++c) {
+      if (std::memcmp(c, "]]>", 3) != 0) continue;
+      if (_open.empty()) return fail(lt, "text outside the root element");
+      endAt(c);
+      keepText(begin);
+      _at = c + 3;
+      return true;
+    }
+    return fail(lt, "a CDATA section is not closed");
+  }
+
+  // <!DOCTYPE ...>, with an internal subset in brackets and quoted texts that may hold '>'.
+  bool declaration(char* lt) {
+    if (!_open.empty() || !_document._elements.empty())
+      return fail(lt, "a declaration after the root element");
+    int depth = 0;
+    char quote = 0;
+    for (char* c = _at; c < _end; ++c) {
+      if (quote) {
+        if (*c == quote) quote = 0;
+      } else if (*c == '"' || *c == '\'') {
+        quote = *c;
+      } else if (*c == '[') {
+        ++depth;
+      } else if (*c == ']') {
+        --depth;
+      } else if (*c == '>' && depth <= 0) {
+        _at = c + 1;
+        return true;
+      }
+    }
+    return fail(lt, "a declaration is not closed");
+  }
+
+  char* name() {
+    char* c = _at;
+    while (c < _end && !endsName(*c)) ++c;
+    return c;
+  }
+
+  void skipSpace() {
+    while (_at < _end && isSpace(*_at)) ++_at;
+  }
+
+  bool endTag(char* lt) {
+    ++_at;
+    char* begin = _at;
+    char* stop = name();
+    if (_open.empty()) return fail(lt, "an end tag without an element");
+    const char* open = _open.back().element->_name;
+    const size_t length = stop - begin;
+    if (std::strlen(open) != length || std::memcmp(open, begin, length) != 0)
+      return fail(lt, "an end tag of another element");
+    _at = stop;
+    skipSpace();
+    if (_at >= _end || *_at != '>') return fail(lt, "an end tag is not closed");
+    ++_at;
+    _open.pop_back();
+    return true;
+  }
+
+  bool startTag(char* lt) {
+    if (_open.empty() && !_document._elements.empty()) return fail(lt, "a second root element");
+    if (_open.size() >= kDeepest) return fail(lt, "elements nested too deep");
+    char* stop = name();
+    if (stop == _at || stop >= _end) return fail(lt, "a tag without a name");
+    XmlElement& element = _document._elements.emplace_back();
+    element._line = lineAt(lt);
+    element._name = _at;
+    const size_t firstAttribute = _document._attributes.size();
+    char after = *stop;
+    endAt(stop);
+    _at = stop + 1;
+    bool closed = false;
+    for (;;) {
+      if (isSpace(after)) {
+        skipSpace();
+        if (_at >= _end) return fail(lt, "a tag is not closed");
+        after = *_at++;
+      }
+      if (after == '>') break;
+      if (after == '/') {
+        if (_at >= _end || *_at != '>') return fail(lt, "a tag is not closed");
+        ++_at;
+        closed = true;
+        break;
+      }
+      if (endsName(after)) return fail(lt, "a malformed tag");
+      // An attribute: its name starts at the character just read.
+      --_at;
+      if (!attribute(lt)) return false;
+      if (_at >= _end) return fail(lt, "a tag is not closed");
+      after = *_at++;
+      if (!isSpace(after) && after != '>' && after != '/')
+        return fail(lt, "attributes without space between them");
+    }
+    element._attributes = _document._attributes.data() + firstAttribute;
+    element._attributeCount = static_cast<uint32_t>(_document._attributes.size() - firstAttribute);
+    link(element);
+    if (!closed) _open.push_back({&element, nullptr});
+    return true;
+  }
+
+  bool attribute(char* lt) {
+    char* begin = _at;
+    char* stop = name();
+    if (stop == begin || stop >= _end) return fail(lt, "a malformed attribute");
+    _at = stop;
+    skipSpace();
+    if (_at >= _end || *_at != '=') return fail(lt, "an attribute without a value");
+    ++_at;
+    skipSpace();
+    if (_at >= _end || (*_at != '"' && *_at != '\'')) return fail(lt, "an attribute value without quotes");
+    const char quote = *_at++;
+    char* value = _at;
+    char* close = static_cast<char*>(std::memchr(value, quote, _end - value));
+    if (!close) return fail(lt, "an attribute value is not closed");
+    if (std::memchr(value, '<', close - value)) return fail(lt, "a '<' in an attribute value");
+    endAt(stop);
+    lineAt(close + 1);
+    decodeText(value, close);
+    _document._attributes.push_back({begin, value});
+    _at = close + 1;
+    return true;
+  }
+
+  void link(XmlElement& element) {
+    if (_open.empty()) return;
+    Open& parent = _open.back();
+    if (parent.lastChild) {
+      parent.lastChild->_nextSibling = &element;
+    } else {
+      parent.element->_firstChild = &element;
+      // White space before the first child is layout, not the parent's text.
+      if (parent.element->_text && onlySpace(parent.element->_text)) parent.element->_text = nullptr;
+    }
+    parent.lastChild = &element;
+  }
+
+  XmlDocument& _document;
+  char* _begin;
+  char* _at;
+  char* _end;
+  const char* _counted;
+  int _line = 1;
+  std::vector<Open> _open;
+};
+
+bool XmlDocument::parse(std::string text) {
+  _text = std::move(text);
+  _elements.clear();
+  _attributes.clear();
+  _errorLine = 0;
+  _errorName = "";
+  if (Parser(*this).run()) return true;
+  _elements.clear();
+  _attributes.clear();
+  return false;
+}
+
+const XmlElement* XmlElement::firstChild(const char* name) const {
+  const XmlElement* child = _firstChild;
+  while (child && name && std::strcmp(child->_name, name) != 0) child = child->_nextSibling;
+  return child;
+}
+
+const XmlElement* XmlElement::nextSibling(const char* name) const {
+  const XmlElement* next = _nextSibling;
+  while (next && name && std::strcmp(next->_name, name) != 0) next = next->_nextSibling;
+  return next;
+}
+
+const char* XmlElement::attribute(const char* name) const {
+  for (uint32_t i = 0; i < _attributeCount; ++i) {
+    if (std::strcmp(_attributes[i].name, name) == 0) return _attributes[i].value;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One element of a parsed XML document. Its names and texts are the document's own, decoded and
+// ended in place, and live as long as the document.
+class XmlElement {
+ public:
+  const char* name() const { return _name; }
+  // The first child element (of that name); null when there is none.
+  const XmlElement* firstChild(const char* name = nullptr) const;
+  // The next element of the same parent (of that name); null when there is none.
+  const XmlElement* nextSibling(const char* name = nullptr) const;
+  // The attribute's value; null when the element has none of that name.
+  const char* attribute(const char* name) const;
+  // The character data before the first child element; null when there is none, or when it is
+  // only white space between child elements.
+  const char* text() const { return _text; }
+  int line() const { return _line; }
+
+ private:
+  friend class XmlDocument;
+  struct Attribute {
+    const char* name;
+    const char* value;
+  };
+
+  const char* _name = "";
+  const char* _text = nullptr;
+  const Attribute* _attributes = nullptr;
+  uint32_t _attributeCount = 0;
+  int _line = 0;
+  const XmlElement* _firstChild = nullptr;
+  const XmlElement* _nextSibling = nullptr;
+};
+
+// A whole XML file read into a tree at once: elements, attributes and character data, with the
+// five named entities, character references and CDATA sections decoded. The declaration,
+// comments, processing instructions and the document type are skipped; external entities are
+// never read. Made for the small data files of the game: it keeps no more than their elements.
+class XmlDocument {
+ public:
+  // Parses the text, which the document keeps; on a fault answers false, with the line and the
+  // kind of the first one, and holds no elements.
+  bool parse(std::string text);
+  const XmlElement* root() const { return _elements.empty() ? nullptr : &_elements.front(); }
+  int errorLine() const { return _errorLine; }
+  const char* errorName() const { return _errorName; }
+
+ private:
+  class Parser;
+
+  std::string _text;
+  std::vector<XmlElement> _elements;
+  std::vector<XmlElement::Attribute> _attributes;
+  int _errorLine = 0;
+  const char* _errorName = "";
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/files/XmlDocument.h"
+
+namespace {
+
+using engine::XmlDocument;
+using engine::XmlElement;
+
+TEST(XmlDocumentTest, ElementsAttributesAndTextsReadDecoded) {
+  XmlDocument document;
+  ASSERT_TRUE(document.parse(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x.dtd\" [ <!ENTITY x \"]>\"> ]>\n"
+      "<!-- a comment with <tags> -->\n"
+      "<root a=\"1 &lt; 2\" b='say \"hi\"' empty=\"\">\n"
+      "  <item name=\"first\">a &amp; b&#33;&#x263A;</item>\n"
+      "  <other/>\n"
+      "  <item name=\"second\"><![CDATA[<raw> &amp;]]></item>\n"
+      "  <item name=\"lines\">one\r\ntwo\rthree</item>\n"
+      "  <item name=\"mixed\">lead<inner/>tail</item>\n"
+      "</root>\n"));
+  const XmlElement* root = document.root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_STREQ(root->name(), "root");
+  EXPECT_STREQ(root->attribute("a"), "1 < 2");
+  EXPECT_STREQ(root->attribute("b"), "say \"hi\"");
+  EXPECT_STREQ(root->attribute("empty"), "");
+  EXPECT_EQ(root->attribute("missing"), nullptr);
+  EXPECT_EQ(root->text(), nullptr) << "white space between children is no text";
+  EXPECT_EQ(root->line(), 4);
+
+  const XmlElement* first = root->firstChild("item");
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(first->text(), "a & b!\xE2\x98\xBA");
+  EXPECT_EQ(first->line(), 5);
+  EXPECT_STREQ(first->nextSibling()->name(), "other");
+  EXPECT_EQ(first->nextSibling()->text(), nullptr);
+  const XmlElement* second = first->nextSibling("item");
+  EXPECT_STREQ(second->attribute("name"), "second");
+  EXPECT_STREQ(second->text(), "<raw> &amp;");
+  const XmlElement* lines = second->nextSibling("item");
+  EXPECT_STREQ(lines->text(), "one\ntwo\nthree");
+  const XmlElement* mixed = lines->nextSibling("item");
+  EXPECT_STREQ(mixed->text(), "lead");
+  EXPECT_STREQ(mixed->firstChild()->name(), "inner");
+  EXPECT_EQ(mixed->nextSibling("item"), nullptr);
+  EXPECT_EQ(root->firstChild("nothing"), nullptr);
+}
+
+TEST(XmlDocumentTest, UnknownReferencesStayAsWritten) {
+  XmlDocument document;
+  ASSERT_TRUE(document.parse("<a v=\"&nbsp; &#0; &#xD800; &#; & alone &amp\">&#1114112;</a>"));
+  EXPECT_STREQ(document.root()->attribute("v"), "&nbsp; &#0; &#xD800; &#; & alone &amp");
+  EXPECT_STREQ(document.root()->text(), "&#1114112;");
+}
+
+TEST(XmlDocumentTest, MalformedTextIsRefusedWithTheLineOfTheFault) {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"", 1},
+      {"  \n ", 2},
+      {"text", 1},
+      {"<a>", 1},
+      {"<a>\n</b>", 2},
+      {"<a></a>\n<b/>", 2},
+      {"</a>", 1},
+      {"<a\n b=1/>", 2},
+      {"<a b/>", 1},
+      {"<a b=\"1\"c=\"2\"/>", 1},
+      {"<a b=\"1 < 2\"/>", 1},
+      {"<a b=\"open/>", 1},
+      {"<a\"/>", 1},
+      {"<>", 1},
+      {"<a", 1},
+      {"<a/", 1},
+      {"<a><!-- open </a>", 1},
+      {"<a><![CDATA[ open </a>", 1},
+      {"<?xml open", 1},
+      {"<!DOCTYPE a", 1},
+      {"<a/><!DOCTYPE a>", 1},
+      {"<a>\n\n<b>x</b", 3},
+  };
+  for (const auto& fault : cases) {
+    XmlDocument document;
+    EXPECT_FALSE(document.parse(fault.text)) << fault.text;
+    EXPECT_EQ(document.root(), nullptr) << fault.text;
+    EXPECT_EQ(document.errorLine(), fault.line) << fault.text;
+    EXPECT_STRNE(document.errorName(), "") << fault.text;
+  }
+  XmlDocument withNul;
+  EXPECT_FALSE(withNul.parse(std::string("<a>\0</a>", 8)));
+}
+
+TEST(XmlDocumentTest, NestingIsBoundedAndSiblingsAreNot) {
+  std::string deep, wide = "<a>";
+  for (int i = 0; i < 300; ++i) deep += "<g>";
+  for (int i = 0; i < 300; ++i) deep += "</g>";
+  for (int i = 0; i < 5000; ++i) wide += "<b x=\"" + std::to_string(i) + "\"/>";
+  wide += "</a>";
+  XmlDocument document;
+  EXPECT_FALSE(document.parse(deep));
+  ASSERT_TRUE(document.parse(wide));
+  int count = 0;
+  const XmlElement* last = nullptr;
+  for (const XmlElement* b = document.root()->firstChild(); b; b = b->nextSibling()) last = b, ++count;
+  EXPECT_EQ(count, 5000);
+  EXPECT_STREQ(last->attribute("x"), "4999");
+}
+
+}  // namespace
