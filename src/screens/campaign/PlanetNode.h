@@ -20,7 +20,9 @@ class PlanetNode : public RootNode {
   // Places the planet for that angle, which it keeps.
   void fitAngle(float angle);
   void moveAngle(float delta);
-  // The turn that brings this planet to the front: to 320 or to -40, whichever is nearer.
+  // The turn that brings this planet to the front: to 320 or to -40, whichever is nearer. The
+  // entity's turn between two headings keeps its name beside it.
+  using RootNode::countDifferAngle;
   float countDifferAngle() const;
   static float fitScale(float angle);
   // Into 0..360, both ends included.
