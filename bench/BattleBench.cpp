@@ -23,9 +23,12 @@ double at(const std::vector<double>& sorted, double share) {
 // step once warm (and, apart, those of the further waves sending their enemies outside the step),
 // and per 1000 steps the kills, with the shots made, the contacts touching and
 // the entities alive per step (and of them the
-// enemies, shots and pickups), and the median CPU time of a step per entity.
+// enemies, shots and pickups), and the median CPU time of a step per entity. The fight is
+// seeded, so that every run plays the same course and two builds' runs compare.
 void BattleFixedStep(benchmark::State& state) {
-  fight::BattleFight fight(bench::newPlayer(), static_cast<int>(state.range(0)));
+  host::HostOptions options = bench::newPlayer();
+  options.seed = 1;
+  fight::BattleFight fight(options, static_cast<int>(state.range(0)));
   std::vector<double> wall, cpu;
   wall.reserve(1 << 16);
   cpu.reserve(1 << 16);
