@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/DocumentCache.h"
-#include "engine/files/ParsedDocuments.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -42,11 +40,11 @@ const std::string* outOfRange(const ValueMap& data) {
 }  // namespace
 
 std::shared_ptr<const ParticleSystem::Settings> ParticleSystem::read(const std::string& file) {
-  const Value& data = DocumentCache::getInstance().propertyList(file);
+  DocumentCache& documents = DocumentCache::getInstance();
+  const Value& data = documents.propertyList(file);
   if (data.isNull()) return nullptr;
   // A list that does not read is not kept, and is logged each time.
-  static auto* kept = new ParsedDocuments<Settings>();
-  if (auto found = kept->find(file, data)) return found;
+  if (auto found = documents.parsed<Settings>(data)) return found;
   if (const std::string* key = outOfRange(data.asValueMap())) {
     logAssetError(file, format("\"%s\" is %s, not a number within %g", key->c_str(),
                                data[*key].asString().c_str(), kLargestNumber));
@@ -89,7 +87,7 @@ std::shared_ptr<const ParticleSystem::Settings> ParticleSystem::read(const std::
   settings->additive = data["blendFuncDestination"].asInt() == 1;
   if (const std::string texture = data["textureFileName"].asString(); !texture.empty())
     settings->texture = TextureCache::getInstance().addImage(texture);
-  kept->keep(file, data, settings);
+  documents.keepParsed<Settings>(data, settings);
   return settings;
 }
 

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/effects/SkeletonAtlas.h"
 #include "engine/files/DocumentCache.h"
-#include "engine/files/FileUtils.h"
-#include "engine/files/ParsedDocuments.h"
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/graphics/SpriteFrameCache.h"
 
@@ -35,13 +31,12 @@ double passesAt(const TrackEntry& entry, double time) {
 }
 
 // A skeleton file read once. A file that does not read is not kept, and is logged each time.
-std::shared_ptr<const SkeletonData> readSkeleton(const std::string& name, const Value& file,
-                                                 std::string& error) {
-  static ParsedDocuments<SkeletonData> read;
-  if (auto kept = read.find(name, file)) return kept;
+std::shared_ptr<const SkeletonData> readSkeleton(const Value& file, std::string& error) {
+  DocumentCache& documents = DocumentCache::getInstance();
+  if (auto kept = documents.parsed<SkeletonData>(file)) return kept;
   auto data = std::make_shared<SkeletonData>();
   if (!data->read(file, error)) return nullptr;
-  read.keep(name, file, data);
+  documents.keepParsed<SkeletonData>(file, data);
   return data;
 }
 
@@ -54,7 +49,7 @@ const std::shared_ptr<const SkeletonData>& noSkeleton() {
 
 void SkeletonAnimation::preload(const std::string& skeleton) {
   const Value& file = DocumentCache::getInstance().json(skeleton);
-  if (std::string error; !file.isNull()) readSkeleton(skeleton, file, error);
+  if (std::string error; !file.isNull()) readSkeleton(file, error);
 }
 
 SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()) {}
@@ -67,22 +62,18 @@ bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atl
   _loadScale = scale;
   if (file.isNull()) return false;
   std::string error;
-  std::shared_ptr<const SkeletonData> data = readSkeleton(skeleton, file, error);
+  std::shared_ptr<const SkeletonData> data = readSkeleton(file, error);
   if (!data) {
     logAssetError(skeleton, error);
     return false;
   }
-  // Files do not come and go while the game runs: an atlas found once is there.
-  static std::unordered_set<std::string> atlases;
-  if (atlases.count(atlas) == 0) {
-    if (!FileUtils::getInstance().exists(atlas)) {
-      logAssetError(atlas, "file not found");
-      return false;
-    }
-    atlases.insert(atlas);
+  const SkeletonAtlas& pictures = SkeletonAtlas::of(atlas);
+  if (!pictures.exists()) {
+    logAssetError(atlas, "file not found");
+    return false;
   }
   _data = std::move(data);
-  _atlas = &SkeletonAtlas::of(atlas);
+  _atlas = &pictures;
   _bones.resize(_data->bones.size());
   _boneTransforms.resize(_data->bones.size());
   _slots.resize(_data->slots.size());

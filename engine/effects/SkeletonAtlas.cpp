@@ -27,6 +27,7 @@ const SkeletonAtlas& SkeletonAtlasCache::get(const std::string& file) {
   atlas = std::make_unique<SkeletonAtlas>();
   // An empty atlas cuts nothing: its skeleton's pictures are files.
   const std::optional<std::string> text = FileUtils::getInstance().read(file);
+  atlas->_exists = text.has_value();
   if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return *atlas;
   const Value& document = DocumentCache::getInstance().json(file);
   if (document.getType() != Value::Type::MAP) return *atlas;

@@ -27,10 +27,13 @@ class SkeletonAtlas {
 
   // Empty when the atlas does not hold the picture.
   const SpriteFrame* find(const std::string& picture) const;
+  // Whether its file was there: a missing one cuts nothing.
+  bool exists() const { return _exists; }
 
  private:
   friend class SkeletonAtlasCache;
   std::unordered_map<std::string, SpriteFrame> _regions;
+  bool _exists = false;
 };
 
 class SkeletonAtlasCache {

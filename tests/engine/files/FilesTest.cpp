@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/files/DocumentCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/TmxMap.h"
@@ -21,6 +22,28 @@ TEST_F(FilesTest, TheRootComesFirstAndThenTheSearchPathsInOrder) {
     EXPECT_EQ(utils.read("a.txt"), "in " + folder);
   }
   EXPECT_FALSE(utils.exists("first"));
+}
+
+// What was read of a document is found by that document and the reader's type alone, and is
+// gone with its cache: a cache made anew (another engine, the next test) reads every file again,
+// even where a new document lands at an address an old one had.
+TEST_F(FilesTest, WhatWasReadOfADocumentIsKeptWithItAndGoneWithItsCache) {
+  files.write("enemy(2).skel", R"({"bones": 2})");
+  files.write("enemy(3).skel", R"({"bones": 3})");
+  {
+    DocumentCache cache;
+    const Value& first = cache.json("enemy(2).skel");
+    const Value& second = cache.json("enemy(3).skel");
+    cache.keepParsed(first, std::make_shared<const int>(2));
+    EXPECT_EQ(*cache.parsed<int>(first), 2);
+    EXPECT_EQ(cache.parsed<int>(second), nullptr);
+    EXPECT_EQ(cache.parsed<float>(first), nullptr);
+    cache.keepParsed(second, std::make_shared<const int>(3));
+    EXPECT_EQ(*cache.parsed<int>(second), 3);
+    EXPECT_EQ(*cache.parsed<int>(first), 2);
+  }
+  DocumentCache anew;
+  EXPECT_EQ(anew.parsed<int>(anew.json("enemy(2).skel")), nullptr);
 }
 
 TEST_F(FilesTest, PointTextsReadAsZeroUnlessWellFormed) {
