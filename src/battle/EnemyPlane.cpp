@@ -53,15 +53,14 @@ void EnemyPlane::recycle() {
   dropScheduledChange();
   completeCallback = nullptr;
   // The kit goes aside before the children do.
-  _spareSkeleton = getSpineAnimation();
+  setSkeletonAside();
   // A blood bar is the same for every kind: one kept from an earlier life waits for the next
   // kind that has one.
   if (getBloodBG() && getBloodBar()) {
     _spareBloodBG = getBloodBG();
     _spareBloodBar = getBloodBar();
   }
-  for (Node* part : {static_cast<Node*>(_spareSkeleton.get()), static_cast<Node*>(_spareBloodBG.get()),
-                     static_cast<Node*>(_spareBloodBar.get())}) {
+  for (Node* part : {static_cast<Node*>(_spareBloodBG.get()), static_cast<Node*>(_spareBloodBar.get())}) {
     if (part) removeChild(part, false);
   }
   QNPlane::recycle();
@@ -74,15 +73,6 @@ bool EnemyPlane::takeKit(const std::string& mapName) {
   setPhysicsBody(nullptr);
   _kitName = mapName;
   return false;
-}
-
-bool EnemyPlane::wearSpareSkeleton() {
-  const RefPtr<SkeletonAnimation> skeleton = std::exchange(_spareSkeleton, nullptr);
-  if (!skeleton) return false;
-  skeleton->restart();
-  setResType(0);
-  wearSpine(skeleton.get());
-  return true;
 }
 
 void EnemyPlane::initActions(const std::string& enter, const std::string& play, const std::string& exit) {

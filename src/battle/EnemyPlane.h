@@ -76,8 +76,6 @@ class EnemyPlane : public QNPlane {
   bool takeKit(const std::string& mapName);
   // The body is named like the map.
   const std::string& getBodyName() const { return _kitName; }
-  // Wears the skeleton of its last life, started afresh; false when there is none.
-  bool wearSpareSkeleton();
   engine::ui::ImageView* getSpareBloodBG() const { return _spareBloodBG.get(); }
   engine::ui::LoadingBar* getSpareBloodBar() const { return _spareBloodBar.get(); }
   // A boss in its first phase, active, below half its HP.
@@ -95,7 +93,6 @@ class EnemyPlane : public QNPlane {
 
   engine::RefPtr<engine::Action> _pendingAction;
   std::string _kitName;
-  engine::RefPtr<engine::SkeletonAnimation> _spareSkeleton;
   engine::RefPtr<engine::ui::ImageView> _spareBloodBG;
   engine::RefPtr<engine::ui::LoadingBar> _spareBloodBar;
   bool _changeScheduled = false;

@@ -103,7 +103,7 @@ void freeKeptBody(int classType, const std::string& name) {
 // The same for a pickup skeleton of the file, which the model then holds alone.
 bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::string& file) {
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-    if (static_cast<Prop*>(it->get())->dropSpareSkeleton(file)) return true;
+    if ((*it)->dropSpareSkeleton(file)) return true;
   }
   return false;
 }
@@ -114,6 +114,18 @@ SkeletonAnimation* takeKeptSkeleton(GameModel& model, const std::string& file) {
   if (!pool || !(freeKeptSkeleton(pool->getSpares(), file) || freeKeptSkeleton(pool->getIdle(), file)))
     return nullptr;
   return model.takeKeptSkeleton(file);
+}
+
+// Wears a skeleton the model kept, else one made now from the path, which the model then keeps
+// for the entities that come after.
+void wearKeptOrNew(RootNode* entity, GameModel* model, SkeletonAnimation* kept, const std::string& path) {
+  if (kept) {
+    entity->setResType(0);
+    entity->wearSpine(kept);
+    return;
+  }
+  entity->equipModel(path, 0);
+  if (model) model->keepSkeleton(entity->getSpineAnimation());
 }
 
 void giveBody(RootNode* entity, const std::string& name) {
@@ -267,15 +279,10 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
     const ValueMap& centreObject = DefinitionMap::object(map, "center");
     const Vec2 centre(valueAt(centreObject, "x").asFloat(), valueAt(centreObject, "y").asFloat());
     enemy->setCenterPos(centre);
-    if (!(sameKit && enemy->wearSpareSkeleton())) {
+    if (!(sameKit && enemy->wearSpareSkeleton(true))) {
       GameModel* model = sessionGameModel();
-      if (SkeletonAnimation* kept = model ? model->takeKeptSkeleton(names.skeletonFile) : nullptr) {
-        enemy->setResType(0);
-        enemy->wearSpine(kept);
-      } else {
-        enemy->equipModel(names.skeletonPath, 0);
-        if (model) model->keepSkeleton(enemy->getSpineAnimation());
-      }
+      wearKeptOrNew(enemy, model, model ? model->takeKeptSkeleton(names.skeletonFile) : nullptr,
+                    names.skeletonPath);
     }
     const ValueMap& blood = DefinitionMap::object(map, "blood");
     if (!blood.empty()) {
@@ -394,14 +401,8 @@ Prop* GameFactory::producePropByID(int kind) {
   // Every pickup skeleton is kept by the model: one that a pickup of another kind has dropped
   // serves the next pickup of its file.
   const auto wear = [prop, sameKit, model](const PropSkeleton& skeleton) {
-    if (sameKit && prop->wearSpareSkeleton()) return;
-    if (SkeletonAnimation* kept = model ? takeKeptSkeleton(*model, skeleton.file) : nullptr) {
-      prop->setResType(0);
-      prop->wearSpine(kept);
-      return;
-    }
-    prop->equipModel(skeleton.path, 0);
-    if (model) model->keepSkeleton(prop->getSpineAnimation());
+    if (sameKit && prop->wearSpareSkeleton(false)) return;
+    wearKeptOrNew(prop, model, model ? takeKeptSkeleton(*model, skeleton.file) : nullptr, skeleton.path);
   };
   static const PropSkeleton gold("spine/effect/gold"), pickup("spine/effect/prop"),
       sprint("spine/effect/sprint");

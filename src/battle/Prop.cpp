@@ -46,9 +46,7 @@ void Prop::recycle() {
   if (!getPoolManager()) return;
   _score = 0;
   _letGo = false;
-  // The skeleton goes aside before the children do.
-  _spareSkeleton = getSpineAnimation();
-  if (_spareSkeleton) removeChild(_spareSkeleton.get(), false);
+  setSkeletonAside();
   RootNode::recycle();
 }
 
@@ -60,20 +58,6 @@ bool Prop::takeKit(int kind) {
   setPhysicsBody(nullptr);
   _bodyName.clear();
   return false;
-}
-
-bool Prop::wearSpareSkeleton() {
-  const RefPtr<SkeletonAnimation> skeleton = std::exchange(_spareSkeleton, nullptr);
-  if (!skeleton) return false;
-  setResType(0);
-  wearSpine(skeleton.get());
-  return true;
-}
-
-bool Prop::dropSpareSkeleton(const std::string& file) {
-  if (!_spareSkeleton || _spareSkeleton->getFile() != file) return false;
-  _spareSkeleton = nullptr;
-  return true;
 }
 
 bool Prop::bounces() const { return !_letGo && (getID() < 0 || getID() > kLastCoin); }

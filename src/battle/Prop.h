@@ -44,10 +44,6 @@ class Prop : public RootNode {
   // skeleton and body it had then: its kit. True when the kit is of this kind; otherwise the
   // old kit is dropped, its body going back to the shape cache.
   bool takeKit(int kind);
-  // Puts the skeleton of its last life back on as its model; false when it kept none.
-  bool wearSpareSkeleton();
-  // Lets go of the skeleton kept for the next life when it is of the file.
-  bool dropSpareSkeleton(const std::string& file);
   const std::string& getBodyName() const { return _bodyName; }
   void setBodyName(const std::string& name) { _bodyName = name; }
   void playAnimation();
@@ -61,7 +57,6 @@ class Prop : public RootNode {
 
   int32_t _score = 0;
   int _kitKind = -1;
-  engine::RefPtr<engine::SkeletonAnimation> _spareSkeleton;
   std::string _bodyName;
   bool _isTrack = false;
   bool _letGo = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/PoolManager.h"
+#include "engine/effects/SkeletonAnimation.h"
 #include "engine/math/Numbers.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/ImageView.h"

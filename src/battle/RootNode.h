@@ -155,6 +155,11 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void initSpine(const std::string& path);
   // Wears the skeleton as its model, sized to it, as initSpine does with a new one.
   void wearSpine(engine::SkeletonAnimation* skeleton);
+  // A pooled entity that comes back as the kind of its last life puts that life's skeleton back
+  // on, started afresh when asked; false when it kept none.
+  bool wearSpareSkeleton(bool afresh);
+  // Lets go of the skeleton kept for the next life when it is of the file.
+  bool dropSpareSkeleton(const std::string& file);
   // "fade*minimum segment*stroke"; the streak lives in the battle model's layer.
   virtual void initMotionStreak(const std::string& texture, const std::string& info);
   virtual void initStreakFollows() {}
@@ -238,6 +243,8 @@ class RootNode : public engine::Node, public OrvoRef {
   CompleteCallback completeCallback;
 
  protected:
+  // Keeps its skeleton for its next life, off the tree: at a recycle, before the children go.
+  void setSkeletonAside();
   // The heading from this node's world anchor to the target's, in 0 to 360.
   float headingTo(const RootNode* target) const;
   // Hides the model fields and lets go of the streak (it is removed from the layer).
@@ -245,6 +252,8 @@ class RootNode : public engine::Node, public OrvoRef {
   // Runs a motion script ("delay*path*duration*ease*repeat[*sixth]", tag 1002) that ends in
   // the call.
   void runScript(const std::string& info, std::function<void()> end);
+
+  engine::RefPtr<engine::SkeletonAnimation> _spareSkeleton;
 
  private:
   std::vector<EntityHandle> _refrenceRootNodes;

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "battle/GameFactory.h"
@@ -77,6 +78,26 @@ void RootNode::wearSpine(SkeletonAnimation* skeleton) {
   setContentSize(skeleton->getSkeletonBounds().size);
   const Vec2& anchor = getAnchorPoint();
   skeleton->setPosition({getContentSize().width * anchor.x, getContentSize().height * anchor.y});
+}
+
+void RootNode::setSkeletonAside() {
+  _spareSkeleton = getSpineAnimation();
+  if (_spareSkeleton) removeChild(_spareSkeleton.get(), false);
+}
+
+bool RootNode::wearSpareSkeleton(bool afresh) {
+  const RefPtr<SkeletonAnimation> skeleton = std::exchange(_spareSkeleton, nullptr);
+  if (!skeleton) return false;
+  if (afresh) skeleton->restart();
+  setResType(0);
+  wearSpine(skeleton.get());
+  return true;
+}
+
+bool RootNode::dropSpareSkeleton(const std::string& file) {
+  if (!_spareSkeleton || _spareSkeleton->getFile() != file) return false;
+  _spareSkeleton = nullptr;
+  return true;
 }
 
 void RootNode::initMotionStreak(const std::string& texture, const std::string& info) {
