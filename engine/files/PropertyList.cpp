@@ -1,8 +1,6 @@
 #include "engine/files/PropertyList.h"
 
-#include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -12,24 +10,6 @@
 namespace engine {
 
 namespace {
-
-// Numbers as a property list writes them: leading white space, then digits (a hexadecimal
-// integer after "0x"); anything after them is not read. False when there is no number.
-bool readInteger(const char* text, int64_t& into) {
-  if (!text) return false;
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  char* end = nullptr;
-  const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  into = hex ? static_cast<int64_t>(std::strtoull(text, &end, 16)) : std::strtoll(text, &end, 10);
-  return end != text;
-}
-
-bool readReal(const char* text, double& into) {
-  if (!text) return false;
-  char* end = nullptr;
-  into = std::strtod(text, &end);
-  return end != text;
-}
 
 std::string decodeBase64(const std::string& text) {
   constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -75,8 +55,8 @@ Value convert(const XmlElement& element, const XmlElement*& bad) {
   if (kind == "string" || kind == "date") return Value(xmlText(element));
   if (kind == "data") return Value(decodeBase64(xmlText(element)));
   if (kind == "true" || kind == "false") return Value(kind == "true");
-  if (int64_t n = 0; kind == "integer" && readInteger(element.text(), n)) return Value(n);
-  if (double x = 0; kind == "real" && readReal(element.text(), x)) return Value(x);
+  if (int64_t n = 0; kind == "integer" && xmlInteger(element.text(), n)) return Value(n);
+  if (double x = 0; kind == "real" && xmlReal(element.text(), x)) return Value(x);
   bad = &element;
   return {};
 }

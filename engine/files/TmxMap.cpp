@@ -13,19 +13,16 @@ namespace engine {
 namespace {
 
 // Numbers as the editor writes them; a missing or unreadable one reads as 0.
-double number(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
-
 double numberAttribute(const XmlElement& element, const char* name) {
-  return number(element.attribute(name));
+  double number = 0;
+  xmlReal(element.attribute(name), number);
+  return number;
 }
 
 int intAttribute(const XmlElement& element, const char* name) {
-  const char* text = element.attribute(name);
-  if (!text) return 0;
-  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
-  const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  return hex ? static_cast<int>(std::strtoul(text, nullptr, 16))
-             : static_cast<int>(std::strtol(text, nullptr, 10));
+  int64_t number = 0;
+  xmlInteger(element.attribute(name), number);
+  return static_cast<int>(number);
 }
 
 void readProperties(const XmlElement& owner, ValueMap& into);

@@ -1,5 +1,7 @@
 #include "engine/files/Xml.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -29,6 +31,22 @@ std::string xmlText(const XmlElement& element) {
 std::string xmlAttribute(const XmlElement& element, const char* name) {
   const char* text = element.attribute(name);
   return text ? text : "";
+}
+
+bool xmlInteger(const char* text, int64_t& into) {
+  if (!text) return false;
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  char* end = nullptr;
+  const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  into = hex ? static_cast<int64_t>(std::strtoull(text, &end, 16)) : std::strtoll(text, &end, 10);
+  return end != text;
+}
+
+bool xmlReal(const char* text, double& into) {
+  if (!text) return false;
+  char* end = nullptr;
+  into = std::strtod(text, &end);
+  return end != text;
 }
 
 }  // namespace engine

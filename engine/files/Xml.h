@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/files/XmlDocument.h"
@@ -13,5 +14,10 @@ const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocu
 // An element's text or attribute; empty when it has none.
 std::string xmlText(const XmlElement& element);
 std::string xmlAttribute(const XmlElement& element, const char* name);
+
+// Numbers as the data files write them: leading white space, then digits (a hexadecimal integer
+// after "0x"); anything after them is not read. False when there is no text or no number.
+bool xmlInteger(const char* text, int64_t& into);
+bool xmlReal(const char* text, double& into);
 
 }  // namespace engine
