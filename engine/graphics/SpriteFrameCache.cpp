@@ -9,12 +9,21 @@
 
 namespace engine {
 
+namespace {
+
+// The frames a list names, cut from the texture, each under its name after the prefix.
+void readFrames(const std::string& list, Texture* texture, const std::string& prefix,
+                std::unordered_map<std::string, SpriteFrame>& into) {
+  const ValueMap file = readDictionary(list);
+  for (const auto& [name, frame] : valueAt(file, "frames").asValueMap())
+    into[prefix + name] = {texture, rectFromString(frame["frame"].asString())};
+}
+
+}  // namespace
+
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& name, Texture* texture) {
   if (!texture || !FileUtils::getInstance().exists(name)) return;
-  const ValueMap file = readDictionary(name);
-  for (const auto& [frameName, frame] : valueAt(file, "frames").asValueMap()) {
-    _frames[frameName] = {texture, rectFromString(frame["frame"].asString())};
-  }
+  readFrames(name, texture, "", _frames);
 }
 
 SpriteFrame SpriteFrameCache::getSpriteFrame(const std::string& name) const {
@@ -32,11 +41,8 @@ const SpriteFrame* SpriteFrameCache::findPackedFile(const std::string& name) {
   if (_foldersRead.insert(folder).second && FileUtils::getInstance().exists(folder + "pictures.plist")) {
     // A sheet that does not load is logged by the texture cache; its files are then looked for
     // on their own.
-    if (Texture* texture = TextureCache::getInstance().addImage(folder + "pictures.png")) {
-      const ValueMap sheet = readDictionary(folder + "pictures.plist");
-      for (const auto& [file, frame] : valueAt(sheet, "frames").asValueMap())
-        _packed[folder + file] = {texture, rectFromString(frame["frame"].asString())};
-    }
+    if (Texture* texture = TextureCache::getInstance().addImage(folder + "pictures.png"))
+      readFrames(folder + "pictures.plist", texture, folder, _packed);
   }
   const SpriteFrame& found = _packed[name];
   return found ? &found : nullptr;
