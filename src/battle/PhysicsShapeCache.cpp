@@ -139,9 +139,6 @@ PhysicsShapeCache::BodyDef* PhysicsShapeCache::getBodyDef(const std::string& nam
 
 namespace {
 
-// Spares kept per definition: enough for the kinds a busy screen swaps between.
-constexpr size_t kSparesPerBody = 64;
-
 bool isFree(const PhysicsBody& body) {
   return body.getReferenceCount() == 1 && !body.getNode() && !body.getWorld();
 }
@@ -151,8 +148,9 @@ bool isFree(const PhysicsBody& body) {
 void PhysicsShapeCache::recycleBody(const std::string& name, PhysicsBody* body) const {
   const BodyDef* definition = body ? getBodyDef(name) : nullptr;
   if (!definition) return;
-  auto& spares = _spareBodies[definition];
-  if (spares.size() < kSparesPerBody) spares.emplace_back(body);
+  // Every one is kept: no more are ever made than were out at once, and one freed here would be
+  // made again when the screen next swings back to this kind.
+  _spareBodies[definition].emplace_back(body);
 }
 
 bool PhysicsShapeCache::hasSpareBody(const std::string& name) const {
