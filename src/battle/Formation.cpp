@@ -43,12 +43,13 @@ bool Formation::initFormation(const ValueMap& properties, int tier, const TmxMap
     return false;
   }
   const auto read = [&properties](const char* key) -> const Value& { return valueAt(properties, key); };
-  setEnterInfo(read("EnterInfo").asString());
-  setPlayInfo(read("PlayInfo").asString());
-  setExitInfo(read("ExitInfo").asString());
+  // Into the texts this wave already has, whose room a kept wave keeps.
+  setEnterInfo(read("EnterInfo").asStringRef());
+  setPlayInfo(read("PlayInfo").asStringRef());
+  setExitInfo(read("ExitInfo").asStringRef());
   _f.formCount = read("FormCount").asInt();
   _f.enterInterval = read("EnterInterval").asFloat();
-  _f.formSpace = sizeFromString(read("FormSpace").asString());
+  _f.formSpace = sizeFromString(read("FormSpace").asStringRef());
   const int id = read("EnemyID").asInt();
   _f.enemyId = id >= EnemyPlane::kFirstBossId
                    ? EnemyPlane::kFirstBossId + tier
