@@ -24,11 +24,11 @@ class Bullet : public RootNode {
   void onEnter() override;
   void onExit() override { RootNode::onExit(); }
   // The bullet keeps its own three scripts.
-  std::string getEnterInfo() const override { return _enterInfo; }
+  const std::string& getEnterInfo() const override { return _enterInfo; }
   void setEnterInfo(const std::string& info) override { _enterInfo = info; }
-  std::string getExitInfo() const override { return _exitInfo; }
+  const std::string& getExitInfo() const override { return _exitInfo; }
   void setExitInfo(const std::string& info) override { _exitInfo = info; }
-  std::string getPlayInfo() const override { return _playInfo; }
+  const std::string& getPlayInfo() const override { return _playInfo; }
   void setPlayInfo(const std::string& info) override { _playInfo = info; }
   void onUpdate(float dt) override;
   // Destroyed by a hit unless invincible.

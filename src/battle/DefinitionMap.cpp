@@ -48,12 +48,20 @@ std::optional<Vec2> requiredPoint(const TmxMap* map, const ValueMap& object, con
 
 bool hasKeys(const TmxMap* map, const ValueMap& object, std::initializer_list<const char*> keys,
              const std::string& what) {
+  const char* missing = missingKey(object, keys);
+  if (missing) reportMissingKey(map, what, missing);
+  return !missing;
+}
+
+const char* missingKey(const ValueMap& object, std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
-    if (object.count(key)) continue;
-    report(map, what + " has no \"" + key + "\"; left out");
-    return false;
+    if (!object.count(key)) return key;
   }
-  return true;
+  return nullptr;
+}
+
+void reportMissingKey(const TmxMap* map, const std::string& what, const char* key) {
+  report(map, what + " has no \"" + key + "\"; left out");
 }
 
 void report(const TmxMap* map, const std::string& problem) {

@@ -36,6 +36,11 @@ std::optional<engine::Vec2> requiredPoint(const engine::TmxMap* map, const engin
 // True when the object has every key; otherwise logs the first one missing and answers false.
 bool hasKeys(const engine::TmxMap* map, const engine::ValueMap& object,
              std::initializer_list<const char*> keys, const std::string& what);
+// The first of the keys that the object lacks; null when it has them all. With missingKey, a
+// caller that reads objects in a battle step makes its message only when there is one to log.
+const char* missingKey(const engine::ValueMap& object, std::initializer_list<const char*> keys);
+// Logs that the object named by `what` lacks the key and is left out.
+void reportMissingKey(const engine::TmxMap* map, const std::string& what, const char* key);
 // Logs a problem with the map once (the same text is not logged again while it is in the log).
 void report(const engine::TmxMap* map, const std::string& problem);
 // The same for the map of that name, which need not have been loaded: its file is named.

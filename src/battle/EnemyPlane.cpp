@@ -142,7 +142,7 @@ void EnemyPlane::startPlay() {
 void EnemyPlane::playCallback() { startExit(); }
 
 void EnemyPlane::startExit() {
-  const std::string exit = getExitInfo();
+  const std::string& exit = getExitInfo();
   // No exit: the enemy stays until it is destroyed or flies out.
   if (exit.empty()) return;
   if (exit == "0") return exitCallback();

@@ -29,24 +29,32 @@ constexpr int kSizeClasses = 4;
 
 Formation::Formation() { setClassType(CLASS_FORMATION); }
 
+void Formation::renew() {
+  _f = {};
+  setState(STATE_RESET);
+}
+
 bool Formation::initFormation(const ValueMap& properties, int tier, const TmxMap* map) {
-  if (!DefinitionMap::hasKeys(map, properties,
-                              {"EnterInfo", "PlayInfo", "ExitInfo", "FormCount", "EnterInterval", "FormSpace",
-                               "EnemyID", "EmitDelay", "x", "y"},
-                              "a wave of \"" + valueAt(properties, "name").asString() + "\""))
+  if (const char* missing = DefinitionMap::missingKey(
+          properties, {"EnterInfo", "PlayInfo", "ExitInfo", "FormCount", "EnterInterval", "FormSpace",
+                       "EnemyID", "EmitDelay", "x", "y"})) {
+    DefinitionMap::reportMissingKey(map, "a wave of \"" + valueAt(properties, "name").asString() + "\"",
+                                    missing);
     return false;
+  }
   const auto read = [&properties](const char* key) -> const Value& { return valueAt(properties, key); };
-  setEnterInfo(read("EnterInfo").asString());
-  setPlayInfo(read("PlayInfo").asString());
-  setExitInfo(read("ExitInfo").asString());
-  _formCount = read("FormCount").asInt();
-  _enterInterval = read("EnterInterval").asFloat();
-  _formSpace = sizeFromString(read("FormSpace").asString());
+  // Into the texts this wave already has, whose room a kept wave keeps.
+  setEnterInfo(read("EnterInfo").asStringRef());
+  setPlayInfo(read("PlayInfo").asStringRef());
+  setExitInfo(read("ExitInfo").asStringRef());
+  _f.formCount = read("FormCount").asInt();
+  _f.enterInterval = read("EnterInterval").asFloat();
+  _f.formSpace = sizeFromString(read("FormSpace").asStringRef());
   const int id = read("EnemyID").asInt();
-  _enemyId = id >= EnemyPlane::kFirstBossId
-                 ? EnemyPlane::kFirstBossId + tier
-                 : id + kSizeClasses * std::min(tier, FormationManager::kLastEnemyTier);
-  _emitDelay = read("EmitDelay").asFloat();
+  _f.enemyId = id >= EnemyPlane::kFirstBossId
+                   ? EnemyPlane::kFirstBossId + tier
+                   : id + kSizeClasses * std::min(tier, FormationManager::kLastEnemyTier);
+  _f.emitDelay = read("EmitDelay").asFloat();
   setPosition(SceneManager::getInstance()->fitVec2XY(read("x").asFloat(), read("y").asFloat()));
   return true;
 }
@@ -54,29 +62,29 @@ bool Formation::initFormation(const ValueMap& properties, int tier, const TmxMap
 void Formation::onStart() {
   setState(STATE_WAITING);
   // The first enemy goes out in the first step of the sending.
-  _intervalTimer = _enterInterval;
-  _formIndex = 0;
+  _f.intervalTimer = _f.enterInterval;
+  _f.formIndex = 0;
 }
 
 Vec2 Formation::placeOf(int index) const {
   const auto i = static_cast<float>(index);
-  return getPosition() + Vec2(_formSpace.width * i, _formSpace.height * i);
+  return getPosition() + Vec2(_f.formSpace.width * i, _f.formSpace.height * i);
 }
 
 void Formation::onUpdate(float dt) {
   switch (getState()) {
     case STATE_WAITING:
-      _delayTimer += dt;
-      if (_delayTimer >= _emitDelay) setState(STATE_ACTIVE);
+      _f.delayTimer += dt;
+      if (_f.delayTimer >= _f.emitDelay) setState(STATE_ACTIVE);
       return;
     case STATE_ACTIVE:
-      if (_enterInterval == 0) {
-        for (; _formIndex < _formCount; ++_formIndex) createEnemy(placeOf(_formIndex));
+      if (_f.enterInterval == 0) {
+        for (; _f.formIndex < _f.formCount; ++_f.formIndex) createEnemy(placeOf(_f.formIndex));
         return setState(STATE_COMPLETE);
       }
-      _intervalTimer += dt;
-      if (_intervalTimer < _enterInterval) return;
-      _intervalTimer -= _enterInterval;
+      _f.intervalTimer += dt;
+      if (_f.intervalTimer < _f.enterInterval) return;
+      _f.intervalTimer -= _f.enterInterval;
       // Complete one interval after the last enemy.
       return emitLogic();
     default:
@@ -85,19 +93,19 @@ void Formation::onUpdate(float dt) {
 }
 
 void Formation::emitLogic() {
-  if (_formIndex >= _formCount) return setState(STATE_COMPLETE);
-  createEnemy(placeOf(_formIndex));
-  ++_formIndex;
+  if (_f.formIndex >= _f.formCount) return setState(STATE_COMPLETE);
+  createEnemy(placeOf(_f.formIndex));
+  ++_f.formIndex;
 }
 
-void Formation::onEmit() { createEnemy(placeOf(_formIndex)); }
+void Formation::onEmit() { createEnemy(placeOf(_f.formIndex)); }
 
 void Formation::createEnemy(const Vec2& point) {
   GameModel* model = sessionGameModel();
   if (!model) return;
   const float scale =
-      std::min(kLargestScale, std::fmaf(kScalePerGroup, static_cast<float>(_index), kFirstScale));
-  EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(_enemyId, true, scale);
+      std::min(kLargestScale, std::fmaf(kScalePerGroup, static_cast<float>(_f.index), kFirstScale));
+  EnemyPlane* enemy = GameFactory::getInstance()->produceEnemyByID(_f.enemyId, true, scale);
   if (!enemy) return;
   enemy->setPosition(point);
   enemy->setGroup(GROUP_ENEMY);
@@ -106,7 +114,7 @@ void Formation::createEnemy(const Vec2& point) {
   // Counted here, where the battle sends it: an enemy built to be shown elsewhere is not.
   GameManager::getInstance()->recordEmitEnemy(1);
   model->addRootNode(enemy);
-  if (_enemyId < EnemyPlane::kFirstBossId) return;
+  if (_f.enemyId < EnemyPlane::kFirstBossId) return;
   if (auto* scene = dynamic_cast<GameScene*>(GameManager::getInstance()->getGameScene()))
     scene->initBossInfo(enemy);
 }

@@ -115,13 +115,30 @@ void FormationManager::emitNextFormation() {
   // A group that the map lacks has no waves: the battle asks for the next at once.
   if (!group) return;
   for (const Value& object : group->objects) {
-    RefPtr<Formation> wave = engine::create<Formation>();
+    RefPtr<Formation> wave = takeWave();
     if (!wave) continue;
     wave->setIndex(_groupCounter);
-    if (!wave->initFormation(object.asValueMap(), tier, _waveMap.get())) continue;
+    if (!wave->initFormation(object.asValueMap(), tier, _waveMap.get())) {
+      keepWave(std::move(wave));
+      continue;
+    }
     _waves.push_back(wave);
     wave->onStart();
   }
+}
+
+RefPtr<Formation> FormationManager::takeWave() {
+  if (_spareWaves.empty()) return engine::create<Formation>();
+  RefPtr<Formation> wave = std::move(_spareWaves.back());
+  _spareWaves.pop_back();
+  wave->renew();
+  return wave;
+}
+
+void FormationManager::keepWave(RefPtr<Formation>&& wave) {
+  // One that something else still holds is let go, as a wave done with always was.
+  if (wave && wave->getReferenceCount() == 1) _spareWaves.push_back(std::move(wave));
+  wave = nullptr;
 }
 
 bool FormationManager::loadNextFormationGroup() {
@@ -137,18 +154,22 @@ void FormationManager::onUpdate(float dt) {
   if (_state != FORMATIONS_RUNNING) return;
   // A wave may announce a boss, which pauses the waves: the others still make this step.
   for (size_t i = 0; i < _waves.size();) {
-    const RefPtr<Formation> wave = _waves[i];
-    if (wave->isComplete()) {
+    if (_waves[i]->isComplete()) {
+      keepWave(std::move(_waves[i]));
       _waves.erase(_waves.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
+    const RefPtr<Formation> wave = _waves[i];
     wave->onUpdate(dt);
     ++i;
   }
 }
 
 void FormationManager::releaseWaves() {
-  for (const auto& wave : _waves) wave->onRelease();
+  for (RefPtr<Formation>& wave : _waves) {
+    wave->onRelease();
+    keepWave(std::move(wave));
+  }
   _waves.clear();
 }
 

@@ -86,6 +86,10 @@ class FormationManager final : public Singleton<FormationManager> {
 
  private:
   void releaseWaves();
+  // A wave kept from an earlier group, else a new one: sending a group makes no waves once warm.
+  engine::RefPtr<Formation> takeWave();
+  // Keeps a wave done with for the next group, when nothing else holds it.
+  void keepWave(engine::RefPtr<Formation>&& wave);
   // The difficulty row of the enemy maps for the session's mode; a draw outside the campaign.
   int drawTier() const;
 
@@ -95,6 +99,7 @@ class FormationManager final : public Singleton<FormationManager> {
   int _tier = 0;
   engine::RefPtr<engine::TmxMap> _waveMap;
   std::vector<engine::RefPtr<Formation>> _waves;
+  std::vector<engine::RefPtr<Formation>> _spareWaves;
   int _state = FORMATIONS_IDLE;
 };
 

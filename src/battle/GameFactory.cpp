@@ -100,7 +100,8 @@ void freeKeptBody(int classType, const std::string& name) {
   if (!freeKeptBody<T>(pool->getSpares(), name)) freeKeptBody<T>(pool->getIdle(), name);
 }
 
-// The same for a pickup skeleton of the file, which the model then holds alone.
+// The same for a skeleton of the file, which the model then holds alone: the skeletons of a
+// file then follow the most entities wearing it at once, not how the kept entities are dressed.
 bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::string& file) {
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
     if ((*it)->dropSpareSkeleton(file)) return true;
@@ -108,9 +109,10 @@ bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::stri
   return false;
 }
 
-SkeletonAnimation* takeKeptSkeleton(GameModel& model, const std::string& file) {
+// An idle skeleton of the file that the model keeps for entities of the pool of that kind.
+SkeletonAnimation* takeKeptSkeleton(GameModel& model, int classType, const std::string& file) {
   if (SkeletonAnimation* idle = model.takeKeptSkeleton(file)) return idle;
-  const CachePool* pool = PoolManager::getInstance()->getPool(CLASS_PROP);
+  const CachePool* pool = PoolManager::getInstance()->getPool(classType);
   if (!pool || !(freeKeptSkeleton(pool->getSpares(), file) || freeKeptSkeleton(pool->getIdle(), file)))
     return nullptr;
   return model.takeKeptSkeleton(file);
@@ -281,7 +283,7 @@ EnemyPlane* GameFactory::produceEnemyByID(int id, bool /*flag*/, float scale) {
     enemy->setCenterPos(centre);
     if (!(sameKit && enemy->wearSpareSkeleton(true))) {
       GameModel* model = sessionGameModel();
-      wearKeptOrNew(enemy, model, model ? model->takeKeptSkeleton(names.skeletonFile) : nullptr,
+      wearKeptOrNew(enemy, model, model ? takeKeptSkeleton(*model, CLASS_ENEMY, names.skeletonFile) : nullptr,
                     names.skeletonPath);
     }
     const ValueMap& blood = DefinitionMap::object(map, "blood");
@@ -402,7 +404,8 @@ Prop* GameFactory::producePropByID(int kind) {
   // serves the next pickup of its file.
   const auto wear = [prop, sameKit, model](const PropSkeleton& skeleton) {
     if (sameKit && prop->wearSpareSkeleton(false)) return;
-    wearKeptOrNew(prop, model, model ? takeKeptSkeleton(*model, skeleton.file) : nullptr, skeleton.path);
+    wearKeptOrNew(prop, model, model ? takeKeptSkeleton(*model, CLASS_PROP, skeleton.file) : nullptr,
+                  skeleton.path);
   };
   static const PropSkeleton gold("spine/effect/gold"), pickup("spine/effect/prop"),
       sprint("spine/effect/sprint");

@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr float kDragSeconds = 0.05f;
+// Launchers a plane has room for from the start: more than any set of the pack holds, so that a
+// pooled plane worn by kind after kind does not grow its list.
+constexpr size_t kLauncherRoom = 8;
 
 void playLooping(SkeletonAnimation* skeleton, const char* from, const char* to, float timeScale) {
   if (!skeleton) return;
@@ -26,7 +29,10 @@ void playLooping(SkeletonAnimation* skeleton, const char* from, const char* to, 
 
 }  // namespace
 
-QNPlane::QNPlane() { setClassType(CLASS_PLANE); }
+QNPlane::QNPlane() {
+  setClassType(CLASS_PLANE);
+  _launchers.reserve(kLauncherRoom);
+}
 
 // The launchers go with the children; those still out of their pool go back to it.
 QNPlane::~QNPlane() { recycleOldLaunchers(); }
@@ -117,8 +123,11 @@ void QNPlane::equipLaunchers(int grade, int index) {
   recycleOldLaunchers();
   const engine::TmxMap* map = getTmxdata();
   if (!map) return;
+  const ValueVector& launchers = DefinitionMap::launchers(map);
+  // Room for all of the map's launchers: changing from set to set never grows the list.
+  _launchers.reserve(launchers.size());
   const std::string setName = format("%d_%d", grade, index);
-  for (const Value& object : DefinitionMap::launchers(map)) {
+  for (const Value& object : launchers) {
     const ValueMap& properties = object.asValueMap();
     const auto name = properties.find("name");
     if (name != properties.end() && name->second.asString() == setName) equipLaunchers(properties);

@@ -201,10 +201,12 @@ void RootNode::removeRefrenceRootNode(RootNode* node) {
 }
 
 void RootNode::removeAllRefrenceRootNode() {
-  // One that has been recycled since belongs to someone else now.
-  for (const EntityHandle& handle : std::exchange(_refrenceRootNodes, {})) {
-    if (RootNode* node = handle.get()) node->setState(STATE_DESTROYED);
+  // One that has been recycled since belongs to someone else now. The list keeps its room for
+  // this entity's next life.
+  for (size_t i = 0; i < _refrenceRootNodes.size(); ++i) {
+    if (RootNode* node = _refrenceRootNodes[i].get()) node->setState(STATE_DESTROYED);
   }
+  _refrenceRootNodes.clear();
 }
 
 void RootNode::speedUp(float duration, float acceleration, const AccelerationEndCallback& callback) {

@@ -122,11 +122,11 @@ class RootNode : public engine::Node, public OrvoRef {
   virtual void setUseEmitAngle(bool use) { _useEmitAngle = use; }
   virtual engine::TmxMap* getTmxdata() const { return _tmxdata; }
   virtual void setTmxdata(engine::TmxMap* map) { _tmxdata = map; }
-  virtual std::string getEnterInfo() const { return _enterInfo; }
+  virtual const std::string& getEnterInfo() const { return _enterInfo; }
   virtual void setEnterInfo(const std::string& info) { _enterInfo = info; }
-  virtual std::string getExitInfo() const { return _exitInfo; }
+  virtual const std::string& getExitInfo() const { return _exitInfo; }
   virtual void setExitInfo(const std::string& info) { _exitInfo = info; }
-  virtual std::string getPlayInfo() const { return _playInfo; }
+  virtual const std::string& getPlayInfo() const { return _playInfo; }
   virtual void setPlayInfo(const std::string& info) { _playInfo = info; }
 
   // One battle step: free flight and the timed pause of the actions.

@@ -11,6 +11,7 @@
 #include "battle/Prop.h"
 #include "battle/Wingman.h"
 #include "core/data/GameData.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Strings.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
@@ -195,6 +196,32 @@ TEST_F(GameFactoryTest, AnEnemySentAgainWearsTheSkeletonBodyAndBloodBarOfItsKind
   EXPECT_NE(other->getSpineAnimation(), skeleton);
   EXPECT_EQ(other->getBloodBar(), nullptr);
   EXPECT_EQ(skeleton->getParent(), nullptr);
+}
+
+// A skeleton kept aside by an idle enemy serves an enemy of its kind taken before it: the
+// skeletons of a kind follow the most enemies of that kind out at once.
+TEST_F(GameFactoryTest, AnIdleEnemyGivesUpItsKeptSkeletonToTheNextEnemyOfItsKind) {
+  EnemyPlane* dressed = factory().produceEnemyByID(3, false, 1);
+  EnemyPlane* other = factory().produceEnemyByID(0, false, 1);
+  const RefPtr<EnemyPlane> keepDressed(dressed), keepOther(other);
+  SkeletonAnimation* skeleton = dressed->getSpineAnimation();
+  ASSERT_NE(skeleton, nullptr);
+  dressed->recycle();
+  other->recycle();
+  // The frame ends: what was made is held only by its holders.
+  AutoreleasePool::getInstance().drain();
+
+  // The last given back comes first: it wears the skeleton the other keeps.
+  EnemyPlane* taken = factory().produceEnemyByID(3, false, 1);
+  ASSERT_EQ(taken, other);
+  EXPECT_EQ(taken->getSpineAnimation(), skeleton);
+  EXPECT_EQ(skeleton->getParent(), taken);
+  // The one that gave it up is dressed anew when it comes back.
+  EnemyPlane* next = factory().produceEnemyByID(3, false, 1);
+  ASSERT_EQ(next, dressed);
+  ASSERT_NE(next->getSpineAnimation(), nullptr);
+  EXPECT_NE(next->getSpineAnimation(), skeleton);
+  EXPECT_EQ(next->getSpineAnimation()->getParent(), next);
 }
 
 // The map of every enemy and boss that a campaign wave can send: one of each size class and the

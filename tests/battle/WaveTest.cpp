@@ -4,6 +4,7 @@
 #include "battle/Formation.h"
 #include "battle/FormationManager.h"
 #include "battle/GameFactory.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "support/BattleTest.h"
 
@@ -174,6 +175,55 @@ TEST_F(WaveTest, AWaveObjectWithoutAPropertyIsLeftOut) {
   object.erase("FormCount");
   EXPECT_FALSE(engine::create<Formation>()->initFormation(object, 0));
   EXPECT_TRUE(tookError("has no \"FormCount\""));
+}
+
+// The waves of a finished group serve the next one: each starts as a new wave would, waiting its
+// delay again, and one that something still holds is left to its holder.
+TEST_F(WaveTest, TheWavesOfAFinishedGroupServeTheNextAsNewOnes) {
+  session().setGameInfo(MODE_CAMPAIGN, 0);
+  waves().onLoadGameFomations(MODE_CAMPAIGN, 0);
+  // Steps from the group's start to each enemy it sends, until every wave is done.
+  const auto sendGroup = [this] {
+    std::vector<int> sentAt;
+    const size_t before = enemies();
+    for (int step = 1; step <= 3000 && !waves().canEmitNext(); ++step) {
+      waves().onUpdate(kStep);
+      while (enemies() - before > sentAt.size()) sentAt.push_back(step);
+    }
+    return sentAt;
+  };
+  const auto wavesNow = [] {
+    std::vector<const Formation*> now;
+    for (const auto& each : waves().getWaves()) now.push_back(each.get());
+    return now;
+  };
+  Random::getInstance().force({9});  // formGroup9: three waves
+  waves().startEmitFormation();
+  // The frame ends: the new waves are the scheduler's alone.
+  AutoreleasePool::getInstance().drain();
+  const std::vector<const Formation*> first = wavesNow();
+  ASSERT_EQ(first.size(), 3u);
+  const RefPtr<Formation> held = waves().getWaves()[1];
+  const std::vector<int> firstSent = sendGroup();
+  ASSERT_TRUE(waves().canEmitNext());
+  EXPECT_TRUE(held->isComplete());
+
+  Random::getInstance().force({9});
+  ASSERT_TRUE(waves().loadNextFormationGroup());
+  const std::vector<const Formation*> second = wavesNow();
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(std::count(second.begin(), second.end(), held.get()), 0);
+  EXPECT_EQ(std::count_if(second.begin(), second.end(),
+                          [&first](const Formation* wave) {
+                            return std::find(first.begin(), first.end(), wave) != first.end();
+                          }),
+            2);
+  for (const Formation* wave : second) {
+    EXPECT_EQ(wave->getIndex(), 1);
+    EXPECT_EQ(wave->getFormIndex(), 0);
+  }
+  EXPECT_EQ(sendGroup(), firstSent);
+  EXPECT_TRUE(held->isComplete());
 }
 
 TEST_F(WaveTest, APausedSchedulerSendsNothingUntilItResumes) {
