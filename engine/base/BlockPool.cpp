@@ -20,31 +20,40 @@ constexpr bool kKept = false;
 constexpr bool kKept = true;
 #endif
 
-// Up to 256 bytes in steps of 16; above, two classes per doubling (384, 512, 768, 1024, ...) up
-// to 16 KiB, so that a rounded block wastes at most a third.
+// Up to 256 bytes in steps of 16; above, eight classes per doubling (288, 320, ..., 512, 576, ...)
+// up to 32 KiB (the largest effect's particles): a rounded block wastes at most an eighth, and
+// objects of one kind lie close together.
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kSmallClasses = 16;
-constexpr std::size_t kSmallLimit = kGrain * kSmallClasses;
-constexpr std::size_t kLargestBits = 14;
-constexpr std::size_t kClasses = kSmallClasses + 2 * (kLargestBits - 8);
+constexpr std::size_t kSmallBits = 8;  // 2^8 = kGrain * kSmallClasses
+constexpr std::size_t kStepsPerDoubling = 8;
+constexpr std::size_t kLargestBits = 15;
+constexpr std::size_t kClasses = kSmallClasses + kStepsPerDoubling * (kLargestBits - kSmallBits);
 constexpr std::size_t kNone = kClasses;
 
-static_assert(kGrain % BlockPool::kAlignment == 0, "every class's blocks keep operator new's alignment");
+static_assert((std::size_t{1} << kSmallBits) == kGrain * kSmallClasses,
+              "the small classes end where doublings begin");
+static_assert(kGrain % BlockPool::kAlignment == 0 &&
+                  ((std::size_t{1} << kSmallBits) / kStepsPerDoubling) % BlockPool::kAlignment == 0,
+              "every class's blocks keep operator new's alignment");
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
 // Plain pointers, never torn down: objects are still let go while statics are destroyed.
-thread_local FreeBlock* freeLists[kClasses] = {};
-thread_local bool threadEnding = false;
+struct Lists {
+  FreeBlock* heads[kClasses];
+  bool ending;
+};
+thread_local Lists lists = {};
 
 // Hands the thread's lists back to the heap when the thread ends; whatever is let go after that
 // goes straight to the heap.
 struct ThreadLists {
   ~ThreadLists() {
-    threadEnding = true;
-    for (FreeBlock*& list : freeLists) {
+    lists.ending = true;
+    for (FreeBlock*& list : lists.heads) {
       while (FreeBlock* block = list) {
         list = block->next;
         ::operator delete(block);
@@ -59,18 +68,20 @@ std::size_t highestBit(std::size_t value) { return 63 - static_cast<std::size_t>
 // The class of a block of `size` bytes; kNone when it is not kept.
 std::size_t sizeClass(std::size_t size) {
   if (!kKept) return kNone;
-  if (size <= kSmallLimit) return size == 0 ? 0 : (size - 1) / kGrain;
+  if (size <= kGrain * kSmallClasses) return size == 0 ? 0 : (size - 1) / kGrain;
   if (size > (std::size_t{1} << kLargestBits)) return kNone;
-  // 2^bits < size <= 2^(bits + 1), bits >= 8; the lower class of that doubling is 3 * 2^(bits - 1).
+  // 2^bits < size <= 2^(bits + 1): the doubling's steps are 2^bits / kStepsPerDoubling apart.
   const std::size_t bits = highestBit(size - 1);
-  const bool upper = size > (std::size_t{3} << (bits - 1));
-  return kSmallClasses + 2 * (bits - 8) + (upper ? 1 : 0);
+  const std::size_t step = (std::size_t{1} << bits) / kStepsPerDoubling;
+  const std::size_t steps = (size - (std::size_t{1} << bits) + step - 1) / step;
+  return kSmallClasses + (bits - kSmallBits) * kStepsPerDoubling + steps - 1;
 }
 
 std::size_t classSize(std::size_t kind) {
   if (kind < kSmallClasses) return (kind + 1) * kGrain;
-  const std::size_t bits = (kind - kSmallClasses) / 2 + 8;
-  return (kind - kSmallClasses) % 2 ? std::size_t{1} << (bits + 1) : std::size_t{3} << (bits - 1);
+  const std::size_t bits = (kind - kSmallClasses) / kStepsPerDoubling + kSmallBits;
+  const std::size_t steps = (kind - kSmallClasses) % kStepsPerDoubling + 1;
+  return (std::size_t{1} << bits) + steps * ((std::size_t{1} << bits) / kStepsPerDoubling);
 }
 
 }  // namespace
@@ -78,8 +89,8 @@ std::size_t classSize(std::size_t kind) {
 void* BlockPool::allocate(std::size_t size) {
   const std::size_t kind = sizeClass(size);
   if (kind == kNone) return ::operator new(size);
-  if (FreeBlock* block = freeLists[kind]; block && !threadEnding) {
-    freeLists[kind] = block->next;
+  if (FreeBlock* block = lists.heads[kind]; block && !lists.ending) {
+    lists.heads[kind] = block->next;
     return block;
   }
   // A whole block of the class even while the thread ends: another thread may keep it.
@@ -89,10 +100,10 @@ void* BlockPool::allocate(std::size_t size) {
 void BlockPool::deallocate(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t kind = sizeClass(size);
-  if (kind == kNone || threadEnding) return ::operator delete(block);
+  if (kind == kNone || lists.ending) return ::operator delete(block);
   // Whatever a thread keeps goes back to the heap when it ends.
   static_cast<void>(&threadLists);
-  freeLists[kind] = new (block) FreeBlock{freeLists[kind]};
+  lists.heads[kind] = new (block) FreeBlock{lists.heads[kind]};
 }
 
 std::size_t BlockPool::blockSize(std::size_t size) {

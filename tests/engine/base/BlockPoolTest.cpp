@@ -16,21 +16,21 @@ bool aligned(const void* block) {
 
 TEST(BlockPool, ClassesHoldTheirRequestsWithLittleWaste) {
   if (!BlockPool::keepsBlocks()) GTEST_SKIP() << "blocks go back to the heap under the sanitizer";
-  for (std::size_t size = 1; size <= 16384; ++size) {
+  for (std::size_t size = 1; size <= 32768; ++size) {
     const std::size_t block = BlockPool::blockSize(size);
     ASSERT_GE(block, size);
-    // At most a third more than asked, or one grain for the smallest.
-    ASSERT_LE(block, std::max(size + 15, size * 3 / 2)) << size;
+    // At most an eighth more than asked, or one grain for the smallest.
+    ASSERT_LE(block, size + std::max<std::size_t>(15, size / 8)) << size;
     ASSERT_EQ(block % BlockPool::kAlignment, 0u) << size;
   }
-  EXPECT_EQ(BlockPool::blockSize(16385), 16385u);
+  EXPECT_EQ(BlockPool::blockSize(32769), 32769u);
 }
 
 TEST(BlockPool, ALetGoBlockServesTheNextRequestOfItsClass) {
   if (!BlockPool::keepsBlocks()) GTEST_SKIP() << "blocks go back to the heap under the sanitizer";
   // Each size, then another request of the same class.
-  const std::size_t cases[][2] = {{1, 16},    {17, 30},     {256, 241},    {257, 384},
-                                  {385, 512}, {5000, 6144}, {16384, 12289}};
+  const std::size_t cases[][2] = {{1, 16},    {17, 30},     {256, 241},    {257, 288},
+                                  {385, 400}, {5000, 5100}, {32768, 30721}};
   for (const auto& [size, sameClass] : cases) {
     void* first = BlockPool::allocate(size);
     ASSERT_TRUE(aligned(first));
