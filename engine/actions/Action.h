@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/actions/ActionMemory.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -14,12 +13,6 @@ class Node;
 class Action : public Ref {
  public:
   static constexpr int kNoTag = -1;
-
-  // Kept by size once finished, for the next action made (see ActionMemory).
-  static void* operator new(std::size_t size) { return ActionMemory::allocate(size); }
-  static void operator delete(void* block, std::size_t size) noexcept {
-    ActionMemory::deallocate(block, size);
-  }
 
   // Puts the action at its beginning; it reads the node's start values here.
   virtual void start(Node& target) = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/actions/Action.h"
+#include "engine/base/BlockPool.h"
 #include "engine/schedule/TickList.h"
 
 namespace engine {
@@ -32,7 +31,8 @@ class ActionSet final : public Ticker {
   bool tick(float dt, uint64_t pass) override;
 
   Node& _target;
-  std::vector<Running> _running;
+  // From the block pool: a node made after another was freed takes over its list's room.
+  PoolVector<Running> _running;
 };
 
 }  // namespace engine

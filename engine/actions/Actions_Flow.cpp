@@ -8,7 +8,7 @@ namespace engine::act {
 namespace {
 
 using Leftover = std::optional<double>;
-using Held = std::vector<RefPtr<Action>, ActionAllocator<RefPtr<Action>>>;
+using Held = std::vector<RefPtr<Action>, PoolAllocator<RefPtr<Action>>>;
 
 template <typename Actions>
 Held hold(const Actions& actions) {
@@ -94,7 +94,7 @@ class Spawn final : public Action {
 
  private:
   Held _actions;
-  std::vector<bool, ActionAllocator<bool>> _finished;
+  std::vector<bool, PoolAllocator<bool>> _finished;
 };
 
 class Repeat final : public Action {

@@ -8,6 +8,16 @@ namespace engine {
 
 Ref::~Ref() = default;
 
+void* Ref::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return BlockPool::allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void Ref::operator delete(void* block, const std::nothrow_t&) noexcept { ::operator delete(block); }
+
 void Ref::retain() {
   assert(_referenceCount > 0 && "retain of a freed object");
   ++_referenceCount;

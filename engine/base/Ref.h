@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <utility>
+
+#include "engine/base/BlockPool.h"
 
 namespace engine {
 
@@ -21,6 +25,27 @@ class Ref {
   Ref* autorelease();
   // The current count (for tests and assertions).
   unsigned int getReferenceCount() const { return _referenceCount; }
+
+  // Objects come and go by the frame (shots, effects, their actions): a freed one's memory serves
+  // the next of its size class (see BlockPool). Over-aligned classes take the heap's aligned form.
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { BlockPool::deallocate(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(block, size, alignment);
+  }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return ::operator new(size, alignment, std::nothrow);
+  }
+  // For a constructor that throws after a nothrow new: with no size to find its class by, the
+  // block goes back to the heap, which every block came from.
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    ::operator delete(block, alignment);
+  }
 
  protected:
   Ref() = default;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/math/Numbers.h"
 
@@ -69,6 +71,16 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   }
   fields.push_back(text.substr(begin));
   return fields;
+}
+
+const std::string& interned(const std::string& text) {
+  static std::mutex lock;
+  // Never torn down: objects let go while statics are destroyed may still read their names.
+  static auto* const texts = new std::unordered_set<std::string>();
+  const std::lock_guard<std::mutex> held(lock);
+  // Elements of an unordered set keep their address while others are added.
+  const auto found = texts->find(text);
+  return found != texts->end() ? *found : *texts->insert(text).first;
 }
 
 int leadingInt(const std::string& text) { return clampToInt(std::strtoll(text.c_str(), nullptr, 10)); }

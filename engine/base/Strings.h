@@ -21,6 +21,10 @@ std::string fillPlaceholder(const std::string& pattern, const std::string& value
 // Cuts at every separator, empty fields included: k separators give k + 1 fields.
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 
+// The one copy of a text kept for the program's life: names that many short-lived objects hold
+// (the file each was made from) are copied once, not by every object made. Safe on any thread.
+const std::string& interned(const std::string& text);
+
 // The decimal number a text starts with (after white space), clamped to int; 0 when it has none.
 int leadingInt(const std::string& text);
 // The decimal number, with fraction and exponent, that a text starts with; 0 when it has none.

@@ -89,7 +89,8 @@ class ParticleSystem : public Node {
   bool _autoRemove = false;
   double _elapsed = 0;
   double _owed = 0;
-  std::vector<Particle> _lives;
+  // From the block pool: an effect made after another was freed takes over its room.
+  PoolVector<Particle> _lives;
   // Its own streams: effects must not disturb the game's draws, nor the looks the timing.
   std::minstd_rand _random;
   std::minstd_rand _looks;

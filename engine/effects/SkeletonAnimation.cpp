@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/effects/SkeletonAtlas.h"
 #include "engine/files/DocumentCache.h"
 #include "engine/graphics/MeshBuilder.h"
@@ -52,13 +53,13 @@ void SkeletonAnimation::preload(const std::string& skeleton) {
   if (std::string error; !file.isNull()) readSkeleton(file, error);
 }
 
-SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()) {}
+SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()), _file(&interned({})) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 bool SkeletonAnimation::init(const std::string& skeleton, const std::string& atlas, float scale) {
   const Value& file = DocumentCache::getInstance().json(skeleton);
-  _file = skeleton;
+  _file = &interned(skeleton);
   _loadScale = scale;
   if (file.isNull()) return false;
   std::string error;
@@ -88,7 +89,7 @@ void SkeletonAnimation::onEnter() {
 
 SkeletonAnimation::EntryPtr SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop) {
   if (!hasAnimation(name)) {
-    logAssetError(_file, "no animation \"" + name + "\"");
+    logAssetError(*_file, "no animation \"" + name + "\"");
     return nullptr;
   }
   EntryPtr entry;
@@ -100,7 +101,7 @@ SkeletonAnimation::EntryPtr SkeletonAnimation::makeEntry(int track, const std::s
     *entry = TrackEntry{};
     entry->animation = std::move(animation);
   } else {
-    entry = std::make_shared<TrackEntry>();
+    entry = std::allocate_shared<TrackEntry>(PoolAllocator<TrackEntry>());
   }
   entry->track = track;
   entry->animation.assign(name);
@@ -394,7 +395,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
 void SkeletonAnimation::drawBoundingBox(Renderer& renderer, const AffineTransform& transform) {
   const Color4B& tint = getDisplayedColor();
   // A colour of the file's own, so that two skeletons tell apart.
-  const size_t hash = std::hash<std::string>()(_file);
+  const size_t hash = std::hash<std::string>()(*_file);
   const Color4B color{static_cast<uint8_t>(96 + hash % 160), static_cast<uint8_t>(96 + hash / 160 % 160),
                       static_cast<uint8_t>(96 + hash / 25600 % 160), 255};
   drawRect(renderer, *this, transform, _bounds, tinted({color.r, color.g, color.b, 64}, tint));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/effects/SkeletonData.h"
 #include "engine/scene/Node.h"
 
@@ -93,7 +94,7 @@ class SkeletonAnimation : public Node {
   // mixes stay. Nothing is told.
   void restart();
   // The skeleton file it was made from.
-  const std::string& getFile() const { return _file; }
+  const std::string& getFile() const { return *_file; }
   TrackEntry* getCurrent(int track) const;
   bool hasAnimation(const std::string& name) const { return _data->findAnimation(name) >= 0; }
 
@@ -126,6 +127,10 @@ class SkeletonAnimation : public Node {
 
  private:
   using EntryPtr = std::shared_ptr<TrackEntry>;
+  // What a skeleton keeps comes from the block pool: a skeleton made after another was freed
+  // takes over its memory (see BlockPool).
+  template <typename Key, typename Value>
+  using PoolMap = std::map<Key, Value, std::less<Key>, PoolAllocator<std::pair<const Key, Value>>>;
   struct SlotPose {
     int attachment = -1;
     Color4F color;
@@ -134,11 +139,11 @@ class SkeletonAnimation : public Node {
   struct TrackPose {
     int animation = -1;
     int previous = -1;
-    std::vector<SkeletonData::BonePose> bonesFrom;
-    std::vector<SlotPose> slotsFrom;
+    PoolVector<SkeletonData::BonePose> bonesFrom;
+    PoolVector<SlotPose> slotsFrom;
   };
 
-  using Queue = std::vector<EntryPtr>;
+  using Queue = PoolVector<EntryPtr>;
 
   EntryPtr makeEntry(int track, const std::string& name, bool loop);
   // Keeps the queue's entries for the next ones made, and empties it.
@@ -155,25 +160,26 @@ class SkeletonAnimation : public Node {
   // Read once per file and shared by every skeleton made from it.
   std::shared_ptr<const SkeletonData> _data;
   const SkeletonAtlas* _atlas = nullptr;
-  std::string _file;
+  // Shared by every skeleton of the file (see interned).
+  const std::string* _file;
   float _loadScale = 1;
   float _timeScale = 1;
   std::string _skin;
   int _skinIndex = 0;
   // The pose, sized once, when the file is read; worked out again only when it is out of date.
   bool _posed = false;
-  std::vector<SkeletonData::BonePose> _bones;
-  std::vector<AffineTransform> _boneTransforms;
-  std::vector<SlotPose> _slots;
+  PoolVector<SkeletonData::BonePose> _bones;
+  PoolVector<AffineTransform> _boneTransforms;
+  PoolVector<SlotPose> _slots;
   // Per bone (rotation, translation, scale) and slot (colour): whether a mixing track blends it.
-  std::vector<bool> _blended;
-  std::map<int, TrackPose> _trackPoses;
+  PoolVector<bool> _blended;
+  PoolMap<int, TrackPose> _trackPoses;
   Rect _bounds;
   std::map<std::pair<std::string, std::string>, float> _mixes;
   // The front of each queue is the entry playing.
-  std::map<int, Queue> _tracks;
+  PoolMap<int, Queue> _tracks;
   // Entries that have left their tracks; one that nothing else holds serves again.
-  std::vector<EntryPtr> _spareEntries;
+  PoolVector<EntryPtr> _spareEntries;
   TrackEntry::Listener _onStart, _onComplete, _onEnd;
   std::function<void(TrackEntry&, const std::string&)> _onEvent;
 };

@@ -37,7 +37,7 @@ class PhysicsBody : public Ref {
   // In the order added. A null shape, one that has a body already, and any shape while this
   // body is in a world are refused (logged).
   void addShape(PhysicsShape* shape);
-  const std::vector<RefPtr<PhysicsShape>>& getShapes() const { return _shapes; }
+  const PoolVector<RefPtr<PhysicsShape>>& getShapes() const { return _shapes; }
 
   // Set on every shape. The group answered is the last one set (0 at first).
   int getGroup() const { return _group; }
@@ -65,7 +65,7 @@ class PhysicsBody : public Ref {
   // abort on it), logged once for the body.
   void follow(const AffineTransform& nodeToWorld, const Vec2& anchorInNode);
 
-  std::vector<RefPtr<PhysicsShape>> _shapes;
+  PoolVector<RefPtr<PhysicsShape>> _shapes;
   int _group = 0;
   PhysicsBodySettings _settings;
   Node* _node = nullptr;

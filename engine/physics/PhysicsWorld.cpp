@@ -288,6 +288,11 @@ void PhysicsWorld::fillGrid(const Kind& kind) {
         visit(static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column));
     }
   };
+  // Room for the most cells a grid may have, taken once: the screen's spread changes the count.
+  if (grid.starts.capacity() == 0) {
+    grid.starts.reserve(kMostCellsASide * kMostCellsASide + 1);
+    grid.filled.reserve(kMostCellsASide * kMostCellsASide);
+  }
   grid.starts.assign(cells + 1, 0);
   for (size_t i = kind.first; i < kind.end; ++i)
     eachCell(_boxes[i], [&grid](size_t cell) { ++grid.starts[cell + 1]; });

@@ -20,7 +20,8 @@ class Renderer;
 // An element of the scene graph. A parent holds a reference to each of its children.
 class Node : public Ref {
  public:
-  using Children = std::vector<RefPtr<Node>>;
+  // From the block pool: a node made after another was freed takes over its list's room.
+  using Children = PoolVector<RefPtr<Node>>;
   static constexpr int kNoTag = -1;
 
   static Node* create() { return engine::create<Node>(); }

@@ -1,6 +1,7 @@
 #include "engine/schedule/TimerSet.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/schedule/Scheduler.h"
@@ -16,13 +17,14 @@ void TimerSet::schedule(const std::string& key, float interval, Callback callbac
       _timers.reserve(4);
       _spare.reserve(4);
     }
-    _timers.push_back(std::make_unique<Timer>(Timer{key, interval, std::move(callback), times, pass}));
+    _timers.push_back(
+        std::make_unique<Timer>(Timer{{key.data(), key.size()}, interval, std::move(callback), times, pass}));
     return;
   }
   std::unique_ptr<Timer> timer = std::move(_spare.back());
   _spare.pop_back();
   // The key keeps the room its last one had.
-  timer->key.assign(key);
+  timer->key.assign(key.data(), key.size());
   timer->interval = interval;
   timer->callback = std::move(callback);
   timer->timesLeft = times;
@@ -33,7 +35,7 @@ void TimerSet::schedule(const std::string& key, float interval, Callback callbac
 
 void TimerSet::unschedule(const std::string& key) {
   for (const auto& timer : _timers) {
-    if (timer->key == key) timer->timesLeft = 0;
+    if (std::string_view(timer->key) == key) timer->timesLeft = 0;
   }
 }
 
@@ -42,8 +44,9 @@ void TimerSet::unscheduleAll() {
 }
 
 bool TimerSet::isScheduled(const std::string& key) const {
-  return std::any_of(_timers.begin(), _timers.end(),
-                     [&](const auto& timer) { return timer->timesLeft != 0 && timer->key == key; });
+  return std::any_of(_timers.begin(), _timers.end(), [&](const auto& timer) {
+    return timer->timesLeft != 0 && std::string_view(timer->key) == key;
+  });
 }
 
 bool TimerSet::tick(float dt, uint64_t pass) {

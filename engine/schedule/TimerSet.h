@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/schedule/TickList.h"
 
 namespace engine {
@@ -30,7 +30,14 @@ class TimerSet final : public Ticker {
 
  private:
   struct Timer {
-    std::string key;
+    // A timer freed with its node serves the next node's (see BlockPool).
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+      BlockPool::deallocate(block, size);
+    }
+
+    // Long keys too come from the pool.
+    std::basic_string<char, std::char_traits<char>, PoolAllocator<char>> key;
     float interval;
     Callback callback;
     int timesLeft;
@@ -41,9 +48,9 @@ class TimerSet final : public Ticker {
   bool tick(float dt, uint64_t pass) override;
 
   // Stopped timers stay until the end of a tick: one may stop itself from its own callback.
-  std::vector<std::unique_ptr<Timer>> _timers;
+  PoolVector<std::unique_ptr<Timer>> _timers;
   // Stopped timers kept for the next ones, which a target may schedule in every step.
-  std::vector<std::unique_ptr<Timer>> _spare;
+  PoolVector<std::unique_ptr<Timer>> _spare;
 };
 
 }  // namespace engine

@@ -34,6 +34,30 @@ TEST_F(SchedulerTest, ATimerMayStopReplaceOrFreeWhatItBelongsTo) {
   EXPECT_EQ(trace, "a..b");
 }
 
+TEST_F(SchedulerTest, ATimerMadeFromAStoppedOnesRecordFiresAfterTheOthers) {
+  Node* node = add();
+  std::string trace;
+  const auto mark = [&](char c) { return [&trace, c](float) { trace += c; }; };
+  node->timers().schedule("a", 0, mark('a'));
+  node->timers().schedule("long key of a timer b", 0, mark('b'));
+  node->timers().schedule("c", 0, mark('c'));
+  step(1);
+  node->timers().unschedule("long key of a timer b");
+  step(1);
+  // Takes b's record, but fires where a new timer does: after the others.
+  node->timers().schedule("d", 0, mark('d'));
+  EXPECT_FALSE(node->timers().isScheduled("long key of a timer b"));
+  step(1);
+  node->timers().schedule("long key of a timer b", 0, mark('b'));
+  step(2);
+  EXPECT_EQ(trace,
+            "abc"
+            "ac"
+            "acd"
+            "acdb"
+            "acdb");
+}
+
 TEST_F(SchedulerTest, PauseHoldsANodesTimersButNotItsChildrens) {
   Node* parent = add();
   int parentFired = 0, childFired = 0;
