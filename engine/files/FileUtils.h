@@ -33,6 +33,9 @@ class FileUtils {
   static std::optional<std::string> readFullPath(const std::string& path);
 
  private:
+  // Where a file of that name may be, in the order it is looked for.
+  std::vector<std::string> places(const std::string& name) const;
+
   std::string _assetRoot = "./";
   std::string _writablePath = ".";
   std::vector<std::string> _searchPaths;

@@ -22,6 +22,14 @@ TEST_F(FilesTest, TheRootComesFirstAndThenTheSearchPathsInOrder) {
     EXPECT_EQ(utils.read("a.txt"), "in " + folder);
   }
   EXPECT_FALSE(utils.exists("first"));
+  // A folder of the name is no file: reading passes it over as looking for the file does.
+  std::filesystem::create_directories(files / "b.txt");
+  files.write("second/b.txt", "in second/");
+  EXPECT_EQ(utils.fullPath("b.txt"), files / "second/b.txt");
+  EXPECT_EQ(utils.read("b.txt"), "in second/");
+  EXPECT_EQ(utils.read("none.txt"), std::nullopt);
+  EXPECT_TRUE(tookError("none.txt: file not found"));
+  EXPECT_EQ(utils.read(files / "second/b.txt"), "in second/");
 }
 
 // What was read of a document is found by that document and the reader's type alone, and is
