@@ -73,7 +73,7 @@ std::string FileUtils::fullPath(const std::string& name) const {
   return {};
 }
 
-std::optional<std::string> FileUtils::read(const std::string& name) const {
+std::optional<std::string> FileUtils::read(const std::string& name, IfMissing ifMissing) const {
   // Each place is opened as it is looked at: one look-up of the path, not one to find the file
   // and another to open it. A place that holds no file, or something else, is passed over as
   // fullPath passes it over; a file found there that cannot be read ends the search.
@@ -94,7 +94,8 @@ std::optional<std::string> FileUtils::read(const std::string& name) const {
     found = true;
     break;
   }
-  logAssetError(name, found ? "file cannot be read" : "file not found");
+  if (found || ifMissing == IfMissing::Log)
+    logAssetError(name, found ? "file cannot be read" : "file not found");
   return std::nullopt;
 }
 

@@ -133,7 +133,14 @@ TEST_F(FilesTest, MalformedFilesAreLoggedByNameAndReadAsEmpty) {
     EXPECT_TRUE(tookError("bad: ")) << content;
     EXPECT_EQ(TmxMap::create("bad"), nullptr) << content;
     EXPECT_TRUE(tookError("bad: ")) << content;
+    // A map that may be missing is still logged when it is there and malformed.
+    EXPECT_EQ(TmxMap::create("bad", FileUtils::IfMissing::Quiet), nullptr) << content;
+    EXPECT_TRUE(tookError("bad: ")) << content;
   }
+  EXPECT_EQ(TmxMap::create("none.tmx", FileUtils::IfMissing::Quiet), nullptr);
+  EXPECT_FALSE(tookError("none.tmx"));
+  EXPECT_EQ(TmxMap::create("none.tmx"), nullptr);
+  EXPECT_TRUE(tookError("none.tmx: file not found"));
 }
 
 TEST_F(FilesTest, FilesWrittenByOtherProgramsRead) {
