@@ -114,7 +114,11 @@ void Inflater::refill() {
     // A word at a time: the bits above the count are those of the next byte, loaded again next time.
     const uint8_t* at = _stream + _position;
     uint64_t word = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&word, at, sizeof word);  // one load: the stream's order is the machine's
+#else
     for (int byte = 7; byte >= 0; --byte) word = word << 8 | at[byte];
+#endif
     _bits |= word << _bitCount;
     _position += (63 - _bitCount) >> 3;
     _bitCount |= 56;
