@@ -57,7 +57,11 @@ TEST_F(FilesTest, WhatWasReadOfADocumentIsKeptWithItAndGoneWithItsCache) {
 TEST_F(FilesTest, PointTextsReadAsZeroUnlessWellFormed) {
   EXPECT_EQ(pointFromString(" { -1.5 , 2e1 } "), Vec2(-1.5f, 20));
   EXPECT_EQ(rectFromString("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
-  for (const char* bad : {"", "{1}", "{1,2", "1,2", "{a,b}"}) EXPECT_EQ(pointFromString(bad), Vec2()) << bad;
+  for (const char* bad : {"", "{1}", "{1,2", "1,2", "{a,b}", "{1e,2}"})
+    EXPECT_EQ(pointFromString(bad), Vec2()) << bad;
+  EXPECT_EQ(rectFromString(" { {1 ,2}, { 3,4 } } "), Rect(1, 2, 3, 4));
+  for (const char* bad : {"{{1,2},{3,4}", "{{1,2}{3,4}}", "{1,2,3,4}", "{{1,2},{3,}}"})
+    EXPECT_EQ(rectFromString(bad), Rect()) << bad;
 }
 
 TEST_F(FilesTest, APropertyListReadsWithEveryType) {
