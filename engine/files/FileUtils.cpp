@@ -19,43 +19,11 @@ bool isFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-}  // namespace
-
-void FileUtils::setAssetRoot(const std::string& folder) {
-  _assetRoot = std::filesystem::absolute(folder).string() + "/";
-}
-
-void FileUtils::addSearchPath(const std::string& folder) {
-  if (std::find(_searchPaths.begin(), _searchPaths.end(), folder) == _searchPaths.end()) {
-    _searchPaths.push_back(folder);
-  }
-}
-
-std::string FileUtils::fullPath(const std::string& name) const {
-  if (name.empty()) return {};
-  if (name.front() == '/') return isFile(name) ? name : std::string();
-  if (isFile(_assetRoot + name)) return _assetRoot + name;
-  for (const std::string& folder : _searchPaths) {
-    std::string path = _assetRoot + folder + "/" + name;
-    if (isFile(path)) return path;
-  }
-  return {};
-}
-
-std::optional<std::string> FileUtils::read(const std::string& name) const {
-  const std::string path = fullPath(name);
-  std::optional<std::string> bytes = readFullPath(path);
-  if (!bytes) logAssetError(name, path.empty() ? "file not found" : "file cannot be read");
-  return bytes;
-}
-
-std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
-  // Read straight into a block of the file's size: a stream would grow and copy its buffer.
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  struct stat info {};
+// Reads the open file to its end, straight into a block of its size: a stream would grow and
+// copy its buffer. Closes it.
+std::optional<std::string> readOpenFile(int file, const struct stat& info) {
   std::string bytes;
-  if (::fstat(file, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
+  if (info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
   size_t filled = 0;
   bool failed = false;
   for (;;) {
@@ -76,6 +44,67 @@ std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
   if (failed) return std::nullopt;
   bytes.resize(filled);
   return bytes;
+}
+
+}  // namespace
+
+void FileUtils::setAssetRoot(const std::string& folder) {
+  _assetRoot = std::filesystem::absolute(folder).string() + "/";
+}
+
+void FileUtils::addSearchPath(const std::string& folder) {
+  if (std::find(_searchPaths.begin(), _searchPaths.end(), folder) == _searchPaths.end()) {
+    _searchPaths.push_back(folder);
+  }
+}
+
+std::vector<std::string> FileUtils::places(const std::string& name) const {
+  if (name.empty()) return {};
+  if (name.front() == '/') return {name};
+  std::vector<std::string> paths{_assetRoot + name};
+  for (const std::string& folder : _searchPaths) paths.push_back(_assetRoot + folder + "/" + name);
+  return paths;
+}
+
+std::string FileUtils::fullPath(const std::string& name) const {
+  for (std::string& path : places(name)) {
+    if (isFile(path)) return std::move(path);
+  }
+  return {};
+}
+
+std::optional<std::string> FileUtils::read(const std::string& name, IfMissing ifMissing) const {
+  // Each place is opened as it is looked at: one look-up of the path, not one to find the file
+  // and another to open it. A place that holds no file, or something else, is passed over as
+  // fullPath passes it over; a file found there that cannot be read ends the search.
+  bool found = false;
+  for (const std::string& place : places(name)) {
+    const int file = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+      found = errno != ENOENT && errno != ENOTDIR && isFile(place);
+      if (found) break;
+      continue;
+    }
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(file);
+      continue;
+    }
+    if (auto bytes = readOpenFile(file, info)) return bytes;
+    found = true;
+    break;
+  }
+  if (found || ifMissing == IfMissing::Log)
+    logAssetError(name, found ? "file cannot be read" : "file not found");
+  return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(file, &info) != 0) info.st_size = 0;
+  return readOpenFile(file, info);
 }
 
 }  // namespace engine

@@ -26,13 +26,19 @@ class FileUtils {
   // Where the named file is; empty when it is nowhere. Absolute names are taken as they are.
   std::string fullPath(const std::string& name) const;
   bool exists(const std::string& name) const { return !fullPath(name).empty(); }
-  // The bytes (or text) of the named file; logs and answers nothing when it is missing.
-  std::optional<std::string> read(const std::string& name) const;
+  // Whether a file that is nowhere is logged, or is one the caller may do without.
+  enum class IfMissing { Log, Quiet };
+  // The bytes (or text) of the named file; logs and answers nothing when it is missing (unless
+  // asked not to log that) or cannot be read.
+  std::optional<std::string> read(const std::string& name, IfMissing ifMissing = IfMissing::Log) const;
 
   // The bytes at a full path. Logs nothing and may be called from any thread.
   static std::optional<std::string> readFullPath(const std::string& path);
 
  private:
+  // Where a file of that name may be, in the order it is looked for.
+  std::vector<std::string> places(const std::string& name) const;
+
   std::string _assetRoot = "./";
   std::string _writablePath = ".";
   std::vector<std::string> _searchPaths;

@@ -119,9 +119,9 @@ const ValueMap& TmxObjectGroup::getObject(const std::string& objectName) const {
   return Value::Null.asValueMap();
 }
 
-bool TmxMap::init(const std::string& name) {
+bool TmxMap::init(const std::string& name, FileUtils::IfMissing ifMissing) {
   XmlDocument document;
-  const XmlElement* map = loadXml(name, "map", document);
+  const XmlElement* map = loadXml(name, "map", document, ifMissing);
   if (!map) return false;
   _fileName = name;
   auto size = [map](const char* key) {
@@ -145,12 +145,12 @@ KeptFiles<TmxMap> keptMaps;
 
 void TmxMap::keepMapsForLaterReads(bool keep) { keptMaps.setKeeping(keep); }
 
-TmxMap* TmxMap::create(const std::string& name) {
-  if (!keptMaps.isKeeping()) return engine::create<TmxMap>(name);
+TmxMap* TmxMap::create(const std::string& name, FileUtils::IfMissing ifMissing) {
+  if (!keptMaps.isKeeping()) return engine::create<TmxMap>(name, ifMissing);
   const std::string path = FileUtils::getInstance().fullPath(name);
   TmxMap* kept = keptMaps.find(path);
   if (kept && kept->getFileName() == name) return kept;
-  TmxMap* map = engine::create<TmxMap>(name);
+  TmxMap* map = engine::create<TmxMap>(name, ifMissing);
   keptMaps.keep(path, map);
   return map;
 }

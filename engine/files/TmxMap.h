@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/files/FileUtils.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -26,15 +27,15 @@ struct TmxObjectGroup {
 // A map in the Tiled editor's format. Tile layers are not read: the game has none.
 class TmxMap : public Ref {
  public:
-  // Logs and answers null for a missing or malformed file. While maps are kept for later reads,
-  // a file read before and unchanged since answers the map read then.
-  static TmxMap* create(const std::string& name);
+  // Logs and answers null for a missing (unless asked not to log that) or malformed file. While
+  // maps are kept for later reads, a file read before and unchanged since answers the map read then.
+  static TmxMap* create(const std::string& name, FileUtils::IfMissing ifMissing = FileUtils::IfMissing::Log);
   // While on, the maps read from files are kept, and every later read of the process takes them
   // instead of reading the files again, as long as each file keeps the size and time of change it
   // had. For a process that starts the game over and over on one pack (the fuzz targets). Off by
   // default; turning it off lets go of the kept maps. Main thread only.
   static void keepMapsForLaterReads(bool keep);
-  bool init(const std::string& name);
+  bool init(const std::string& name, FileUtils::IfMissing ifMissing = FileUtils::IfMissing::Log);
   // The path it was read from, for messages about its content.
   const std::string& getFileName() const { return _fileName; }
 

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document) {
-  auto text = FileUtils::getInstance().read(name);
+const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document,
+                          FileUtils::IfMissing ifMissing) {
+  auto text = FileUtils::getInstance().read(name, ifMissing);
   if (!text) return nullptr;
   if (!document.parse(std::move(*text))) {
     logAssetError(name, format("malformed XML at line %d (%s)", document.errorLine(), document.errorName()));

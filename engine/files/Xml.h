@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/files/FileUtils.h"
 #include "engine/files/XmlDocument.h"
 
 namespace engine {
 
 // Parses the named file into the document and answers its root element; logs and
 // answers null when the file is missing, malformed or has another root.
-const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document);
+const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document,
+                          FileUtils::IfMissing ifMissing = FileUtils::IfMissing::Log);
 
 // An element's text or attribute; empty when it has none.
 std::string xmlText(const XmlElement& element);

@@ -337,12 +337,23 @@ class XmlDocument::Parser {
     if (_at >= _end || (*_at != '"' && *_at != '\'')) return fail(lt, "an attribute value without quotes");
     const char quote = *_at++;
     char* value = _at;
-    char* close = static_cast<char*>(std::memchr(value, quote, _end - value));
-    if (!close) return fail(lt, "an attribute value is not closed");
-    if (std::memchr(value, '<', close - value)) return fail(lt, "a '<' in an attribute value");
+    // Values are short: one pass finds the end and what the value holds, where four searches
+    // would each cost a call.
+    char* close = value;
+    bool markupInside = false, toDecode = false;
+    for (; close < _end && *close != quote; ++close) {
+      markupInside |= *close == '<';
+      toDecode |= *close == '&' || *close == '\r';
+    }
+    if (close == _end) return fail(lt, "an attribute value is not closed");
+    if (markupInside) return fail(lt, "a '<' in an attribute value");
     endAt(stop);
     lineAt(close + 1);
-    decodeText(value, close);
+    if (toDecode) {
+      decodeInPlace(value, close);
+    } else {
+      *close = '\0';
+    }
     _document._attributes.push_back({begin, value});
     _at = close + 1;
     return true;

@@ -68,6 +68,30 @@ bool buildCode(const uint8_t* lengths, size_t symbols, Inflater::Code& code) {
   return true;
 }
 
+// Copies `length` bytes to `out` from `distance` bytes before it, as a byte-by-byte copy would
+// where the two overlap. May write up to 16 bytes past them.
+inline void copyBack(uint8_t* out, size_t distance, size_t length) {
+  const uint8_t* from = out - distance;
+  if (distance >= length) {
+    std::memcpy(out, from, length);
+  } else if (distance == 1) {
+    std::memset(out, *from, length);
+  } else if (distance >= 16) {
+    for (size_t i = 0; i < length; i += 16) std::memcpy(out + i, from + i, 16);
+  } else if (distance >= 8) {
+    for (size_t i = 0; i < length; i += 8) std::memcpy(out + i, from + i, 8);
+  } else {
+    // A short pattern (an empty or a flat pixel, most often): 16 bytes of it are made once and
+    // stored again and again, each time as many whole lengths of it on as fit in 16 bytes.
+    uint8_t pattern[16];
+    std::memcpy(pattern, from, distance);
+    for (size_t filled = distance; filled < sizeof pattern; filled *= 2)
+      std::memcpy(pattern + filled, pattern, std::min(filled, sizeof pattern - filled));
+    const size_t step = sizeof pattern / distance * distance;
+    for (size_t i = 0; i < length; i += step) std::memcpy(out + i, pattern, sizeof pattern);
+  }
+}
+
 }  // namespace
 
 Inflater::Inflater(const uint8_t* stream, size_t size, size_t largestPiece)
@@ -90,7 +114,11 @@ void Inflater::refill() {
     // A word at a time: the bits above the count are those of the next byte, loaded again next time.
     const uint8_t* at = _stream + _position;
     uint64_t word = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&word, at, sizeof word);  // one load: the stream's order is the machine's
+#else
     for (int byte = 7; byte >= 0; --byte) word = word << 8 | at[byte];
+#endif
     _bits |= word << _bitCount;
     _position += (63 - _bitCount) >> 3;
     _bitCount |= 56;
@@ -194,32 +222,6 @@ bool Inflater::startBlock() {
   return !pastEnd() || fail();
 }
 
-bool Inflater::copyMatch(size_t length, size_t distance) {
-  if (distance > _write) return fail();
-  uint8_t* out = _window.get() + _write;
-  const uint8_t* from = out - distance;
-  _write += length;
-  if (distance >= length) {
-    std::memcpy(out, from, length);
-  } else if (distance == 1) {
-    std::memset(out, *from, length);
-  } else if (distance >= 16) {
-    for (size_t i = 0; i < length; i += 16) std::memcpy(out + i, from + i, 16);
-  } else if (distance >= 8) {
-    for (size_t i = 0; i < length; i += 8) std::memcpy(out + i, from + i, 8);
-  } else {
-    // A short pattern (an empty or a flat pixel, most often): 16 bytes of it are made once and
-    // stored again and again, each time as many whole lengths of it on as fit in 16 bytes.
-    uint8_t pattern[16];
-    std::memcpy(pattern, from, distance);
-    for (size_t filled = distance; filled < sizeof pattern; filled *= 2)
-      std::memcpy(pattern + filled, pattern, std::min(filled, sizeof pattern - filled));
-    const size_t step = sizeof pattern / distance * distance;
-    for (size_t i = 0; i < length; i += step) std::memcpy(out + i, pattern, sizeof pattern);
-  }
-  return true;
-}
-
 bool Inflater::produce(size_t target) {
   while (_write < target) {
     if (_block == Block::None) {
@@ -239,26 +241,81 @@ bool Inflater::produce(size_t target) {
       _write += count;
       _position += count;
       _storedLeft -= count;
-    } else {
-      const int symbol = decode(_literals);
-      if (symbol < 256) {
-        if (symbol < 0) return fail();
-        _window[_write++] = static_cast<uint8_t>(symbol);
-        continue;
-      }
-      if (symbol == 256) {
-        _block = Block::None;
-        if (pastEnd()) return fail();
-        continue;
-      }
-      if (symbol > 285) return fail();
-      const size_t length = kLengthBase[symbol - 257] + take(kLengthExtra[symbol - 257]);
-      const int code = decode(_distances);
-      if (code < 0 || code >= 30) return fail();
-      if (!copyMatch(length, kDistanceBase[code] + take(kDistanceExtra[code]))) return false;
-      if (pastEnd()) return fail();
+    } else if (!produceCoded(target)) {
+      return false;
     }
   }
+  return true;
+}
+
+bool Inflater::produceCoded(size_t target) {
+  // The bit buffer and the write position are kept in locals: a byte stored through the window
+  // could otherwise be the members, which would be read again after every store.
+  uint64_t bits = _bits;
+  int bitCount = _bitCount;
+  size_t write = _write;
+  uint8_t* const window = _window.get();
+  const auto store = [&] {
+    _bits = bits;
+    _bitCount = bitCount;
+    _write = write;
+  };
+  const auto load = [&] {
+    bits = _bits;
+    bitCount = _bitCount;
+  };
+  const auto failHere = [&] {
+    store();
+    return fail();
+  };
+  // A code longer than the table's reach is read bit by bit, by decode().
+  const auto next = [&](const Code& code) {
+    const uint16_t entry = code.fast[bits & ((1u << Code::kFastBits) - 1)];
+    if (entry) {
+      bits >>= entry & 15;
+      bitCount -= entry & 15;
+      return entry >> 4;
+    }
+    store();
+    const int symbol = decode(code);
+    load();
+    return symbol;
+  };
+  const auto extra = [&](int count) {
+    const auto value = static_cast<uint32_t>(bits & ((uint64_t{1} << count) - 1));
+    bits >>= count;
+    bitCount -= count;
+    return value;
+  };
+  while (write < target) {
+    // A refill leaves at least 56 bits: enough for a whole copy, its codes and their extra bits.
+    if (bitCount < 48) {
+      store();
+      refill();
+      load();
+    }
+    const int symbol = next(_literals);
+    if (symbol < 256) {
+      if (symbol < 0) return failHere();
+      window[write++] = static_cast<uint8_t>(symbol);
+      continue;
+    }
+    if (symbol == 256) {
+      store();
+      _block = Block::None;
+      return !pastEnd() || fail();
+    }
+    if (symbol > 285) return failHere();
+    const size_t length = kLengthBase[symbol - 257] + extra(kLengthExtra[symbol - 257]);
+    const int code = next(_distances);
+    if (code < 0 || code >= 30) return failHere();
+    const size_t distance = kDistanceBase[code] + extra(kDistanceExtra[code]);
+    if (distance > write) return failHere();
+    copyBack(window + write, distance, length);
+    write += length;
+    if (_position * 8 - bitCount > _size * 8) return failHere();  // read past the end
+  }
+  store();
   return true;
 }
 

@@ -47,7 +47,8 @@ class Inflater {
   bool readCodes();
   // Decodes until `target` bytes are held, or the last block has ended.
   bool produce(size_t target);
-  bool copyMatch(size_t length, size_t distance);
+  // Decodes a coded block until `target` bytes are held or the block ends.
+  bool produceCoded(size_t target);
   bool pastEnd() const { return _position * 8 - _bitCount > _size * 8; }
 
   const uint8_t* _stream;

@@ -6,6 +6,7 @@
 #include <cstdio>
 // clang-format on
 
+#include <algorithm>
 #include <csetjmp>
 
 namespace engine {
@@ -35,9 +36,16 @@ bool decodeInto(jpeg_decompress_struct& decoder, Failure& failure, const uint8_t
   if (!jpeg_start_decompress(&decoder)) return false;
   image = Image::unfilled(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
   if (image->getWidth() == 0) return false;
+  // Rows are asked for a band at a time, as many as the decoder makes in one go: asked for
+  // fewer, it makes them in a buffer of its own and copies them out.
+  constexpr int kBand = 16;
+  JSAMPROW rows[kBand];
   while (decoder.output_scanline < decoder.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(&image->at(0, static_cast<int>(decoder.output_scanline)));
-    if (jpeg_read_scanlines(&decoder, &row, 1) != 1) return false;
+    const JDIMENSION first = decoder.output_scanline;
+    const JDIMENSION count = std::min<JDIMENSION>(kBand, decoder.output_height - first);
+    for (JDIMENSION i = 0; i < count; ++i)
+      rows[i] = reinterpret_cast<JSAMPROW>(&image->at(0, static_cast<int>(first + i)));
+    if (jpeg_read_scanlines(&decoder, rows, count) == 0) return false;
   }
   jpeg_finish_decompress(&decoder);
   // A damaged stream is only warned about, and decoded as far as it goes: that is a doubt.

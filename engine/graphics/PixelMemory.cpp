@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kLargePage = size_t{2} << 20;
-constexpr size_t kSharedFrom = kLargePage / 4;
+// A fresh small page costs about what clearing 4 % of a large one does: a picture of 64 KiB or
+// more shares large pages, which the pictures of a screen fill.
+constexpr size_t kSharedFrom = size_t{64} << 10;
 constexpr size_t kAlignment = 64;
 
 // One large page whose blocks are handed out from its start; it is reused from the start, or

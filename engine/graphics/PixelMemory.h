@@ -5,8 +5,8 @@
 namespace engine {
 
 // Memory for decoded pixels. Mapping fresh memory 4 KiB at a time costs more than decoding into
-// it, so a large block is asked for in large pages, and blocks of a quarter of a large page or
-// more share large pages, handed out in turn; a shared page is given back once all of its blocks
+// it, so a large block is asked for in large pages, and blocks of 64 KiB or more share large
+// pages, handed out in turn; a shared page is given back once all of its blocks
 // are. Callable from any thread.
 //
 // A block of that many bytes; null when there is no memory.

@@ -43,8 +43,8 @@ void GameData::addTmx(const std::string& name, const char* directoryFormat) {
 }
 
 TmxMap* GameData::onLoadTmx(const std::string& name, const char* directoryFormat) {
-  const std::string path = format(directoryFormat, name.c_str());
-  return FileUtils::getInstance().exists(path) ? TmxMap::create(path) : nullptr;
+  // A family may have fewer maps than its count: a missing one is no fault.
+  return TmxMap::create(format(directoryFormat, name.c_str()), FileUtils::IfMissing::Quiet);
 }
 
 void GameData::loadPaths() {

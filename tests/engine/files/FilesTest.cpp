@@ -22,6 +22,14 @@ TEST_F(FilesTest, TheRootComesFirstAndThenTheSearchPathsInOrder) {
     EXPECT_EQ(utils.read("a.txt"), "in " + folder);
   }
   EXPECT_FALSE(utils.exists("first"));
+  // A folder of the name is no file: reading passes it over as looking for the file does.
+  std::filesystem::create_directories(files / "b.txt");
+  files.write("second/b.txt", "in second/");
+  EXPECT_EQ(utils.fullPath("b.txt"), files / "second/b.txt");
+  EXPECT_EQ(utils.read("b.txt"), "in second/");
+  EXPECT_EQ(utils.read("none.txt"), std::nullopt);
+  EXPECT_TRUE(tookError("none.txt: file not found"));
+  EXPECT_EQ(utils.read(files / "second/b.txt"), "in second/");
 }
 
 // What was read of a document is found by that document and the reader's type alone, and is
@@ -49,7 +57,11 @@ TEST_F(FilesTest, WhatWasReadOfADocumentIsKeptWithItAndGoneWithItsCache) {
 TEST_F(FilesTest, PointTextsReadAsZeroUnlessWellFormed) {
   EXPECT_EQ(pointFromString(" { -1.5 , 2e1 } "), Vec2(-1.5f, 20));
   EXPECT_EQ(rectFromString("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
-  for (const char* bad : {"", "{1}", "{1,2", "1,2", "{a,b}"}) EXPECT_EQ(pointFromString(bad), Vec2()) << bad;
+  for (const char* bad : {"", "{1}", "{1,2", "1,2", "{a,b}", "{1e,2}"})
+    EXPECT_EQ(pointFromString(bad), Vec2()) << bad;
+  EXPECT_EQ(rectFromString(" { {1 ,2}, { 3,4 } } "), Rect(1, 2, 3, 4));
+  for (const char* bad : {"{{1,2},{3,4}", "{{1,2}{3,4}}", "{1,2,3,4}", "{{1,2},{3,}}"})
+    EXPECT_EQ(rectFromString(bad), Rect()) << bad;
 }
 
 TEST_F(FilesTest, APropertyListReadsWithEveryType) {
@@ -125,7 +137,14 @@ TEST_F(FilesTest, MalformedFilesAreLoggedByNameAndReadAsEmpty) {
     EXPECT_TRUE(tookError("bad: ")) << content;
     EXPECT_EQ(TmxMap::create("bad"), nullptr) << content;
     EXPECT_TRUE(tookError("bad: ")) << content;
+    // A map that may be missing is still logged when it is there and malformed.
+    EXPECT_EQ(TmxMap::create("bad", FileUtils::IfMissing::Quiet), nullptr) << content;
+    EXPECT_TRUE(tookError("bad: ")) << content;
   }
+  EXPECT_EQ(TmxMap::create("none.tmx", FileUtils::IfMissing::Quiet), nullptr);
+  EXPECT_FALSE(tookError("none.tmx"));
+  EXPECT_EQ(TmxMap::create("none.tmx"), nullptr);
+  EXPECT_TRUE(tookError("none.tmx: file not found"));
 }
 
 TEST_F(FilesTest, FilesWrittenByOtherProgramsRead) {
