@@ -1,5 +1,6 @@
 #include "engine/base/BlockPool.h"
 
+#include <algorithm>
 #include <new>
 
 namespace engine {
@@ -41,27 +42,17 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-// Plain pointers, never torn down: objects are still let go while statics are destroyed.
+// Plain pointers, never torn down: objects are still let go while statics are destroyed, and
+// after a thread has ended no code of its runs to use its lists.
 struct Lists {
   FreeBlock* heads[kClasses];
-  bool ending;
+  // Blocks of each class taken from the heap so far.
+  std::size_t made[kClasses];
 };
 thread_local Lists lists = {};
 
-// Hands the thread's lists back to the heap when the thread ends; whatever is let go after that
-// goes straight to the heap.
-struct ThreadLists {
-  ~ThreadLists() {
-    lists.ending = true;
-    for (FreeBlock*& list : lists.heads) {
-      while (FreeBlock* block = list) {
-        list = block->next;
-        ::operator delete(block);
-      }
-    }
-  }
-};
-thread_local ThreadLists threadLists;
+// The most one refill takes from the heap at once.
+constexpr std::size_t kLargestRefill = std::size_t{1} << 20;
 
 std::size_t highestBit(std::size_t value) { return 63 - static_cast<std::size_t>(__builtin_clzll(value)); }
 
@@ -84,25 +75,37 @@ std::size_t classSize(std::size_t kind) {
   return (std::size_t{1} << bits) + steps * ((std::size_t{1} << bits) / kStepsPerDoubling);
 }
 
+void* refill(std::size_t kind) {
+  // More of the class are in use than ever before. A quarter more than all made so far come from
+  // the heap in one piece, as a growing array takes room ahead, so that a class whose peak creeps
+  // up is taken from the heap a few times, not at every new peak. Pieces are never given back:
+  // their blocks go on and off the lists for as long as the process runs.
+  const std::size_t bytes = classSize(kind);
+  const std::size_t count =
+      std::max<std::size_t>(1, std::min(1 + lists.made[kind] / 4, kLargestRefill / bytes));
+  lists.made[kind] += count;
+  char* piece = static_cast<char*>(::operator new(count* bytes));
+  for (std::size_t i = count - 1; i > 0; --i)
+    lists.heads[kind] = new (piece + i * bytes) FreeBlock{lists.heads[kind]};
+  return piece;
+}
+
 }  // namespace
 
 void* BlockPool::allocate(std::size_t size) {
   const std::size_t kind = sizeClass(size);
   if (kind == kNone) return ::operator new(size);
-  if (FreeBlock* block = lists.heads[kind]; block && !lists.ending) {
+  if (FreeBlock* block = lists.heads[kind]) {
     lists.heads[kind] = block->next;
     return block;
   }
-  // A whole block of the class even while the thread ends: another thread may keep it.
-  return ::operator new(classSize(kind));
+  return refill(kind);
 }
 
 void BlockPool::deallocate(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t kind = sizeClass(size);
-  if (kind == kNone || lists.ending) return ::operator delete(block);
-  // Whatever a thread keeps goes back to the heap when it ends.
-  static_cast<void>(&threadLists);
+  if (kind == kNone) return ::operator delete(block);
   lists.heads[kind] = new (block) FreeBlock{lists.heads[kind]};
 }
 

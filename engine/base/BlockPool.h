@@ -8,12 +8,14 @@ namespace engine {
 // Memory for the engine's objects and the lists they keep (nodes, actions, timers, animation
 // entries...), which a busy scene makes and lets go of every frame. A block let go goes on a free
 // list of its size class and serves the next request of that class without the heap; blocks
-// larger than the largest class come from the heap. Blocks are aligned as operator new aligns.
+// larger than the largest class come from the heap. When a class's list is empty, the heap gives
+// a quarter more blocks of it than were made so far, in one piece, for the class's peaks to come.
+// Blocks are aligned as operator new aligns.
 //
 // The lists belong to their thread, so no lock is taken: a block let go on another thread than
-// the one it came from joins that thread's lists, and a thread's lists go back to the heap when
-// it ends. Under the address sanitizer every block goes back to the heap at once, where a use
-// after free is still caught.
+// the one it came from joins that thread's lists. What the lists hold is kept for the process's
+// life. Under the address sanitizer every block goes back to the heap at once, where a use after
+// free is still caught.
 namespace BlockPool {
 
 constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;

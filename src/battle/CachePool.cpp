@@ -41,7 +41,13 @@ RootNode* CachePool::instanceCache() const {
 }
 
 engine::RefPtr<RootNode> CachePool::make() {
-  if (_spares.empty()) return instanceCache();
+  if (_spares.empty()) {
+    // A new peak of the kind: its headroom is made too, and kept aside with the spares.
+    for (int more = _headroom.madeOne(); more > 0; --more) {
+      if (engine::RefPtr<RootNode> spare = instanceCache()) _spares.push_back(std::move(spare));
+    }
+    return instanceCache();
+  }
   engine::RefPtr<RootNode> spare = std::move(_spares.back());
   _spares.pop_back();
   return spare;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/Headroom.h"
 #include "engine/base/Ref.h"
 
 namespace orvo {
@@ -16,8 +17,8 @@ class RootNode;
 // hold one reference to each of their entities. An idle entity that pruning lets go of, and that
 // nothing else holds, is kept aside as a spare rather than destroyed: the next entity the pool
 // has to make is that one, with its memory, pictures and body, so that a busy battle does not
-// ask the heap again. Spares are not idle entities: they never count as such, and no more of
-// them are kept than the pool ever had out at once.
+// ask the heap again. Spares are not idle entities: they never count as such. No more of them
+// are kept than the pool ever had out at once, and the headroom made at each new peak.
 class CachePool final {
  public:
   // Says whether an idle entity is the one wanted: one that needs no new parts.
@@ -70,6 +71,7 @@ class CachePool final {
   PoolManager* _poolManager = nullptr;
   int32_t _key;
   int32_t _maxSize = 30;
+  Headroom _headroom;
 };
 
 }  // namespace orvo

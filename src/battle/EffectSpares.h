@@ -4,13 +4,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/Headroom.h"
 #include "engine/base/Ref.h"
 
 namespace orvo {
 
 // Effect nodes kept by the file they were made from, so that an effect played again and again
 // in a battle is made once: one that has left the stage and that nothing else holds serves the
-// next time its file is asked for.
+// next time its file is asked for. A new peak of a file's nodes makes some more ahead.
 template <typename T>
 class EffectSpares {
  public:
@@ -35,11 +36,23 @@ class EffectSpares {
   void keep(const std::string& file, T* node) {
     if (node) _lists[file].nodes.emplace_back(node);
   }
+  // Keeps a node just made because none of the file was idle, and the file's headroom of more
+  // nodes that `make` makes, idle from the next frame on.
+  template <typename Make>
+  void keepMade(const std::string& file, T* node, Make&& make) {
+    if (!node) return;
+    List& list = _lists[file];
+    list.nodes.emplace_back(node);
+    for (int more = list.headroom.madeOne(); more > 0; --more) {
+      if (T* spare = make()) list.nodes.emplace_back(spare);
+    }
+  }
 
  private:
   struct List {
     std::vector<engine::RefPtr<T>> nodes;
     size_t next = 0;
+    Headroom headroom;
   };
   std::unordered_map<std::string, List> _lists;
 };

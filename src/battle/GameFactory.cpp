@@ -127,7 +127,7 @@ void wearKeptOrNew(RootNode* entity, GameModel* model, SkeletonAnimation* kept, 
     return;
   }
   entity->equipModel(path, 0);
-  if (model) model->keepSkeleton(entity->getSpineAnimation());
+  if (model) model->keepSkeleton(entity->getSpineAnimation(), path);
 }
 
 void giveBody(RootNode* entity, const std::string& name) {

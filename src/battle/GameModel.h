@@ -99,8 +99,9 @@ class GameModel : public engine::Layer, public SessionModel {
   virtual void CompleteListener(int, int) {}
   virtual void addPropPickupEffect(Prop* prop);
   // Skeletons that pickups and enemies let go when they come back as another kind, for the next
-  // one that wears a skeleton of that file.
-  void keepSkeleton(engine::SkeletonAnimation* skeleton);
+  // one that wears a skeleton of that file. `path` is what the skeleton was made from, for the
+  // more made ahead at a new peak of the file.
+  void keepSkeleton(engine::SkeletonAnimation* skeleton, const std::string& path);
   engine::SkeletonAnimation* takeKeptSkeleton(const std::string& file);
   virtual void nextFormation() {}
   virtual void HeroPlaneDestoryEff();

@@ -387,8 +387,9 @@ ParticleSystem* GameModel::replayParticle(const std::string& file) {
     idle->restart();
     return idle;
   }
-  ParticleSystem* made = GameFactory::getInstance()->createParicle(file, true);
-  _particles.keep(file, made);
+  const auto make = [&file] { return GameFactory::getInstance()->createParicle(file, true); };
+  ParticleSystem* made = make();
+  _particles.keepMade(file, made, make);
   return made;
 }
 
@@ -401,13 +402,16 @@ SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
     idle->update(0);
     return idle;
   }
-  SkeletonAnimation* made = GameFactory::getInstance()->produceSpineAnimation(path);
-  _pickupSkeletons.keep(path, made);
+  const auto make = [&path] { return GameFactory::getInstance()->produceSpineAnimation(path); };
+  SkeletonAnimation* made = make();
+  _pickupSkeletons.keepMade(path, made, make);
   return made;
 }
 
-void GameModel::keepSkeleton(SkeletonAnimation* skeleton) {
-  if (skeleton) _keptSkeletons.keep(skeleton->getFile(), skeleton);
+void GameModel::keepSkeleton(SkeletonAnimation* skeleton, const std::string& path) {
+  if (!skeleton) return;
+  _keptSkeletons.keepMade(skeleton->getFile(), skeleton,
+                          [&path] { return GameFactory::getInstance()->produceSpineAnimation(path); });
 }
 
 SkeletonAnimation* GameModel::takeKeptSkeleton(const std::string& file) {
@@ -422,8 +426,9 @@ Bomb* GameModel::replayExplosion(const std::string& format, int frames) {
     idle->replay();
     return idle;
   }
-  Bomb* made = Bomb::createAnimation(format, 0, frames, kFrameSeconds, 0);
-  if (!idle) _explosions.keep(format, made);
+  const auto make = [&format, frames] { return Bomb::createAnimation(format, 0, frames, kFrameSeconds, 0); };
+  Bomb* made = make();
+  if (!idle) _explosions.keepMade(format, made, make);
   return made;
 }
 

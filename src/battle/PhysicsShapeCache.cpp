@@ -123,6 +123,7 @@ bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
 bool PhysicsShapeCache::removeAllShapes() {
   for (const auto& [name, definition] : _bodies) safeDeleteBodyDef(definition.get());
   _spareBodies.clear();
+  _bodiesMade.clear();
   _bodies.clear();
   return true;
 }
@@ -160,7 +161,10 @@ bool PhysicsShapeCache::hasSpareBody(const std::string& name) const {
                                                      [](const auto& body) { return isFree(*body); });
 }
 
-void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const { _spareBodies.erase(definition); }
+void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const {
+  _spareBodies.erase(definition);
+  _bodiesMade.erase(definition);
+}
 
 void PhysicsShapeCache::applyDefinition(PhysicsBody* body, const BodyDef& definition) const {
   setBodyProperties(body, definition);
@@ -191,9 +195,17 @@ PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) cons
       return body;
     }
   }
+  // None is free: a new peak of the definition's bodies, which makes its headroom too.
+  auto& kept = _spareBodies[definition];
+  for (int more = _bodiesMade[definition].madeOne(); more > 0; --more)
+    kept.emplace_back(buildBody(*definition));
+  return buildBody(*definition);
+}
+
+PhysicsBody* PhysicsShapeCache::buildBody(const BodyDef& definition) const {
   PhysicsBody* body = instanceBody();
-  setBodyProperties(body, *definition);
-  for (const auto& fixture : definition->fixtures) {
+  setBodyProperties(body, definition);
+  for (const auto& fixture : definition.fixtures) {
     std::vector<PhysicsShape*> shapes;
     if (fixture->fixtureType == FIXTURE_POLYGON) {
       for (const auto& polygon : fixture->polygons) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/Headroom.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -95,7 +96,11 @@ class PhysicsShapeCache {
   // Resets a spare body to its definition.
   void applyDefinition(engine::PhysicsBody* body, const BodyDef& definition) const;
   void forgetSpares(const BodyDef* definition) const;
+  // A new body of the definition, made from nothing.
+  engine::PhysicsBody* buildBody(const BodyDef& definition) const;
 
   std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
   mutable std::unordered_map<const BodyDef*, std::vector<engine::RefPtr<engine::PhysicsBody>>> _spareBodies;
+  // The bodies of each definition made so far.
+  mutable std::unordered_map<const BodyDef*, orvo::Headroom> _bodiesMade;
 };

@@ -61,7 +61,7 @@ TEST(BlockPool, AFreedObjectsMemoryServesTheNextOfItsSize) {
 
 TEST(BlockPool, BlocksMayBeLetGoOnAnotherThreadThanTheirs) {
   void* block = BlockPool::allocate(48);
-  // The other thread's lists take it, and go back to the heap when that thread ends.
+  // The other thread's lists take it.
   std::thread([block] {
     BlockPool::deallocate(block, 48);
     BlockPool::deallocate(BlockPool::allocate(48), 48);
