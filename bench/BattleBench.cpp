@@ -20,11 +20,11 @@ double at(const std::vector<double>& sorted, double share) {
 // The battle scene's whole fixed step (waves, the model's step, the world's step with its
 // contacts, the state hash) in a fight at the argument's load: ten wave schedulers a load.
 // Wall and thread CPU time of a step (median, 99th percentile, largest), heap allocations per
-// step once warm (and, apart, those of the further waves sending their enemies outside the step),
-// and per 1000 steps the kills, with the shots made, the contacts touching and
-// the entities alive per step (and of them the
-// enemies, shots and pickups), and the median CPU time of a step per entity. The fight is
-// seeded, so that every run plays the same course and two builds' runs compare.
+// step once warm (from step 6000 on; apart, those of the further waves sending their enemies
+// outside the step), and per 1000 steps the kills, with the shots made, the contacts touching
+// and the entities alive per step (and of them the enemies, shots and pickups), and the median
+// CPU time of a step per entity. The fight is seeded, so that every run plays the same course
+// and two builds' runs compare.
 void BattleFixedStep(benchmark::State& state) {
   host::HostOptions options = bench::newPlayer();
   options.seed = 1;

@@ -37,7 +37,9 @@ struct StepFigures {
 class BattleFight {
  public:
   static constexpr int kWaveSetsPerLoad = 10;
-  static constexpr int kWarmUpSteps = 600;
+  // Long enough that the fight has stopped growing: the hero at full power, each kind's most
+  // alive at once nearly reached.
+  static constexpr int kWarmUpSteps = 6000;
 
   // Plays to the battle, then `warmUpSteps` steps. Throws std::runtime_error when no battle opens.
   BattleFight(const host::HostOptions& options, int load, int warmUpSteps = kWarmUpSteps);

@@ -7,13 +7,14 @@ namespace {
 
 // Once warm, a busy battle's step takes everything it makes (shots, enemies, pickups, their
 // pictures, bodies, skeletons, effects and actions) from what earlier steps let go of: the heap
-// is not asked. Warm means played long enough that the fight no longer reaches new peaks: a shot,
-// pickup or effect alive at once beyond the most there have been so far is still built new. This
-// fight builds about 4000 things in its second stretch of 600 steps, a few dozen a stretch after
-// 6000 steps and none in the five stretches from step 26400 on, where it is measured; a later
-// new peak can still build some (a few dozen at step 31200). ORVO_ALLOC_TRACE=1 shows where from.
+// is not asked. Warm means played long enough that the fight no longer grows: a new peak of
+// things alive at once still takes memory, a quarter more than it needs, so that the peaks to
+// come find it ready. This fight makes about 1600 allocations in its second stretch of 600 steps
+// and a few dozen a stretch after 3000 steps; the stretch from step 9600 on, where it is measured,
+// makes none. A later new peak can still make some (about 140 around step 12000).
+// ORVO_ALLOC_TRACE=1 shows where from.
 TEST(FightAllocation, AWarmBattleStepAllocatesNothing) {
-  constexpr int kWarmUpSteps = 27000;
+  constexpr int kWarmUpSteps = 9600;
   testsupport::TempDir data;
   host::HostOptions options;
   options.assets = testsupport::assetsDir();
