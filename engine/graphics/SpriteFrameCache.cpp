@@ -1,5 +1,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/files/FileUtils.h"
@@ -57,6 +59,7 @@ SpriteFrame findPicture(const std::string& name, PictureSource source) {
 
 std::vector<SpriteFrame> findFrames(const std::string& format, int first, int count) {
   std::vector<SpriteFrame> frames;
+  frames.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int n = first; n < first + count; ++n) {
     SpriteFrame frame = findPicture(engine::format(format.c_str(), n), PictureSource::Frame);
     if (frame) frames.push_back(std::move(frame));
