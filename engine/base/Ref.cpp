@@ -16,7 +16,10 @@ void* Ref::operator new(std::size_t size, const std::nothrow_t&) noexcept {
   }
 }
 
-void Ref::operator delete(void* block, const std::nothrow_t&) noexcept { ::operator delete(block); }
+void Ref::operator delete(void* block, const std::nothrow_t&) noexcept {
+  // Only a block of the heap's own goes back to it; a kept one stays out of use.
+  if (!BlockPool::keepsBlocks()) ::operator delete(block);
+}
 
 void Ref::retain() {
   assert(_referenceCount > 0 && "retain of a freed object");

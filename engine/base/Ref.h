@@ -33,15 +33,15 @@ class Ref {
   static void* operator new(std::size_t size, std::align_val_t alignment) {
     return ::operator new(size, alignment);
   }
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-    ::operator delete(block, size, alignment);
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
   }
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
   static void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
     return ::operator new(size, alignment, std::nothrow);
   }
   // For a constructor that throws after a nothrow new: with no size to find its class by, the
-  // block goes back to the heap, which every block came from.
+  // block is not given back to the pool, whose blocks may lie inside a larger piece.
   static void operator delete(void* block, const std::nothrow_t&) noexcept;
   static void operator delete(void* block, std::align_val_t alignment, const std::nothrow_t&) noexcept {
     ::operator delete(block, alignment);

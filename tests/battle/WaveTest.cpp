@@ -183,7 +183,7 @@ TEST_F(WaveTest, TheWavesOfAFinishedGroupServeTheNextAsNewOnes) {
   session().setGameInfo(MODE_CAMPAIGN, 0);
   waves().onLoadGameFomations(MODE_CAMPAIGN, 0);
   // Steps from the group's start to each enemy it sends, until every wave is done.
-  const auto sendGroup = [this] {
+  const auto sendGroup = [] {
     std::vector<int> sentAt;
     const size_t before = enemies();
     for (int step = 1; step <= 3000 && !waves().canEmitNext(); ++step) {
