@@ -43,7 +43,7 @@ RootNode* CachePool::instanceCache() const {
 engine::RefPtr<RootNode> CachePool::make() {
   if (_spares.empty()) {
     // A new peak of the kind: its headroom is made too, and kept aside with the spares.
-    for (int more = _headroom.madeOne(); more > 0; --more) {
+    for (int more = _headroom.aheadOf(_free.size() + _inUse.size() + 1); more > 0; --more) {
       if (engine::RefPtr<RootNode> spare = instanceCache()) _spares.push_back(std::move(spare));
     }
     return instanceCache();

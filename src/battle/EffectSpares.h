@@ -43,7 +43,7 @@ class EffectSpares {
     if (!node) return;
     List& list = _lists[file];
     list.nodes.emplace_back(node);
-    for (int more = list.headroom.madeOne(); more > 0; --more) {
+    for (int more = list.headroom.aheadOf(list.nodes.size()); more > 0; --more) {
       if (T* spare = make()) list.nodes.emplace_back(spare);
     }
   }

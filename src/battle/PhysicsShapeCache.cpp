@@ -123,7 +123,6 @@ bool PhysicsShapeCache::removeShapesWithFile(const std::string& path) {
 bool PhysicsShapeCache::removeAllShapes() {
   for (const auto& [name, definition] : _bodies) safeDeleteBodyDef(definition.get());
   _spareBodies.clear();
-  _bodiesMade.clear();
   _bodies.clear();
   return true;
 }
@@ -161,10 +160,7 @@ bool PhysicsShapeCache::hasSpareBody(const std::string& name) const {
                                                      [](const auto& body) { return isFree(*body); });
 }
 
-void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const {
-  _spareBodies.erase(definition);
-  _bodiesMade.erase(definition);
-}
+void PhysicsShapeCache::forgetSpares(const BodyDef* definition) const { _spareBodies.erase(definition); }
 
 void PhysicsShapeCache::applyDefinition(PhysicsBody* body, const BodyDef& definition) const {
   setBodyProperties(body, definition);
@@ -195,10 +191,6 @@ PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) cons
       return body;
     }
   }
-  // None is free: a new peak of the definition's bodies, which makes its headroom too.
-  auto& kept = _spareBodies[definition];
-  for (int more = _bodiesMade[definition].madeOne(); more > 0; --more)
-    kept.emplace_back(buildBody(*definition));
   return buildBody(*definition);
 }
 

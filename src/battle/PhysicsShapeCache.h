@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/Headroom.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -101,6 +100,4 @@ class PhysicsShapeCache {
 
   std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
   mutable std::unordered_map<const BodyDef*, std::vector<engine::RefPtr<engine::PhysicsBody>>> _spareBodies;
-  // The bodies of each definition made so far.
-  mutable std::unordered_map<const BodyDef*, orvo::Headroom> _bodiesMade;
 };
