@@ -32,10 +32,6 @@ class EffectSpares {
     }
     return nullptr;
   }
-  // Keeps a node of the file for when it is idle again.
-  void keep(const std::string& file, T* node) {
-    if (node) _lists[file].nodes.emplace_back(node);
-  }
   // Keeps a node just made because none of the file was idle, and the file's headroom of more
   // nodes that `make` makes, idle from the next frame on.
   template <typename Make>
@@ -46,6 +42,13 @@ class EffectSpares {
     for (int more = list.headroom.aheadOf(list.nodes.size()); more > 0; --more) {
       if (T* spare = make()) list.nodes.emplace_back(spare);
     }
+  }
+  // A new node of the file that `make` makes, kept as keepMade keeps it.
+  template <typename Make>
+  T* makeKept(const std::string& file, Make&& make) {
+    T* made = make();
+    keepMade(file, made, make);
+    return made;
   }
 
  private:

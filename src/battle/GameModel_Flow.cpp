@@ -387,10 +387,7 @@ ParticleSystem* GameModel::replayParticle(const std::string& file) {
     idle->restart();
     return idle;
   }
-  const auto make = [&file] { return GameFactory::getInstance()->createParicle(file, true); };
-  ParticleSystem* made = make();
-  _particles.keepMade(file, made, make);
-  return made;
+  return _particles.makeKept(file, [&file] { return GameFactory::getInstance()->createParicle(file, true); });
 }
 
 SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
@@ -402,10 +399,8 @@ SkeletonAnimation* GameModel::replaySkeleton(const std::string& path) {
     idle->update(0);
     return idle;
   }
-  const auto make = [&path] { return GameFactory::getInstance()->produceSpineAnimation(path); };
-  SkeletonAnimation* made = make();
-  _pickupSkeletons.keepMade(path, made, make);
-  return made;
+  return _pickupSkeletons.makeKept(
+      path, [&path] { return GameFactory::getInstance()->produceSpineAnimation(path); });
 }
 
 void GameModel::keepSkeleton(SkeletonAnimation* skeleton, const std::string& path) {
@@ -427,9 +422,8 @@ Bomb* GameModel::replayExplosion(const std::string& format, int frames) {
     return idle;
   }
   const auto make = [&format, frames] { return Bomb::createAnimation(format, 0, frames, kFrameSeconds, 0); };
-  Bomb* made = make();
-  if (!idle) _explosions.keepMade(format, made, make);
-  return made;
+  // One of another length is not kept: the idle one keeps the file's place.
+  return idle ? make() : _explosions.makeKept(format, make);
 }
 
 }  // namespace orvo

@@ -191,13 +191,9 @@ PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) cons
       return body;
     }
   }
-  return buildBody(*definition);
-}
-
-PhysicsBody* PhysicsShapeCache::buildBody(const BodyDef& definition) const {
   PhysicsBody* body = instanceBody();
-  setBodyProperties(body, definition);
-  for (const auto& fixture : definition.fixtures) {
+  setBodyProperties(body, *definition);
+  for (const auto& fixture : definition->fixtures) {
     std::vector<PhysicsShape*> shapes;
     if (fixture->fixtureType == FIXTURE_POLYGON) {
       for (const auto& polygon : fixture->polygons) {

@@ -95,8 +95,6 @@ class PhysicsShapeCache {
   // Resets a spare body to its definition.
   void applyDefinition(engine::PhysicsBody* body, const BodyDef& definition) const;
   void forgetSpares(const BodyDef* definition) const;
-  // A new body of the definition, made from nothing.
-  engine::PhysicsBody* buildBody(const BodyDef& definition) const;
 
   std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
   mutable std::unordered_map<const BodyDef*, std::vector<engine::RefPtr<engine::PhysicsBody>>> _spareBodies;
