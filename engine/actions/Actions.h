@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Tween.h"
+#include "engine/base/BlockPool.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/math/Geometry.h"
 
@@ -33,7 +34,7 @@ inline Tween* fadeIn(float duration) { return fadeTo(duration, 255); }
 inline Tween* fadeOut(float duration) { return fadeTo(duration, 0); }
 Tween* tintTo(float duration, const Color3B& color);
 // Shows the frames one after another on a sprite.
-Tween* animate(std::vector<SpriteFrame> frames, float delayPerFrame);
+Tween* animate(PoolVector<SpriteFrame> frames, float delayPerFrame);
 
 Tween* delay(float duration);
 // Takes no time. The function may remove and free the node.

@@ -48,6 +48,28 @@ Vec2 splinePoint(const std::vector<Vec2>& points, float tension, float progress)
          (at(1) - at(-1)) * (s * (t3 - 2 * t2 + t)) + (at(2) - at(0)) * (s * (t3 - t2));
 }
 
+// Shows its frames in turn over its length. The frames live in the action and its functions hold
+// only pointers, which fit in a function's own room: neither making nor starting one asks the
+// heap for more than the frame list.
+class FrameRun final : public Tween {
+ public:
+  FrameRun(PoolVector<SpriteFrame> frames, float delayPerFrame)
+      : Tween(delayPerFrame * static_cast<float>(frames.size()), [this](Node& node) { return begin(node); }),
+        _frames(std::move(frames)) {}
+
+ private:
+  Apply begin(Node& node) const {
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (!sprite || _frames.empty()) return nullptr;
+    return [frames = &_frames, sprite](Node&, float t) {
+      const int count = static_cast<int>(frames->size());
+      sprite->setSpriteFrame((*frames)[std::clamp(static_cast<int>(t * count), 0, count - 1)]);
+    };
+  }
+
+  PoolVector<SpriteFrame> _frames;
+};
+
 }  // namespace
 
 Tween* moveBy(float duration, const Vec2& delta) {
@@ -120,17 +142,8 @@ Tween* tintTo(float duration, const Color3B& color) {
   });
 }
 
-Tween* animate(std::vector<SpriteFrame> frames, float delayPerFrame) {
-  const int count = static_cast<int>(frames.size());
-  return make<Tween>(delayPerFrame * count, [frames = std::move(frames)](Node& node) -> Tween::Apply {
-    auto* sprite = dynamic_cast<Sprite*>(&node);
-    if (!sprite || frames.empty()) return nullptr;
-    // Two pointers fit in the function's own room: a start asks nothing of the heap.
-    return [&frames, sprite](Node&, float t) {
-      const int count = static_cast<int>(frames.size());
-      sprite->setSpriteFrame(frames[std::clamp(static_cast<int>(t * count), 0, count - 1)]);
-    };
-  });
+Tween* animate(PoolVector<SpriteFrame> frames, float delayPerFrame) {
+  return make<FrameRun>(std::move(frames), delayPerFrame);
 }
 
 Tween* delay(float duration) { return make<Tween>(duration, nullptr); }

@@ -53,6 +53,13 @@ void SkeletonAnimation::preload(const std::string& skeleton) {
   if (std::string error; !file.isNull()) readSkeleton(file, error);
 }
 
+SkeletonAnimation* SkeletonAnimation::createNamed(const std::string& path, float scale) {
+  thread_local std::string skeleton, atlas;
+  skeleton.assign(path).append(".skel");
+  atlas.assign(path).append(".atlas");
+  return create(skeleton, atlas, scale);
+}
+
 SkeletonAnimation::SkeletonAnimation() : _data(noSkeleton()), _file(&interned({})) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;

@@ -74,6 +74,10 @@ class SkeletonAnimation : public Node {
   static SkeletonAnimation* create(const std::string& skeleton, const std::string& atlas, float scale = 1.f) {
     return engine::create<SkeletonAnimation>(skeleton, atlas, scale);
   }
+  // The skeleton of `path` + ".skel" with the pictures of `path` + ".atlas". The two names are
+  // built in room kept from call to call: making another skeleton of a kind asks the heap for
+  // nothing.
+  static SkeletonAnimation* createNamed(const std::string& path, float scale = 1.f);
   // Reads and parses the skeleton file now, so that the first skeleton made of it reads nothing.
   static void preload(const std::string& skeleton);
 

@@ -57,8 +57,8 @@ SpriteFrame findPicture(const std::string& name, PictureSource source) {
   return SpriteFrame::of(TextureCache::getInstance().addImage(name));
 }
 
-std::vector<SpriteFrame> findFrames(const std::string& format, int first, int count) {
-  std::vector<SpriteFrame> frames;
+PoolVector<SpriteFrame> findFrames(const std::string& format, int first, int count) {
+  PoolVector<SpriteFrame> frames;
   frames.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int n = first; n < first + count; ++n) {
     SpriteFrame frame = findPicture(engine::format(format.c_str(), n), PictureSource::Frame);

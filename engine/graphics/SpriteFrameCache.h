@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Instance.h"
 #include "engine/graphics/SpriteFrame.h"
 
@@ -45,6 +46,6 @@ class SpriteFrameCache {
 SpriteFrame findPicture(const std::string& name, PictureSource source);
 // The frames of a frame animation, in order: the names the printf-style format (one integer
 // field) gives for first, first + 1, ... first + count - 1. Missing ones are logged and left out.
-std::vector<SpriteFrame> findFrames(const std::string& format, int first, int count);
+PoolVector<SpriteFrame> findFrames(const std::string& format, int first, int count);
 
 }  // namespace engine

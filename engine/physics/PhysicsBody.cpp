@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -37,17 +39,25 @@ bool sameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 float atLeastThin(float axis) { return std::fabs(axis) < kThinnest ? std::copysign(kThinnest, axis) : axis; }
 
+// The library's kinematic body, in the engine's block memory rather than its own calloc, so that
+// a body made at a new peak draws on the blocks kept for that size. Zeroed first, as the
+// library's own allocation would be.
+cpBody* newKinematicBody() {
+  void* memory = BlockPool::allocate(sizeof(cpBody));
+  std::memset(memory, 0, sizeof(cpBody));
+  cpBody* body = cpBodyInit(static_cast<cpBody*>(memory), 0, 0);
+  cpBodySetType(body, CP_BODY_TYPE_KINEMATIC);
+  return body;
+}
+
 }  // namespace
 
-PhysicsBody::PhysicsBody() : _body(cpBodyNewKinematic()) { cpBodySetUserData(_body, this); }
+PhysicsBody::PhysicsBody() : _body(newKinematicBody()) { cpBodySetUserData(_body, this); }
 
 PhysicsBody::~PhysicsBody() {
-  for (const auto& shape : _shapes) {
-    cpShapeFree(shape->_shape);
-    shape->_shape = nullptr;
-    shape->_body = nullptr;
-  }
-  cpBodyFree(_body);
+  for (const auto& shape : _shapes) shape->detach();
+  cpBodyDestroy(_body);
+  BlockPool::deallocate(_body, sizeof(cpBody));
 }
 
 void PhysicsBody::addShape(PhysicsShape* shape) {

@@ -1,11 +1,14 @@
 #include "engine/physics/PhysicsShape.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -33,6 +36,20 @@ size_t convexHull(std::vector<cpVect>& points, cpVect* hull) {
   return count;
 }
 
+// The bytes of the library's shape of the type. A polygon keeps up to six vertices in its own
+// struct; one of more would take its planes from the library's heap at every refit (the sample
+// pack's outlines have at most six).
+std::size_t librarySize(PhysicsShape::Type type) {
+  return type == PhysicsShape::Type::Circle ? sizeof(cpCircleShape) : sizeof(cpPolyShape);
+}
+
+// Zeroed block memory for the library's shape, as its own allocation would be zeroed.
+void* libraryMemory(PhysicsShape::Type type) {
+  void* memory = BlockPool::allocate(librarySize(type));
+  std::memset(memory, 0, librarySize(type));
+  return memory;
+}
+
 cpVect toLibrary(const AffineTransform& linear, const Vec2& p) {
   const Vec2 q = linear.apply(p);
   return cpv(q.x, q.y);
@@ -50,23 +67,31 @@ PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& ma
   return shape;
 }
 
-PhysicsShape* PhysicsShape::createPolygon(std::vector<Vec2> points, const PhysicsMaterial& material,
+PhysicsShape* PhysicsShape::createPolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                           const Vec2& offset) {
   if (points.size() < 3) {
     logError("PhysicsShape: a polygon of %zu points", points.size());
     return nullptr;
   }
-  auto* shape = new PhysicsShape(Type::Polygon, 0, std::move(points), material, offset);
+  auto* shape =
+      new PhysicsShape(Type::Polygon, 0, PoolVector<Vec2>(points.begin(), points.end()), material, offset);
   shape->autorelease();
   return shape;
 }
 
-PhysicsShape::PhysicsShape(Type type, float radius, std::vector<Vec2> points, const PhysicsMaterial& material,
+PhysicsShape::PhysicsShape(Type type, float radius, PoolVector<Vec2> points, const PhysicsMaterial& material,
                            const Vec2& offset)
     : _type(type), _radius(radius), _points(std::move(points)), _offset(offset), _material(material) {}
 
-PhysicsShape::~PhysicsShape() {
-  if (_shape) cpShapeFree(_shape);
+PhysicsShape::~PhysicsShape() { detach(); }
+
+void PhysicsShape::detach() {
+  if (_shape) {
+    cpShapeDestroy(_shape);
+    BlockPool::deallocate(_shape, librarySize(_type));
+  }
+  _shape = nullptr;
+  _body = nullptr;
 }
 
 void PhysicsShape::setGroup(int group) {
@@ -93,10 +118,12 @@ void PhysicsShape::applyFilter() {
 void PhysicsShape::attach(PhysicsBody* owner, cpBody* body, const AffineTransform& linear) {
   _body = owner;
   if (_type == Type::Circle) {
-    _shape = cpCircleShapeNew(body, 1, cpvzero);
+    _shape = reinterpret_cast<cpShape*>(
+        cpCircleShapeInit(static_cast<cpCircleShape*>(libraryMemory(_type)), body, 1, cpvzero));
   } else {
     const cpVect triangle[] = {cpv(0, 0), cpv(1, 0), cpv(0, 1)};
-    _shape = cpPolyShapeNewRaw(body, 3, triangle, 0);
+    _shape = reinterpret_cast<cpShape*>(
+        cpPolyShapeInitRaw(static_cast<cpPolyShape*>(libraryMemory(_type)), body, 3, triangle, 0));
   }
   cpShapeSetUserData(_shape, this);
   cpShapeSetElasticity(_shape, _material.restitution);

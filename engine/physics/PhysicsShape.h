@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -34,13 +35,13 @@ class PhysicsShape : public Ref {
                                     const Vec2& offset = {});
   // The points of one convex piece, in either winding; a concave outline is taken as its
   // convex hull. Null (logged) for fewer than three points.
-  static PhysicsShape* createPolygon(std::vector<Vec2> points, const PhysicsMaterial& material = {},
+  static PhysicsShape* createPolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material = {},
                                      const Vec2& offset = {});
   ~PhysicsShape() override;
 
   Type getType() const { return _type; }
   float getRadius() const { return _radius; }
-  const std::vector<Vec2>& getPoints() const { return _points; }
+  const PoolVector<Vec2>& getPoints() const { return _points; }
   const Vec2& getOffset() const { return _offset; }
   const PhysicsMaterial& getMaterial() const { return _material; }
   // Null until the shape is added to a body.
@@ -65,17 +66,19 @@ class PhysicsShape : public Ref {
   friend class PhysicsWorld;
   friend struct PhysicsWorldCallbacks;
 
-  PhysicsShape(Type type, float radius, std::vector<Vec2> points, const PhysicsMaterial& material,
+  PhysicsShape(Type type, float radius, PoolVector<Vec2> points, const PhysicsMaterial& material,
                const Vec2& offset);
   // Makes the library's shape on the body, at the scale and skew given (body space).
   void attach(PhysicsBody* owner, cpBody* body, const AffineTransform& linear);
+  // Destroys the library's shape and leaves the body.
+  void detach();
   // Refits the library's shape to a new scale and skew.
   void reshape(const AffineTransform& linear);
   void applyFilter();
 
   Type _type;
   float _radius;
-  std::vector<Vec2> _points;
+  PoolVector<Vec2> _points;
   Vec2 _offset;
   PhysicsMaterial _material;
   int _group = 0;

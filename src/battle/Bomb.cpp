@@ -8,7 +8,7 @@ namespace orvo {
 using namespace engine;
 
 Bomb* Bomb::createAnimation(const std::string& format, int first, int count, float delay, int) {
-  std::vector<SpriteFrame> frames = findFrames(format, first, count);
+  PoolVector<SpriteFrame> frames = findFrames(format, first, count);
   // Without a frame there is nothing to show.
   if (frames.empty()) return nullptr;
   auto* bomb = make<Bomb>();

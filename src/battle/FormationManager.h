@@ -58,7 +58,7 @@ class FormationManager final : public Singleton<FormationManager> {
   // The tier drawn for the current group, before an ordinary enemy's is capped at the last.
   int getTier() const { return _tier; }
   // The waves of the current group still sending, in their order.
-  const std::vector<engine::RefPtr<Formation>>& getWaves() const { return _waves; }
+  const engine::PoolVector<engine::RefPtr<Formation>>& getWaves() const { return _waves; }
 
   // Loads the wave map unless it is loaded; the arguments are not used.
   void onLoadGameFomations(int mode, int level);
@@ -98,8 +98,8 @@ class FormationManager final : public Singleton<FormationManager> {
   int _bossIndex = kDefaultGroups;
   int _tier = 0;
   engine::RefPtr<engine::TmxMap> _waveMap;
-  std::vector<engine::RefPtr<Formation>> _waves;
-  std::vector<engine::RefPtr<Formation>> _spareWaves;
+  engine::PoolVector<engine::RefPtr<Formation>> _waves;
+  engine::PoolVector<engine::RefPtr<Formation>> _spareWaves;
   int _state = FORMATIONS_IDLE;
 };
 

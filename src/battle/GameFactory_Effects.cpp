@@ -11,7 +11,7 @@ using namespace engine;
 
 Sprite* GameFactory::createFrameAnimation(const std::string& format, int first, int count, float delay,
                                           int repeat) {
-  std::vector<SpriteFrame> frames = findFrames(format, first, count);
+  PoolVector<SpriteFrame> frames = findFrames(format, first, count);
   if (frames.empty()) return nullptr;
   Sprite* sprite = Sprite::createWithSpriteFrame(frames.front());
   if (!sprite) return nullptr;
@@ -28,7 +28,7 @@ ParticleSystem* GameFactory::createParicle(const std::string& file, bool removeW
 }
 
 SkeletonAnimation* GameFactory::produceSpineAnimation(const std::string& path) {
-  SkeletonAnimation* skeleton = SkeletonAnimation::create(path + ".skel", path + ".atlas", 1.0f);
+  SkeletonAnimation* skeleton = SkeletonAnimation::createNamed(path);
   if (skeleton) skeleton->update(0);
   return skeleton;
 }

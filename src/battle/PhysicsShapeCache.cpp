@@ -194,19 +194,16 @@ PhysicsBody* PhysicsShapeCache::createBodyWithName(const std::string& name) cons
   PhysicsBody* body = instanceBody();
   setBodyProperties(body, *definition);
   for (const auto& fixture : definition->fixtures) {
-    std::vector<PhysicsShape*> shapes;
-    if (fixture->fixtureType == FIXTURE_POLYGON) {
-      for (const auto& polygon : fixture->polygons) {
-        shapes.push_back(
-            PhysicsShape::createPolygon(polygon->vertices, materialOf(*fixture), fixture->center));
-      }
-    } else {
-      shapes.push_back(PhysicsShape::createCircle(fixture->radius, materialOf(*fixture), fixture->center));
-    }
-    for (PhysicsShape* shape : shapes) {
-      if (!shape) continue;
+    const auto add = [&](PhysicsShape* shape) {
+      if (!shape) return;
       setShapeProperties(shape, *fixture);
       body->addShape(shape);
+    };
+    if (fixture->fixtureType == FIXTURE_POLYGON) {
+      for (const auto& polygon : fixture->polygons)
+        add(PhysicsShape::createPolygon(polygon->vertices, materialOf(*fixture), fixture->center));
+    } else {
+      add(PhysicsShape::createCircle(fixture->radius, materialOf(*fixture), fixture->center));
     }
   }
   return body;

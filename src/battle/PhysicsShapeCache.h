@@ -97,5 +97,6 @@ class PhysicsShapeCache {
   void forgetSpares(const BodyDef* definition) const;
 
   std::unordered_map<std::string, engine::RefPtr<BodyDef>> _bodies;
-  mutable std::unordered_map<const BodyDef*, std::vector<engine::RefPtr<engine::PhysicsBody>>> _spareBodies;
+  mutable std::unordered_map<const BodyDef*, engine::PoolVector<engine::RefPtr<engine::PhysicsBody>>>
+      _spareBodies;
 };

@@ -80,7 +80,7 @@ class QNPlane : public RootNode {
 
  private:
   // Launchers are pooled: the list names them by handle.
-  std::vector<EntityHandle> _launchers;
+  engine::PoolVector<EntityHandle> _launchers;
   engine::Vec2 _centerPos;
   std::unique_ptr<equip_base> _equipBase;
   int32_t _launcherGrade = 0;

@@ -67,8 +67,7 @@ void RootNode::initSpriteFrames(const std::string& info) {
 }
 
 void RootNode::initSpine(const std::string& path) {
-  if (SkeletonAnimation* skeleton = SkeletonAnimation::create(path + ".skel", path + ".atlas", 1.0f))
-    wearSpine(skeleton);
+  if (SkeletonAnimation* skeleton = SkeletonAnimation::createNamed(path)) wearSpine(skeleton);
 }
 
 void RootNode::wearSpine(SkeletonAnimation* skeleton) {

@@ -9,7 +9,7 @@ using namespace engine;
 
 Skill* Skill::createAnimation(const std::string& format, int first, int count, float delay, int,
                               const Callback& done) {
-  std::vector<SpriteFrame> frames = findFrames(format, first, count);
+  PoolVector<SpriteFrame> frames = findFrames(format, first, count);
   auto* skill = make<Skill>();
   skill->setCallback(done);
   // Without a frame there is nothing to show, but the skill still ends, in its first frame.
