@@ -53,8 +53,9 @@ class CachePool final {
   size_t getIdleCount() const { return _free.size(); }
   size_t getInUseCount() const { return _inUse.size(); }
   size_t getSpareCount() const { return _spares.size(); }
-  const std::vector<engine::RefPtr<RootNode>>& getIdle() const { return _free; }
-  const std::vector<engine::RefPtr<RootNode>>& getSpares() const { return _spares; }
+  using List = engine::PoolVector<engine::RefPtr<RootNode>>;
+  const List& getIdle() const { return _free; }
+  const List& getSpares() const { return _spares; }
 
  private:
   void fill(int count);
@@ -64,10 +65,10 @@ class CachePool final {
   void putInUse(engine::RefPtr<RootNode> entity);
   void takeOutOfUse(RootNode* entity);
 
-  std::vector<engine::RefPtr<RootNode>> _free;
+  List _free;
   // In no particular order: each entity knows its place.
-  std::vector<engine::RefPtr<RootNode>> _inUse;
-  std::vector<engine::RefPtr<RootNode>> _spares;
+  List _inUse;
+  List _spares;
   PoolManager* _poolManager = nullptr;
   int32_t _key;
   int32_t _maxSize = 30;

@@ -53,7 +53,7 @@ class EffectSpares {
 
  private:
   struct List {
-    std::vector<engine::RefPtr<T>> nodes;
+    engine::PoolVector<engine::RefPtr<T>> nodes;
     size_t next = 0;
     Headroom headroom;
   };

@@ -82,7 +82,7 @@ std::unique_ptr<equip_base> equipBase(const TmxMap* map, int equipType, int id) 
 // kind out at once, not how the kept ones happen to be dressed. An entity so stripped is given a
 // body again when it is taken.
 template <typename T>
-bool freeKeptBody(const std::vector<RefPtr<RootNode>>& kept, const std::string& name) {
+bool freeKeptBody(const CachePool::List& kept, const std::string& name) {
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
     auto* entity = static_cast<T*>(it->get());
     if (!entity->getPhysicsBody() || entity->getBodyName() != name) continue;
@@ -102,7 +102,7 @@ void freeKeptBody(int classType, const std::string& name) {
 
 // The same for a skeleton of the file, which the model then holds alone: the skeletons of a
 // file then follow the most entities wearing it at once, not how the kept entities are dressed.
-bool freeKeptSkeleton(const std::vector<RefPtr<RootNode>>& kept, const std::string& file) {
+bool freeKeptSkeleton(const CachePool::List& kept, const std::string& file) {
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
     if ((*it)->dropSpareSkeleton(file)) return true;
   }

@@ -42,7 +42,7 @@ TEST_F(PoolManagerTest, TheManagerWarmsEnemiesLaunchersAndBulletsAndMakesPickups
 }
 
 TEST_F(PoolManagerTest, IdleEntitiesAreAStackAndAnEmptyPoolMakesMore) {
-  const std::vector<RefPtr<RootNode>> warm = pool(CLASS_ENEMY).getIdle();
+  const CachePool::List warm = pool(CLASS_ENEMY).getIdle();
   std::vector<RootNode*> taken;
   for (int i = 0; i < 11; ++i) taken.push_back(pools().reuse(CLASS_ENEMY));
   for (int i = 0; i < 10; ++i) EXPECT_EQ(taken[i], warm[9 - i].get()) << i;
