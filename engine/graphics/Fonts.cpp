@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/base/Log.h"
 
@@ -29,7 +30,8 @@ Fonts::Fonts() : _freeType(std::make_unique<FreeType>()) {}
 
 Fonts::~Fonts() {
   if (_face) FT_Done_Face(faceOf(_face));
-  for (void* face : _fallbacks) FT_Done_Face(faceOf(face));
+  for (const Fallback& fallback : _fallbacks)
+    if (fallback.face) FT_Done_Face(faceOf(fallback.face));
   if (_freeType->stroker) FT_Stroker_Done(_freeType->stroker);
   if (_freeType->library) FT_Done_FreeType(_freeType->library);
 }
@@ -42,11 +44,13 @@ void* Fonts::openFace(const std::string& path) {
   FT_Face face = nullptr;
   if (FT_New_Face(_freeType->library, path.c_str(), 0, &face) != 0) return nullptr;
   if (!_freeType->stroker) FT_Stroker_New(_freeType->library, &_freeType->stroker);
-  // Glyphs of the old fonts are gone.
+  return face;
+}
+
+void Fonts::forgetGlyphs() {
   ++_generation;
   _glyphs.clear();
   _pages.clear();
-  return face;
 }
 
 bool Fonts::setFontFile(const std::string& path) {
@@ -57,23 +61,40 @@ bool Fonts::setFontFile(const std::string& path) {
   }
   if (_face) FT_Done_Face(faceOf(_face));
   _face = face;
+  forgetGlyphs();
   return true;
 }
 
 bool Fonts::addFallbackFontFile(const std::string& path) {
-  void* face = openFace(path);
-  if (!face) {
+  // A large font file takes long to open, and many texts never need it: only its presence is
+  // checked now.
+  if (!std::ifstream(path, std::ios::binary).good()) {
     logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn", path.c_str());
     return false;
   }
-  _fallbacks.push_back(face);
+  _fallbacks.push_back({path});
+  // A glyph made before may have been a missing character's box that this font now draws.
+  forgetGlyphs();
   return true;
+}
+
+void* Fonts::openedFace(Fallback& fallback) const {
+  if (fallback.opened) return fallback.face;
+  fallback.opened = true;
+  // Opening a face is not a change of the fonts: every glyph made so far was looked up in the
+  // fonts before this one, and stays as it was.
+  fallback.face = const_cast<Fonts*>(this)->openFace(fallback.path);
+  if (!fallback.face)
+    logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn",
+             fallback.path.c_str());
+  return fallback.face;
 }
 
 void* Fonts::faceFor(uint32_t codepoint) const {
   if (!_face || FT_Get_Char_Index(faceOf(_face), codepoint) != 0) return _face;
-  for (void* face : _fallbacks) {
-    if (FT_Get_Char_Index(faceOf(face), codepoint) != 0) return face;
+  for (Fallback& fallback : _fallbacks) {
+    void* face = openedFace(fallback);
+    if (face && FT_Get_Char_Index(faceOf(face), codepoint) != 0) return face;
   }
   return _face;
 }

@@ -39,7 +39,8 @@ class Fonts {
   // A TrueType or OpenType file at a full path; false (logged) when it cannot be read. Until
   // one is set, texts are measured by an estimate and not drawn.
   bool setFontFile(const std::string& path);
-  // Appended to the fallbacks; false (logged) when it cannot be read.
+  // Appended to the fallbacks; false (logged) when it cannot be read. Its face is opened the
+  // first time a character that the fonts before it lack is asked for.
   bool addFallbackFontFile(const std::string& path);
   bool isAvailable() const { return _face != nullptr; }
   // Whether the main font or a fallback draws the character.
@@ -53,7 +54,16 @@ class Fonts {
 
  private:
   struct FreeType;
+  struct Fallback {
+    std::string path;
+    void* face = nullptr;
+    bool opened = false;
+  };
   void* openFace(const std::string& path);
+  // Drops every glyph made so far: they were set in fonts that have changed.
+  void forgetGlyphs();
+  // Null when the fallback's file turned out not to hold a font (logged once).
+  void* openedFace(Fallback& fallback) const;
   // The face that draws the character: the main one when none has it.
   void* faceFor(uint32_t codepoint) const;
   bool setSize(void* face, int size);
@@ -61,7 +71,7 @@ class Fonts {
 
   std::unique_ptr<FreeType> _freeType;
   void* _face = nullptr;
-  std::vector<void*> _fallbacks;
+  mutable std::vector<Fallback> _fallbacks;
   uint32_t _generation = 0;
   std::map<std::tuple<uint32_t, int, int>, Glyph> _glyphs;
   std::vector<RefPtr<Texture>> _pages;
