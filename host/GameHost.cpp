@@ -105,15 +105,22 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
   if (options.battle) openBattleWhenLoaded(*options.battle);
 }
 
-GameHost::~GameHost() {
+GameHost::~GameHost() { close(); }
+
+bool GameHost::close() {
+  if (_closed) return _saved;
+  _closed = true;
   _speaker.reset();
   _screen.reset();
   Director::getInstance().releaseScenes();
   GameApplication::unload();
   // On the phone the rest last as long as the process; here the next game must start without them.
   orvo::ManagerRegistry::release(orvo::ManagerLifetime::Process);
+  // The unload has committed the game's state; this only finds out whether all of it is in the file.
+  _saved = KeyValueStore::getInstance().flush();
   engine::shutdown();
   java::attach(nullptr);
+  return _saved;
 }
 
 bool GameHost::hasEnded() const { return Director::getInstance().hasEnded(); }

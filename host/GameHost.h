@@ -23,10 +23,14 @@ class GameHost {
   // Starts the game with the desktop stand-in as its Java part, or lets `loadLibrary` load it
   // as an app would. Throws HostError when the folders are unusable.
   explicit GameHost(const HostOptions& options, const std::function<void()>& loadLibrary = nullptr);
-  // Ends the game as the end of the process would, which saves it.
+  // Ends the game as the end of the process would, which saves it, unless close() has.
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
+
+  // Ends the game as the end of the process would, which saves it; answers whether everything
+  // it saved reached the file. Nothing may be asked of the host after it.
+  bool close();
 
   // While the game is in the background only the clock moves.
   void step(int64_t frames = 1);
@@ -110,6 +114,7 @@ class GameHost {
   std::shared_ptr<java::DesktopJavaPart> _java;
   int64_t _frameCount = 0;
   bool _paused = false;
+  bool _closed = false, _saved = false;
   int _nextTapFinger = 1;
   // Fingers of taps that lift after the next frame.
   std::vector<std::pair<int, engine::Vec2>> _taps;

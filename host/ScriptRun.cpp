@@ -1,6 +1,5 @@
 #include "host/ScriptRun.h"
 
-#include "core/data/UserDefaultDB.h"
 #include "engine/base/Clock.h"
 
 namespace host {
@@ -28,7 +27,6 @@ void ScriptRun::play(int64_t lastFrame) {
     _launch.audio.clear();
     _launch.storeBeforehand.clear();
     _launch.clock = engine::Clock::getInstance().now();
-    orvo::UserDefaultDB::commit("the game has ended");
     const GameHost::Continuation ended = _game->continuation();
     _game.reset();
     launch(&ended);

@@ -26,6 +26,8 @@ class ScriptRun {
   // Plays up to that frame. A failed line throws HostError, the game left where it stood.
   void play(int64_t lastFrame);
   GameHost& game() const { return *_game; }
+  // Ends the game that runs (GameHost::close); answers whether all it saved reached the file.
+  bool end() { return _game->close(); }
 
  private:
   HostOptions _launch;

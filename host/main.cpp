@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "core/data/UserDefaultDB.h"
 #include "engine/base/Log.h"
 #include "host/ScriptRun.h"
 #include "host/Status.h"
@@ -37,7 +36,8 @@ bool play(const HostOptions& options) {
     throw;
   }
   report();
-  return orvo::UserDefaultDB::commit("the host's run has ended");
+  // The game's end saves it, as the end of the app's process does on the phone.
+  return run.end();
 }
 
 void checkDataPack() {

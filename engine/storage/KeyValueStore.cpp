@@ -22,7 +22,7 @@ class KeyValueStore::Database {
     int code = run("PRAGMA journal_mode = DELETE");
     if (!code) code = run("PRAGMA synchronous = FULL");
     if (!code) code = check();
-    if (!code) code = run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    if (!code) code = findTable();
     return code;
   }
 
@@ -38,6 +38,7 @@ class KeyValueStore::Database {
   }
 
   int readAll(ValueMap& values) {
+    if (!_hasTable) return SQLITE_OK;
     Statement rows;
     if (int code = prepare("SELECT key, value FROM kv", rows)) return code;
     int code;
@@ -51,10 +52,12 @@ class KeyValueStore::Database {
 
   // Stores the keys' values, deleting the keys that have none: all of them or, on failure, none.
   int write(const std::set<std::string>& keys, const ValueMap& values) {
+    int code = run("BEGIN IMMEDIATE");
+    // A new file gets its table with its first entries, in the same transaction.
+    if (!code && !_hasTable) code = run(kCreateTable);
     Statement store, erase;
-    int code = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", store);
+    if (!code) code = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", store);
     if (!code) code = prepare("DELETE FROM kv WHERE key = ?1", erase);
-    if (!code) code = run("BEGIN IMMEDIATE");
     for (auto key = keys.begin(); !code && key != keys.end(); ++key) {
       const Value& value = valueAt(values, *key);
       sqlite3_stmt* statement = value.isNull() ? erase.get() : store.get();
@@ -65,12 +68,28 @@ class KeyValueStore::Database {
       code = sqlite3_reset(statement);
     }
     if (!code) code = run("COMMIT");
-    if (code) run("ROLLBACK");
+    if (code) {
+      run("ROLLBACK");
+    } else {
+      _hasTable = true;
+    }
     return code;
   }
 
  private:
   static constexpr int kBusyMilliseconds = 250;
+  static constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
+
+  // A file without the table (a new one) reads as empty: making the table there at once would
+  // cost a transaction of its own.
+  int findTable() {
+    Statement found;
+    if (int code = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'", found))
+      return code;
+    const int code = sqlite3_step(found.get());
+    _hasTable = code == SQLITE_ROW;
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+  }
 
   struct Finalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -96,6 +115,7 @@ class KeyValueStore::Database {
   }
 
   sqlite3* _handle = nullptr;
+  bool _hasTable = false;
 };
 
 namespace {

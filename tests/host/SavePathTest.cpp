@@ -199,7 +199,7 @@ class Session {
   static constexpr int kNoSuchStep = 42;
 
   static bool startsAnAttempt(Step step, const std::string& sql) {
-    return step == Step::Statement && (startsWith(sql, "BEGIN") || startsWith(sql, "CREATE"));
+    return step == Step::Statement && startsWith(sql, "BEGIN");
   }
 
   int onStep(Step step, const std::string& text) {
@@ -207,12 +207,11 @@ class Session {
     if (!startsAnAttempt(step, text)) return SQLITE_OK;
     _before = _after;
     ++_attempt;
-    // Opening the file changes nothing in it: it holds what the last commit left.
-    if (!startsWith(text, "CREATE")) _after = expectNow("commit-" + std::to_string(_attempt));
+    // Opening the file changes nothing in it, not even on a first start (the first commit makes
+    // its table): it holds what the last commit left.
+    _after = expectNow("commit-" + std::to_string(_attempt));
     const std::optional<std::string> found = FileUtils::readFullPath(_file);
     for (Fault fault : _faults) {
-      // A store file that cannot be made keeps the run in memory: there is no next commit.
-      if (fault != Fault::Kill && !startsWith(text, "BEGIN")) continue;
       for (int target = _shard.first;; target += _shard.every) {
         restore(found);
         int report[2];
@@ -302,13 +301,13 @@ class Session {
     if (step == Step::StatementDone) {
       // A commit that failed is rolled back: only then is it known whether it did.
       if (startsWith(text, "COMMIT") && _hit && !_retrying) _committed = true;
-      if ((startsWith(text, "COMMIT") && !_committed) || startsWith(text, "CREATE")) attemptEnded(false);
+      if (startsWith(text, "COMMIT") && !_committed) attemptEnded(false);
       if (startsWith(text, "ROLLBACK")) attemptEnded(true);
     }
     return answer;
   }
 
-  static bool ends(const std::string& sql) { return startsWith(sql, "COMMIT") || startsWith(sql, "CREATE"); }
+  static bool ends(const std::string& sql) { return startsWith(sql, "COMMIT"); }
 
   void attemptEnded(bool failed) {
     _inAttempt = _failing = false;

@@ -42,7 +42,8 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // not been read yet, whoever asks for it.
   ~UserDefaultDB();
   bool init() override;
-  void onRelease() override { commit("unload"); }
+  // Saves every table and commits: the destruction that follows then has nothing left to write.
+  void onRelease() override;
   void onPause();
   void onResume();
 
@@ -59,6 +60,8 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // Once loading is complete, writes every table; then commits and lets go of the store's
   // file, which the next use opens again.
   void saveAll(const char* reason = "whole state");
+  // Once loading is complete, writes every table.
+  void saveTables();
   // Makes every change so far durable. The reason goes to the log. False when the store could
   // not be written (it logs why and keeps the changes for the next commit).
   static bool commit(const char* reason);

@@ -10,10 +10,18 @@ using namespace saved;
 static_assert(UserDefaultDB::ALL == kAll);
 
 void UserDefaultDB::saveAll(const char* reason) {
-  if (isComplete()) {
-    for (int table = 0; table < TABLE_COUNT; ++table) saveUD(table, ALL, ALL);
-  }
+  saveTables();
   if (commit(reason)) store().close();
+}
+
+void UserDefaultDB::saveTables() {
+  if (!isComplete()) return;
+  for (int table = 0; table < TABLE_COUNT; ++table) saveUD(table, ALL, ALL);
+}
+
+void UserDefaultDB::onRelease() {
+  saveTables();
+  commit("unload");
 }
 
 bool UserDefaultDB::commit(const char* reason) {

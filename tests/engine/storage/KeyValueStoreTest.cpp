@@ -66,6 +66,22 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarted) {
   }
 }
 
+// A new file gets its table in its first commit; until then it holds none, and that is no damage.
+TEST_F(KeyValueStoreTest, AFileWithoutTheTableReadsAsEmptyAndGetsItWithTheFirstFlush) {
+  EXPECT_TRUE(KeyValueStore().getValues().empty());
+  sqlite3* other = nullptr;
+  sqlite3_open((files / "store.db").c_str(), &other);
+  EXPECT_EQ(sqlite3_exec(other, "CREATE TABLE other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  KeyValueStore store;
+  EXPECT_TRUE(store.getValues().empty());
+  store.setInt("gold", 5);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(KeyValueStore().getInt("gold"), 5);
+  EXPECT_FALSE(FileUtils::readFullPath(files / "store.db.damaged-1"));
+}
+
 TEST_F(KeyValueStoreTest, AFailedFlushIsReportedAndMadeGoodByTheNext) {
   KeyValueStore store;
   store.setInt("gold", 5);
