@@ -111,12 +111,7 @@ void AudioEngine::changeAll(const char* call, State state) {
 }
 
 void AudioEngine::record(std::string_view call, std::string_view subject) {
-  // The slot keeps the storage of the call it held.
-  std::string& slot = _calls.push();
-  slot.assign(call);
-  if (subject.empty()) return;
-  slot += ' ';
-  slot += subject;
+  _calls.push().assign(call, subject);
 }
 
 }  // namespace engine

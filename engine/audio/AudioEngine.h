@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioCall.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Instance.h"
 #include "engine/base/RingBuffer.h"
@@ -20,14 +21,12 @@ namespace engine {
 // frame's mix (800 stereo frames at 48 kHz) and hands it to a device or a file, or skips it.
 // The mix depends on the frames alone, never on the wall clock. It also records every call.
 // Effects played over and over, as a battle's hits are, allocate nothing once their files are
-// known and the voices and the record are full.
+// known and the voices are full.
 class AudioEngine {
  public:
   static constexpr int kInvalidId = -1;
   static constexpr size_t kMaxVoices = 32;
   static constexpr size_t kKeptCalls = 4096;
-  // Room reserved for each recorded call: a play with its path fits.
-  static constexpr size_t kCallLength = 64;
   static constexpr int kSampleRate = AudioDecoder::kSampleRate;
   static constexpr int kChannels = AudioDecoder::kChannels;
   static constexpr size_t kFramesPerGameFrame = kSampleRate / 60;
@@ -72,7 +71,7 @@ class AudioEngine {
   // voices have crowded it out.
   const std::map<int, Voice>& getVoices() const { return _voices; }
   // The latest calls, as "play <path>", "pause <id>", "pauseAll" and so on.
-  const RingBuffer<std::string>& getCalls() const { return _calls; }
+  const RingBuffer<AudioCall>& getCalls() const { return _calls; }
 
  private:
   // Moves every playing voice on by a game frame, adding its samples to the mix when there is one.
@@ -90,7 +89,7 @@ class AudioEngine {
   // Entries of voices that have ended, path storage and all, for the next ones.
   std::vector<std::map<int, Voice>::node_type> _spare;
   int _nextId = 0;
-  RingBuffer<std::string> _calls{kKeptCalls, [](std::string& call) { call.reserve(kCallLength); }};
+  RingBuffer<AudioCall> _calls{kKeptCalls};
   // The packaged files do not change while the engine runs.
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> _clips;
   std::shared_ptr<bool> _session = std::make_shared<bool>();

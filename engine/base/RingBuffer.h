@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The latest `capacity` elements, oldest first. Every slot is made up front and a new element
-// takes the slot of the oldest once the buffer is full, so that elements which keep their
-// storage (strings with room reserved) are written without allocating.
+// The latest `capacity` elements, oldest first. A slot is made, in room reserved up front, as the
+// buffer first reaches it; once the buffer is full a new element takes the slot of the oldest.
+// So pushing never allocates for elements that keep their text in themselves, and a large buffer
+// that a short run hardly uses costs it no memory that it touches.
 template <typename T>
 class RingBuffer {
  public:
@@ -40,34 +41,32 @@ class RingBuffer {
     size_t _index;
   };
 
-  // `prepare(T&)` is called on each slot once, as it is made.
-  template <typename Prepare>
-  RingBuffer(size_t capacity, const Prepare& prepare) : _slots(capacity ? capacity : 1) {
-    for (T& slot : _slots) prepare(slot);
+  explicit RingBuffer(size_t capacity) : _capacity(capacity ? capacity : 1) {
+    // Room only: its pages are not touched until slots are made in them.
+    _slots.reserve(_capacity);
   }
-  explicit RingBuffer(size_t capacity) : RingBuffer(capacity, [](T&) {}) {}
 
-  // The slot of the new newest element, as its last element left it (an unused slot as it was
-  // prepared).
+  // The slot of the new newest element, as its last element left it (a new slot made by T's
+  // default constructor).
   T& push() {
-    if (_size < _slots.size()) return _slots[_size++];
+    if (_slots.size() < _capacity) return _slots.emplace_back();
     T& slot = _slots[_first];
-    _first = (_first + 1) % _slots.size();
+    _first = (_first + 1) % _capacity;
     return slot;
   }
 
-  size_t size() const { return _size; }
-  bool empty() const { return _size == 0; }
+  size_t size() const { return _slots.size(); }
+  bool empty() const { return _slots.empty(); }
   // From the oldest, 0, to the newest, size() - 1.
-  const T& operator[](size_t index) const { return _slots[(_first + index) % _slots.size()]; }
+  const T& operator[](size_t index) const { return _slots[(_first + index) % _capacity]; }
   const T& front() const { return (*this)[0]; }
   const T& back() const { return (*this)[size() - 1]; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
  private:
+  size_t _capacity;
   std::vector<T> _slots;
-  size_t _size = 0;
   // The oldest element's slot, once the buffer is full.
   size_t _first = 0;
 };
