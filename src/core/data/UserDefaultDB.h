@@ -63,7 +63,8 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // Once loading is complete, writes every table.
   void saveTables();
   // Makes every change so far durable. The reason goes to the log. False when the store could
-  // not be written (it logs why and keeps the changes for the next commit).
+  // not be written (it logs why and keeps the changes for the next commit). A new player's first
+  // start writes nothing before its load is over: its first commit then holds all of it.
   static bool commit(const char* reason);
   void flushUD() { commit("flushUD"); }
   // Deletes the keys that are bare table names; entry keys stay.
@@ -326,6 +327,9 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   int putBox(int slot, int kind);
 
   int _loadIndex = 0;
+  // The store held nothing when this run opened it: until the load is over, what is in memory is
+  // the pack's defaults, which the next start would make again were they lost.
+  bool _newPlayer = false;
   // The table that onLoadUD is reading and writing back; -1 between tables.
   int _readingTable = -1;
   engine::ValueMap _defaults;

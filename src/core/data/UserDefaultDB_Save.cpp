@@ -25,6 +25,13 @@ void UserDefaultDB::onRelease() {
 }
 
 bool UserDefaultDB::commit(const char* reason) {
+  if (hasInstance()) {
+    const UserDefaultDB& saved = *getInstance();
+    if (saved._newPlayer && !saved.isComplete()) {
+      engine::log("saved state not committed yet: %s; a new player's defaults wait for the load", reason);
+      return true;
+    }
+  }
   const bool durable = store().flush();
   if (durable) {
     engine::log("saved state committed: %s", reason);
