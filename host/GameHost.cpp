@@ -107,7 +107,7 @@ GameHost::GameHost(const HostOptions& options, const std::function<void()>& load
 
 GameHost::~GameHost() { close(); }
 
-bool GameHost::close() {
+bool GameHost::close(Then then) {
   if (_closed) return _saved;
   _closed = true;
   _speaker.reset();
@@ -118,7 +118,7 @@ bool GameHost::close() {
   orvo::ManagerRegistry::release(orvo::ManagerLifetime::Process);
   // The unload has committed the game's state; this only finds out whether all of it is in the file.
   _saved = KeyValueStore::getInstance().flush();
-  engine::shutdown();
+  if (then == Then::NextGame) engine::shutdown();
   java::attach(nullptr);
   return _saved;
 }

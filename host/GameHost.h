@@ -28,9 +28,13 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
+  // What follows the end of a game: another game in this process, or the end of the process.
+  enum class Then { NextGame, ProcessEnd };
   // Ends the game as the end of the process would, which saves it; answers whether everything
-  // it saved reached the file. Nothing may be asked of the host after it.
-  bool close();
+  // it saved reached the file. Nothing may be asked of the host after it. Before the end of the
+  // process the engine's services are not taken down: once the game has been unloaded and its
+  // state flushed, nothing of theirs is left to write, and the system takes their memory back.
+  bool close(Then then = Then::NextGame);
 
   // While the game is in the background only the clock moves.
   void step(int64_t frames = 1);

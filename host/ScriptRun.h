@@ -26,8 +26,9 @@ class ScriptRun {
   // Plays up to that frame. A failed line throws HostError, the game left where it stood.
   void play(int64_t lastFrame);
   GameHost& game() const { return *_game; }
-  // Ends the game that runs (GameHost::close); answers whether all it saved reached the file.
-  bool end() { return _game->close(); }
+  // Ends the game that runs, before the end of the process (GameHost::close); answers whether
+  // all it saved reached the file.
+  bool end() { return _game->close(GameHost::Then::ProcessEnd); }
 
  private:
   HostOptions _launch;
