@@ -52,7 +52,7 @@ void SceneManager::onReplaceScene(int sceneId, int transition) {
     return;
   }
   UserDefaultDB::getInstance();  // the first scene change makes the saved state
-  UserDefaultDB::commit("scene change");
+  UserDefaultDB::routineCommit("scene change");
   AdsManager::getInstance()->hideBannerAds();
   _sceneId = sceneId;
   buildScene(sceneId);

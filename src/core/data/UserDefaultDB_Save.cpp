@@ -24,7 +24,7 @@ void UserDefaultDB::onRelease() {
   commit("unload");
 }
 
-bool UserDefaultDB::commit(const char* reason) {
+bool UserDefaultDB::routineCommit(const char* reason) {
   if (hasInstance()) {
     const UserDefaultDB& saved = *getInstance();
     if (saved._newPlayer && !saved.isComplete()) {
@@ -32,6 +32,10 @@ bool UserDefaultDB::commit(const char* reason) {
       return true;
     }
   }
+  return commit(reason);
+}
+
+bool UserDefaultDB::commit(const char* reason) {
   const bool durable = store().flush();
   if (durable) {
     engine::log("saved state committed: %s", reason);

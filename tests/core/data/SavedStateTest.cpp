@@ -195,13 +195,16 @@ TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
 
 // Until its load is over a new player has nothing but the pack's defaults, which a start after a
 // kill would make again: the start-up scene's commit waits, and the first one after the load
-// holds everything. A stored player's start commits as ever.
+// holds everything. A commit asked for by name, and a stored player's start, commit as ever.
 TEST_F(SavedStateTest, ANewPlayersFirstCommitWaitsForTheEndOfTheLoadAndHoldsAllOfIt) {
   options.clock = 1781524800;
   launch();
   step(4);
   EXPECT_EQ(stored("sysTimer"), "1781524800");
   EXPECT_EQ(flushed("sysTimer"), "<none>");
+  // Paid goods, say, do not wait.
+  EXPECT_TRUE(UserDefaultDB::commit("paid goods"));
+  EXPECT_EQ(flushed("sysTimer"), "1781524800");
   while (!db().onLoadComplete()) db().onLoadUD();
   db().flushUD();
   EXPECT_EQ(engine::KeyValueStore::getInstance().getPendingCount(), 0);
