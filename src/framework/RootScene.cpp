@@ -58,7 +58,7 @@ void RootScene::updateDB(float) {
   UserDefaultDB* db = UserDefaultDB::getInstance();
   db->saveTimer(UserDefaultDB::ALL);
   db->saveBox(UserDefaultDB::ALL);
-  UserDefaultDB::routineCommit("every 3 s");
+  UserDefaultDB::commit("every 3 s");
 }
 
 void RootScene::pushUI(RootUI* screen, const UICallback& callback) {

@@ -52,7 +52,7 @@ void SceneManager::onReplaceScene(int sceneId, int transition) {
     return;
   }
   UserDefaultDB::getInstance();  // the first scene change makes the saved state
-  UserDefaultDB::routineCommit("scene change");
+  UserDefaultDB::commit("scene change");
   AdsManager::getInstance()->hideBannerAds();
   _sceneId = sceneId;
   buildScene(sceneId);

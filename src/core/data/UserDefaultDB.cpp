@@ -22,7 +22,6 @@ Record& entry(std::vector<Record>& list, int table, int i) {
 }  // namespace
 
 bool UserDefaultDB::init() {
-  _newPlayer = store().getValues().empty();
   store().setWriteCheck([this](const std::string& storeKey) { return mayWrite(storeKey); });
   // Read first: without the defaults, a new player would be kept with nothing, in place of the
   // pack's start, and a stored one would be saved back without its tasks and achievements.

@@ -27,8 +27,8 @@ class FileShape;
 
 // The one owner of the player's state. It keeps the 25 saved tables in memory and writes
 // each change through to the key-value store at once. When the state becomes durable is its
-// decision too: every trigger (the scene's 3 s timer and a scene change through routineCommit(),
-// paid goods, pause, finish, unload) calls commit(), and nothing else flushes the key-value store.
+// decision too: every trigger (the scene's 3 s timer, a scene change, paid goods, pause,
+// finish, unload) calls commit(), and nothing else flushes the key-value store.
 //
 // Record getters answer a reference into the table. An index outside the table is a
 // caller's error: it is logged and answered with a throwaway record.
@@ -65,10 +65,6 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   // Makes every change so far durable. The reason goes to the log. False when the store could
   // not be written (it logs why and keeps the changes for the next commit).
   static bool commit(const char* reason);
-  // The commit of a scene change or of the scene's timer: on a new player's first start it waits
-  // for the end of the load, as all there is to keep until then is the pack's defaults, which
-  // the next start would make again were they lost.
-  static bool routineCommit(const char* reason);
   void flushUD() { commit("flushUD"); }
   // Deletes the keys that are bare table names; entry keys stay.
   void clearUD();
@@ -330,9 +326,6 @@ class UserDefaultDB final : public Singleton<UserDefaultDB> {
   int putBox(int slot, int kind);
 
   int _loadIndex = 0;
-  // The store held nothing when this run opened it: until the load is over, what is in memory is
-  // the pack's defaults, which the next start would make again were they lost.
-  bool _newPlayer = false;
   // The table that onLoadUD is reading and writing back; -1 between tables.
   int _readingTable = -1;
   engine::ValueMap _defaults;

@@ -24,17 +24,6 @@ void UserDefaultDB::onRelease() {
   commit("unload");
 }
 
-bool UserDefaultDB::routineCommit(const char* reason) {
-  if (hasInstance()) {
-    const UserDefaultDB& saved = *getInstance();
-    if (saved._newPlayer && !saved.isComplete()) {
-      engine::log("saved state not committed yet: %s; a new player's defaults wait for the load", reason);
-      return true;
-    }
-  }
-  return commit(reason);
-}
-
 bool UserDefaultDB::commit(const char* reason) {
   const bool durable = store().flush();
   if (durable) {

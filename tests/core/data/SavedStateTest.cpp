@@ -193,29 +193,6 @@ TEST_F(SavedStateTest, NothingSavesWholeTablesBeforeTheLoadIsComplete) {
   EXPECT_EQ(flushed("task_0"), "<none>");
 }
 
-// Until its load is over a new player has nothing but the pack's defaults, which a start after a
-// kill would make again: the start-up scene's commit waits, and the first one after the load
-// holds everything. A commit asked for by name, and a stored player's start, commit as ever.
-TEST_F(SavedStateTest, ANewPlayersFirstCommitWaitsForTheEndOfTheLoadAndHoldsAllOfIt) {
-  options.clock = 1781524800;
-  launch();
-  step(4);
-  EXPECT_EQ(stored("sysTimer"), "1781524800");
-  EXPECT_EQ(flushed("sysTimer"), "<none>");
-  // Paid goods, say, do not wait.
-  EXPECT_TRUE(UserDefaultDB::commit("paid goods"));
-  EXPECT_EQ(flushed("sysTimer"), "1781524800");
-  while (!db().onLoadComplete()) db().onLoadUD();
-  db().flushUD();
-  EXPECT_EQ(engine::KeyValueStore::getInstance().getPendingCount(), 0);
-  EXPECT_EQ(flushed("sysTimer"), "1781524800");
-  EXPECT_EQ(flushed("user"), "0|0|0|150|1000|20|0|0|0");
-
-  options.clock = 1781524800 + 3 * 86400;
-  launch();
-  EXPECT_EQ(flushed("sysTimer"), "1781784000");
-}
-
 TEST_F(SavedStateTest, TheStoreTakesNoWriteToATableThatHasNotBeenReadWhoeverAsks) {
   const std::string player = "7|0|1|900|5000|60|0|0|0";
   storeBeforehand({{"user", player}, {"task_0", "0|92|-1|3|5"}});
