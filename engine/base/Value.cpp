@@ -133,7 +133,7 @@ bool Value::asBool() const {
     case Type::DOUBLE:
       return _field.doubleVal != 0.0;
     case Type::STRING:
-      return !(*_field.strVal == "0" || *_field.strVal == "false" || _field.strVal->empty());
+      return textIsTrue(*_field.strVal);
     default:
       return false;
   }

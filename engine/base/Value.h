@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,8 @@ class Value {
   bool isNull() const { return _type == Type::NONE; }
 
   bool asBool() const;
+  // How a text reads as a bool: true unless it is empty, "0" or "false".
+  static bool textIsTrue(std::string_view text) { return !(text.empty() || text == "0" || text == "false"); }
   // Integers out of int range are clamped.
   int asInt() const;
   int64_t asInt64() const;

@@ -19,10 +19,10 @@ bool isFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-// Reads the open file to its end, straight into a block of its size: a stream would grow and
-// copy its buffer. Closes it.
-std::optional<std::string> readOpenFile(int file, const struct stat& info) {
-  std::string bytes;
+// Reads the open file to its end into the text, straight into a block of its size: a stream would
+// grow and copy its buffer. The text keeps its room from an earlier read. Closes the file.
+bool readOpenFile(int file, const struct stat& info, std::string& bytes) {
+  bytes.clear();
   if (info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
   size_t filled = 0;
   bool failed = false;
@@ -41,9 +41,8 @@ std::optional<std::string> readOpenFile(int file, const struct stat& info) {
     filled += static_cast<size_t>(got);
   }
   ::close(file);
-  if (failed) return std::nullopt;
-  bytes.resize(filled);
-  return bytes;
+  bytes.resize(failed ? 0 : filled);
+  return !failed;
 }
 
 }  // namespace
@@ -58,45 +57,64 @@ void FileUtils::addSearchPath(const std::string& folder) {
   }
 }
 
-std::vector<std::string> FileUtils::places(const std::string& name) const {
-  if (name.empty()) return {};
-  if (name.front() == '/') return {name};
-  std::vector<std::string> paths{_assetRoot + name};
-  for (const std::string& folder : _searchPaths) paths.push_back(_assetRoot + folder + "/" + name);
-  return paths;
+template <typename Visit>
+bool FileUtils::forEachPlace(const std::string& name, Visit&& visit) const {
+  if (name.empty()) return false;
+  if (name.front() == '/') return visit(name);
+  // One text serves every place: only the folder between the root and the name changes.
+  std::string path;
+  path.reserve(_assetRoot.size() + name.size() + 32);
+  path.append(_assetRoot).append(name);
+  if (visit(path)) return true;
+  for (const std::string& folder : _searchPaths) {
+    path.resize(_assetRoot.size());
+    path.append(folder).append("/").append(name);
+    if (visit(path)) return true;
+  }
+  return false;
 }
 
 std::string FileUtils::fullPath(const std::string& name) const {
-  for (std::string& path : places(name)) {
-    if (isFile(path)) return std::move(path);
-  }
-  return {};
+  std::string found;
+  forEachPlace(name, [&found](const std::string& path) {
+    if (!isFile(path)) return false;
+    found = path;
+    return true;
+  });
+  return found;
 }
 
 std::optional<std::string> FileUtils::read(const std::string& name, IfMissing ifMissing) const {
+  std::string bytes;
+  if (!read(name, bytes, ifMissing)) return std::nullopt;
+  return bytes;
+}
+
+bool FileUtils::read(const std::string& name, std::string& into, IfMissing ifMissing) const {
   // Each place is opened as it is looked at: one look-up of the path, not one to find the file
   // and another to open it. A place that holds no file, or something else, is passed over as
   // fullPath passes it over; a file found there that cannot be read ends the search.
-  bool found = false;
-  for (const std::string& place : places(name)) {
+  bool found = false, read = false;
+  forEachPlace(name, [&](const std::string& place) {
     const int file = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
       found = errno != ENOENT && errno != ENOTDIR && isFile(place);
-      if (found) break;
-      continue;
+      return found;
     }
     struct stat info {};
     if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(file);
-      continue;
+      return false;
     }
-    if (auto bytes = readOpenFile(file, info)) return bytes;
     found = true;
-    break;
-  }
+    read = readOpenFile(file, info, into);
+    return true;
+  });
+  if (read) return true;
+  into.clear();
   if (found || ifMissing == IfMissing::Log)
     logAssetError(name, found ? "file cannot be read" : "file not found");
-  return std::nullopt;
+  return false;
 }
 
 std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
@@ -104,7 +122,9 @@ std::optional<std::string> FileUtils::readFullPath(const std::string& path) {
   if (file < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(file, &info) != 0) info.st_size = 0;
-  return readOpenFile(file, info);
+  std::string bytes;
+  if (!readOpenFile(file, info, bytes)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace engine

@@ -31,13 +31,18 @@ class FileUtils {
   // The bytes (or text) of the named file; logs and answers nothing when it is missing (unless
   // asked not to log that) or cannot be read.
   std::optional<std::string> read(const std::string& name, IfMissing ifMissing = IfMissing::Log) const;
+  // The same into the text given, which keeps its room from one read to the next; false (and the
+  // text empty) when there is nothing.
+  bool read(const std::string& name, std::string& into, IfMissing ifMissing = IfMissing::Log) const;
 
   // The bytes at a full path. Logs nothing and may be called from any thread.
   static std::optional<std::string> readFullPath(const std::string& path);
 
  private:
-  // Where a file of that name may be, in the order it is looked for.
-  std::vector<std::string> places(const std::string& name) const;
+  // Calls visit with each place a file of that name may be, in the order they are looked at, until
+  // it answers true; answers whether it did.
+  template <typename Visit>
+  bool forEachPlace(const std::string& name, Visit&& visit) const;
 
   std::string _assetRoot = "./";
   std::string _writablePath = ".";

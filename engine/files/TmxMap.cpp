@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/files/FileUtils.h"
@@ -12,23 +13,29 @@ namespace engine {
 
 namespace {
 
-// Numbers as the editor writes them; a missing or unreadable one reads as 0.
-double numberAttribute(const XmlElement& element, const char* name) {
-  double number = 0;
-  xmlReal(element.attribute(name), number);
-  return number;
-}
-
-int intAttribute(const XmlElement& element, const char* name) {
-  int64_t number = 0;
-  xmlInteger(element.attribute(name), number);
-  return static_cast<int>(number);
-}
-
 void readProperties(const XmlElement& owner, ValueMap& into);
 
-Value readProperty(const XmlElement& property) {
-  const char* typeText = property.attribute("type");
+// The attributes of one element that a reader takes, found in one walk over them; each is null
+// when the element has none of that name, and the first of a name counts.
+template <size_t N>
+struct Attributes {
+  const char* values[N] = {};
+
+  Attributes(const XmlElement& element, const char* const (&names)[N]) {
+    for (uint32_t i = 0; i < element.attributeCount(); ++i) {
+      const char* name = element.attributeName(i);
+      for (size_t n = 0; n < N; ++n) {
+        if (!values[n] && std::strcmp(name, names[n]) == 0) {
+          values[n] = element.attributeValue(i);
+          break;
+        }
+      }
+    }
+  }
+  const char* operator[](size_t n) const { return values[n]; }
+};
+
+Value readProperty(const XmlElement& property, const char* typeText, const char* text) {
   const std::string_view type = typeText ? typeText : "";
   if (type == "class") {
     ValueMap members;
@@ -36,20 +43,22 @@ Value readProperty(const XmlElement& property) {
     return Value(std::move(members));
   }
   // The editor writes texts of several lines as the element's content.
-  const char* text = property.attribute("value");
   if (!text) text = property.text();
   if (!text) text = "";
   if (type == "int" || type == "object") return Value(static_cast<int64_t>(std::strtoll(text, nullptr, 10)));
   if (type == "float") return Value(std::strtod(text, nullptr));
-  if (type == "bool") return Value(Value(text).asBool());
+  if (type == "bool") return Value(Value::textIsTrue(text));
   return Value(text);
 }
 
 void readProperties(const XmlElement& owner, ValueMap& into) {
   const XmlElement* list = owner.firstChild("properties");
   if (!list) return;
+  static constexpr const char* kNames[] = {"name", "type", "value"};
   for (auto* item = list->firstChild("property"); item; item = item->nextSibling("property")) {
-    into.insert_or_assign(xmlAttribute(*item, "name"), readProperty(*item));
+    const Attributes attributes(*item, kNames);
+    into.insert_or_assign(attributes[0] ? attributes[0] : "",
+                          readProperty(*item, attributes[1], attributes[2]));
   }
 }
 
@@ -80,18 +89,41 @@ Value readPoints(const XmlElement& shape) {
   return Value(std::move(points));
 }
 
+// Numbers as the editor writes them; a missing or unreadable one reads as 0.
+double number(const char* text) {
+  double number = 0;
+  xmlReal(text, number);
+  return number;
+}
+
 Value readObject(const XmlElement& element, double mapHeight) {
-  ValueMap object;
-  object.emplace("id", Value(intAttribute(element, "id")));
-  object.emplace("name", Value(xmlAttribute(element, "name")));
-  object.emplace("type", Value(xmlAttribute(element, element.attribute("class") ? "class" : "type")));
-  for (const char* key : {"x", "width", "height", "rotation"})
-    object.emplace(key, Value(numberAttribute(element, key)));
+  static constexpr const char* kNames[] = {"id", "name",  "type",   "class",    "x",
+                                           "y",  "width", "height", "rotation", "gid"};
+  enum { kId, kName, kType, kClass, kX, kY, kWidth, kHeight, kRotation, kGid };
+  const Attributes attributes(element, kNames);
+  const XmlElement *line = nullptr, *polygon = nullptr;
+  for (auto* child = element.firstChild(); child; child = child->nextSibling()) {
+    const std::string_view kind = child->name();
+    if (!line && kind == "polyline") line = child;
+    if (!polygon && kind == "polygon") polygon = child;
+  }
+  int64_t id = 0;
+  xmlInteger(attributes[kId], id);
+  const char* type = attributes[kClass] ? attributes[kClass] : attributes[kType];
   // The editor places tile objects by their bottom edge and all others by their top.
-  const double drop = element.attribute("gid") ? 0 : numberAttribute(element, "height");
-  object.emplace("y", Value(mapHeight - numberAttribute(element, "y") - drop));
-  if (auto* line = element.firstChild("polyline")) object.emplace("polylinePoints", readPoints(*line));
-  if (auto* polygon = element.firstChild("polygon")) object.emplace("points", readPoints(*polygon));
+  const double drop = attributes[kGid] ? 0 : number(attributes[kHeight]);
+  // Made in the order of their keys, each goes in at the end of the map without a search.
+  ValueMap object;
+  object.emplace_hint(object.end(), "height", Value(number(attributes[kHeight])));
+  object.emplace_hint(object.end(), "id", Value(static_cast<int>(id)));
+  object.emplace_hint(object.end(), "name", Value(attributes[kName] ? attributes[kName] : ""));
+  if (polygon) object.emplace_hint(object.end(), "points", readPoints(*polygon));
+  if (line) object.emplace_hint(object.end(), "polylinePoints", readPoints(*line));
+  object.emplace_hint(object.end(), "rotation", Value(number(attributes[kRotation])));
+  object.emplace_hint(object.end(), "type", Value(type ? type : ""));
+  object.emplace_hint(object.end(), "width", Value(number(attributes[kWidth])));
+  object.emplace_hint(object.end(), "x", Value(number(attributes[kX])));
+  object.emplace_hint(object.end(), "y", Value(mapHeight - number(attributes[kY]) - drop));
   readProperties(element, object);
   return Value(std::move(object));
 }
@@ -120,7 +152,8 @@ const ValueMap& TmxObjectGroup::getObject(const std::string& objectName) const {
 }
 
 bool TmxMap::init(const std::string& name, FileUtils::IfMissing ifMissing) {
-  XmlDocument document;
+  // Kept from map to map, with the room of the largest read so far.
+  thread_local XmlDocument document;
   const XmlElement* map = loadXml(name, "map", document, ifMissing);
   if (!map) return false;
   _fileName = name;

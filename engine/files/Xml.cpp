@@ -12,9 +12,8 @@ namespace engine {
 
 const XmlElement* loadXml(const std::string& name, const char* rootName, XmlDocument& document,
                           FileUtils::IfMissing ifMissing) {
-  auto text = FileUtils::getInstance().read(name, ifMissing);
-  if (!text) return nullptr;
-  if (!document.parse(std::move(*text))) {
+  if (!FileUtils::getInstance().read(name, document.buffer(), ifMissing)) return nullptr;
+  if (!document.parseBuffer()) {
     logAssetError(name, format("malformed XML at line %d (%s)", document.errorLine(), document.errorName()));
     return nullptr;
   }

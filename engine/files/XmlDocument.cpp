@@ -7,7 +7,21 @@ namespace engine {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+// Character classes, looked up once per character while scanning.
+enum : unsigned char { kSpace = 1, kEndsName = 2 };
+
+struct CharacterClasses {
+  unsigned char of[256] = {};
+  constexpr CharacterClasses() {
+    for (unsigned char c : {' ', '\n', '\t', '\r'}) of[c] = kSpace | kEndsName;
+    // Names end at white space and the characters that close a tag or start a value.
+    for (unsigned char c : {'/', '>', '=', '<', '"', '\''}) of[c] = kEndsName;
+  }
+};
+constexpr CharacterClasses kClasses;
+
+bool isSpace(char c) { return kClasses.of[static_cast<unsigned char>(c)] & kSpace; }
+bool endsName(char c) { return kClasses.of[static_cast<unsigned char>(c)] & kEndsName; }
 
 bool onlySpace(const char* text) {
   for (; *text; ++text) {
@@ -16,19 +30,12 @@ bool onlySpace(const char* text) {
   return true;
 }
 
-// How often the character occurs, found by the library's fast search.
+// How often the character occurs. The spans counted are mostly a few characters long, where a
+// plain loop beats a library call per occurrence.
 size_t countOf(const char* begin, const char* end, char c) {
   size_t count = 0;
-  for (const char* at = begin; at < end; ++at, ++count) {
-    at = static_cast<const char*>(std::memchr(at, c, end - at));
-    if (!at) break;
-  }
+  for (const char* at = begin; at < end; ++at) count += *at == c;
   return count;
-}
-
-// Ends of names: white space and the characters that close a tag or start a value.
-bool endsName(char c) {
-  return isSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'';
 }
 
 char* writeUtf8(char* out, unsigned long code) {
@@ -156,8 +163,13 @@ class XmlDocument::Parser {
   // Every element starts with '<' and every attribute has '=': the trees never outgrow these,
   // so the elements never move while they are linked.
   void reserve() {
-    _document._elements.reserve(countOf(_begin, _end, '<'));
-    _document._attributes.reserve(countOf(_begin, _end, '='));
+    size_t tags = 0, equals = 0;
+    for (const char* at = _begin; at < _end; ++at) {
+      tags += *at == '<';
+      equals += *at == '=';
+    }
+    _document._elements.reserve(tags);
+    _document._attributes.reserve(equals);
   }
 
   // Lines are counted up to a point before anything there is written over.
@@ -187,6 +199,10 @@ class XmlDocument::Parser {
       }
       return true;
     }
+    // Only the text before an element's first child is kept; the layout between its children is
+    // left as it is, unread.
+    const Open& open = _open.back();
+    if (open.lastChild || open.element->_text) return true;
     lineAt(end + (end < _end ? 1 : 0));
     decodeText(begin, end);
     keepText(begin);
@@ -383,6 +399,10 @@ class XmlDocument::Parser {
 
 bool XmlDocument::parse(std::string text) {
   _text = std::move(text);
+  return parseBuffer();
+}
+
+bool XmlDocument::parseBuffer() {
   _elements.clear();
   _attributes.clear();
   _errorLine = 0;

@@ -17,6 +17,10 @@ class XmlElement {
   const XmlElement* nextSibling(const char* name = nullptr) const;
   // The attribute's value; null when the element has none of that name.
   const char* attribute(const char* name) const;
+  // The attributes in the order they are written, for a reader that takes several of them.
+  uint32_t attributeCount() const { return _attributeCount; }
+  const char* attributeName(uint32_t index) const { return _attributes[index].name; }
+  const char* attributeValue(uint32_t index) const { return _attributes[index].value; }
   // The character data before the first child element; null when there is none, or when it is
   // only white space between child elements.
   const char* text() const { return _text; }
@@ -47,6 +51,15 @@ class XmlDocument {
   // Parses the text, which the document keeps; on a fault answers false, with the line and the
   // kind of the first one, and holds no elements.
   bool parse(std::string text);
+  // The same for the text put in buffer(): a document parsed again and again keeps the room of
+  // its text and of its elements. Asking for the buffer lets go of the elements, which point into
+  // the text about to be written over.
+  std::string& buffer() {
+    _elements.clear();
+    _attributes.clear();
+    return _text;
+  }
+  bool parseBuffer();
   const XmlElement* root() const { return _elements.empty() ? nullptr : &_elements.front(); }
   int errorLine() const { return _errorLine; }
   const char* errorName() const { return _errorName; }

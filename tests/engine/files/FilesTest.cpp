@@ -30,6 +30,13 @@ TEST_F(FilesTest, TheRootComesFirstAndThenTheSearchPathsInOrder) {
   EXPECT_EQ(utils.read("none.txt"), std::nullopt);
   EXPECT_TRUE(tookError("none.txt: file not found"));
   EXPECT_EQ(utils.read(files / "second/b.txt"), "in second/");
+  // Into a text kept from read to read: a shorter file leaves nothing of a longer one, and a
+  // missing one leaves the text empty.
+  std::string kept = "a much longer text than either file";
+  EXPECT_TRUE(utils.read("b.txt", kept));
+  EXPECT_EQ(kept, "in second/");
+  EXPECT_FALSE(utils.read("none.txt", kept, FileUtils::IfMissing::Quiet));
+  EXPECT_EQ(kept, "");
 }
 
 // What was read of a document is found by that document and the reader's type alone, and is

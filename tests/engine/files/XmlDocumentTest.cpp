@@ -112,4 +112,23 @@ TEST(XmlDocumentTest, NestingIsBoundedAndSiblingsAreNot) {
   EXPECT_STREQ(last->attribute("x"), "4999");
 }
 
+TEST(XmlDocumentTest, AReusedDocumentHoldsOnlyItsLastText) {
+  XmlDocument document;
+  ASSERT_TRUE(document.parse("<first a=\"1\">\n<child/>\n<child/>\n</first>"));
+  document.buffer() = "<b>";
+  EXPECT_EQ(document.root(), nullptr) << "the elements of the text written over are gone";
+  EXPECT_FALSE(document.parseBuffer());
+  EXPECT_EQ(document.root(), nullptr);
+  document.buffer() = "<second\n x=\"1\" y='2' x=\"3\">text</second>";
+  ASSERT_TRUE(document.parseBuffer());
+  const XmlElement* root = document.root();
+  EXPECT_STREQ(root->name(), "second");
+  EXPECT_EQ(root->firstChild(), nullptr);
+  EXPECT_STREQ(root->text(), "text");
+  EXPECT_STREQ(root->attribute("x"), "1") << "the first of a name counts";
+  ASSERT_EQ(root->attributeCount(), 3u);
+  EXPECT_STREQ(root->attributeName(1), "y");
+  EXPECT_STREQ(root->attributeValue(2), "3");
+}
+
 }  // namespace
