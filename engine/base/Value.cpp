@@ -45,7 +45,6 @@ Value::Value(Value&& other) noexcept : _type(other._type), _field(other._field) 
   other._type = Type::NONE;
   other._field.intVal = 0;
 }
-Value::~Value() { reset(Type::NONE); }
 
 Value& Value::operator=(const Value& other) {
   if (this != &other) {

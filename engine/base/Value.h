@@ -19,6 +19,7 @@ using ValueMapIntKey = std::map<int, Value>;
 // string is "1") and answers the kind's zero value otherwise.
 class Value {
  public:
+  // The kinds from STRING on hold their content on the heap.
   enum class Type { NONE, BOOLEAN, INTEGER, DOUBLE, STRING, VECTOR, MAP, INT_KEY_MAP };
 
   static const Value Null;
@@ -37,7 +38,10 @@ class Value {
   explicit Value(ValueMapIntKey v);
   Value(const Value& other);
   Value(Value&& other) noexcept;
-  ~Value();
+  // Scalars own nothing: only a value holding a text or a container has anything to free.
+  ~Value() {
+    if (_type >= Type::STRING) reset(Type::NONE);
+  }
   Value& operator=(const Value& other);
   Value& operator=(Value&& other) noexcept;
 

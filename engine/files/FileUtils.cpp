@@ -19,16 +19,19 @@ bool isFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-// Reads the open file to its end into the text, straight into a block of its size: a stream would
-// grow and copy its buffer. The text keeps its room from an earlier read. Closes the file.
+// Reads the open file into the text, straight into a block of its size: a stream would grow and
+// copy its buffer. The text keeps its room from an earlier read. A file with a size is read up to
+// the size it had when it was looked at, with no further call to find its end; one without (a
+// pipe, or a file the system cannot measure) is read to its end. Closes the file.
 bool readOpenFile(int file, const struct stat& info, std::string& bytes) {
   bytes.clear();
-  if (info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
+  const bool measured = info.st_size > 0;
+  if (measured) bytes.resize(static_cast<size_t>(info.st_size));
   size_t filled = 0;
   bool failed = false;
-  for (;;) {
+  while (!measured || filled < bytes.size()) {
     char more[4096];
-    // Past the measured size (a file that grew, or one that has no size) a small buffer finds the end.
+    // Past the measured size (a file that has no size) a small buffer finds the end.
     const bool inBlock = filled < bytes.size();
     const ssize_t got =
         inBlock ? ::read(file, &bytes[filled], bytes.size() - filled) : ::read(file, more, sizeof more);

@@ -8,20 +8,27 @@ namespace engine {
 namespace {
 
 // Character classes, looked up once per character while scanning.
-enum : unsigned char { kSpace = 1, kEndsName = 2 };
+enum : unsigned char { kSpace = 1, kEndsName = 2, kStopsValue = 4 };
 
+// The text ends in a NUL (the string's own, after its last character; one inside is refused), which
+// ends names and values: scans need no other bound.
 struct CharacterClasses {
   unsigned char of[256] = {};
   constexpr CharacterClasses() {
-    for (unsigned char c : {' ', '\n', '\t', '\r'}) of[c] = kSpace | kEndsName;
+    for (unsigned char c : {' ', '\n', '\t'}) of[c] = kSpace | kEndsName;
+    of[static_cast<unsigned char>('\r')] = kSpace | kEndsName | kStopsValue;
     // Names end at white space and the characters that close a tag or start a value.
-    for (unsigned char c : {'/', '>', '=', '<', '"', '\''}) of[c] = kEndsName;
+    for (unsigned char c : {'/', '>', '=', '\0'}) of[c] = kEndsName;
+    // Values end at their quote; a reference, a '<' or a line end inside one is looked at.
+    for (unsigned char c : {'"', '\'', '<', '\0'}) of[c] = kEndsName | kStopsValue;
+    of[static_cast<unsigned char>('&')] = kStopsValue;
   }
 };
 constexpr CharacterClasses kClasses;
 
-bool isSpace(char c) { return kClasses.of[static_cast<unsigned char>(c)] & kSpace; }
-bool endsName(char c) { return kClasses.of[static_cast<unsigned char>(c)] & kEndsName; }
+unsigned char classOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
+bool isSpace(char c) { return classOf(c) & kSpace; }
+bool endsName(char c) { return classOf(c) & kEndsName; }
 
 bool onlySpace(const char* text) {
   for (; *text; ++text) {
@@ -30,11 +37,25 @@ bool onlySpace(const char* text) {
   return true;
 }
 
-// How often the character occurs. The spans counted are mostly a few characters long, where a
-// plain loop beats a library call per occurrence.
+// How often the character occurs: eight bytes at a time, each lane of a word marking a match in
+// its top bit, the marks summed lane by lane. Short spans, which are most, go byte by byte.
 size_t countOf(const char* begin, const char* end, char c) {
+  constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kOnes = 0x0101010101010101ULL;
+  const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
   size_t count = 0;
-  for (const char* at = begin; at < end; ++at) count += *at == c;
+  const char* at = begin;
+  while (end - at >= 8) {
+    // Gathered while all eight lanes together stay under 256, the most the top lane can hold.
+    uint64_t lanes = 0;
+    for (int words = 0; words < 31 && end - at >= 8; ++words, at += 8) {
+      uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      const uint64_t differs = word ^ pattern;
+      lanes += (~(((differs & kLow7) + kLow7) | differs) & ~kLow7) >> 7;
+    }
+    count += static_cast<size_t>((lanes * kOnes) >> 56);
+  }
+  for (; at < end; ++at) count += *at == c;
   return count;
 }
 
@@ -137,7 +158,6 @@ class XmlDocument::Parser {
   bool run() {
     const char* nul = static_cast<const char*>(std::memchr(_begin, '\0', _end - _begin));
     if (nul) return fail(nul, "a NUL character");
-    reserve();
     while (_at < _end) {
       char* lt = static_cast<char*>(std::memchr(_at, '<', _end - _at));
       if (!lt) lt = _end;
@@ -148,6 +168,7 @@ class XmlDocument::Parser {
     }
     if (!_open.empty()) return fail(_end, "an element is not closed");
     if (_document._elements.empty()) return fail(_end, "no root element");
+    pointAtAttributes();
     return true;
   }
 
@@ -155,21 +176,20 @@ class XmlDocument::Parser {
   // Readers walk the tree by recursion; no data file of the game nests deeper than a few levels.
   static constexpr size_t kDeepest = 256;
 
+  // Elements by their place in the list, which may move as it grows; the root is at 0 and no
+  // element's child, so 0 is no child.
   struct Open {
-    XmlElement* element;
-    XmlElement* lastChild;
+    uint32_t element;
+    uint32_t lastChild;
   };
 
-  // Every element starts with '<' and every attribute has '=': the trees never outgrow these,
-  // so the elements never move while they are linked.
-  void reserve() {
-    size_t tags = 0, equals = 0;
-    for (const char* at = _begin; at < _end; ++at) {
-      tags += *at == '<';
-      equals += *at == '=';
-    }
-    _document._elements.reserve(tags);
-    _document._attributes.reserve(equals);
+  XmlElement& at(uint32_t index) { return _document._elements[index]; }
+
+  // With the lists complete, each element finds its attributes.
+  void pointAtAttributes() {
+    const XmlElement::Attribute* attributes = _document._attributes.data();
+    for (XmlElement& element : _document._elements)
+      element._attributes = attributes + element._firstAttribute;
   }
 
   // Lines are counted up to a point before anything there is written over.
@@ -202,7 +222,7 @@ class XmlDocument::Parser {
     // Only the text before an element's first child is kept; the layout between its children is
     // left as it is, unread.
     const Open& open = _open.back();
-    if (open.lastChild || open.element->_text) return true;
+    if (open.lastChild || at(open.element)._text) return true;
     lineAt(end + (end < _end ? 1 : 0));
     decodeText(begin, end);
     keepText(begin);
@@ -211,7 +231,7 @@ class XmlDocument::Parser {
 
   void keepText(const char* text) {
     const Open& open = _open.back();
-    if (!open.lastChild && !open.element->_text) open.element->_text = text;
+    if (!open.lastChild && !at(open.element)._text) at(open.element)._text = text;
   }
 
   // At the character after '<'.
@@ -274,12 +294,12 @@ class XmlDocument::Parser {
 
   char* name() {
     char* c = _at;
-    while (c < _end && !endsName(*c)) ++c;
+    while (!endsName(*c)) ++c;
     return c;
   }
 
   void skipSpace() {
-    while (_at < _end && isSpace(*_at)) ++_at;
+    while (isSpace(*_at)) ++_at;
   }
 
   bool endTag(char* lt) {
@@ -287,7 +307,7 @@ class XmlDocument::Parser {
     char* begin = _at;
     char* stop = name();
     if (_open.empty()) return fail(lt, "an end tag without an element");
-    const char* open = _open.back().element->_name;
+    const char* open = at(_open.back().element)._name;
     const size_t length = stop - begin;
     if (std::strlen(open) != length || std::memcmp(open, begin, length) != 0)
       return fail(lt, "an end tag of another element");
@@ -304,10 +324,11 @@ class XmlDocument::Parser {
     if (_open.size() >= kDeepest) return fail(lt, "elements nested too deep");
     char* stop = name();
     if (stop == _at || stop >= _end) return fail(lt, "a tag without a name");
+    const auto index = static_cast<uint32_t>(_document._elements.size());
     XmlElement& element = _document._elements.emplace_back();
     element._line = lineAt(lt);
     element._name = _at;
-    const size_t firstAttribute = _document._attributes.size();
+    element._firstAttribute = static_cast<uint32_t>(_document._attributes.size());
     char after = *stop;
     endAt(stop);
     _at = stop + 1;
@@ -334,10 +355,9 @@ class XmlDocument::Parser {
       if (!isSpace(after) && after != '>' && after != '/')
         return fail(lt, "attributes without space between them");
     }
-    element._attributes = _document._attributes.data() + firstAttribute;
-    element._attributeCount = static_cast<uint32_t>(_document._attributes.size() - firstAttribute);
-    link(element);
-    if (!closed) _open.push_back({&element, nullptr});
+    element._attributeCount = static_cast<uint32_t>(_document._attributes.size() - element._firstAttribute);
+    link(index);
+    if (!closed) _open.push_back({index, 0});
     return true;
   }
 
@@ -357,7 +377,9 @@ class XmlDocument::Parser {
     // would each cost a call.
     char* close = value;
     bool markupInside = false, toDecode = false;
-    for (; close < _end && *close != quote; ++close) {
+    for (;; ++close) {
+      while (!(classOf(*close) & kStopsValue)) ++close;
+      if (*close == quote || close == _end) break;
       markupInside |= *close == '<';
       toDecode |= *close == '&' || *close == '\r';
     }
@@ -375,17 +397,18 @@ class XmlDocument::Parser {
     return true;
   }
 
-  void link(XmlElement& element) {
+  void link(uint32_t element) {
     if (_open.empty()) return;
     Open& parent = _open.back();
     if (parent.lastChild) {
-      parent.lastChild->_nextSibling = &element;
+      at(parent.lastChild)._nextSibling = element - parent.lastChild;
     } else {
-      parent.element->_firstChild = &element;
+      XmlElement& owner = at(parent.element);
+      owner._firstChild = element - parent.element;
       // White space before the first child is layout, not the parent's text.
-      if (parent.element->_text && onlySpace(parent.element->_text)) parent.element->_text = nullptr;
+      if (owner._text && onlySpace(owner._text)) owner._text = nullptr;
     }
-    parent.lastChild = &element;
+    parent.lastChild = element;
   }
 
   XmlDocument& _document;
@@ -414,15 +437,17 @@ bool XmlDocument::parseBuffer() {
 }
 
 const XmlElement* XmlElement::firstChild(const char* name) const {
-  const XmlElement* child = _firstChild;
-  while (child && name && std::strcmp(child->_name, name) != 0) child = child->_nextSibling;
-  return child;
+  if (!_firstChild) return nullptr;
+  const XmlElement* child = this + _firstChild;
+  return !name || std::strcmp(child->_name, name) == 0 ? child : child->nextSibling(name);
 }
 
 const XmlElement* XmlElement::nextSibling(const char* name) const {
-  const XmlElement* next = _nextSibling;
-  while (next && name && std::strcmp(next->_name, name) != 0) next = next->_nextSibling;
-  return next;
+  for (const XmlElement* next = this; next->_nextSibling;) {
+    next += next->_nextSibling;
+    if (!name || std::strcmp(next->_name, name) == 0) return next;
+  }
+  return nullptr;
 }
 
 const char* XmlElement::attribute(const char* name) const {

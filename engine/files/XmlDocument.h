@@ -38,8 +38,13 @@ class XmlElement {
   const Attribute* _attributes = nullptr;
   uint32_t _attributeCount = 0;
   int _line = 0;
-  const XmlElement* _firstChild = nullptr;
-  const XmlElement* _nextSibling = nullptr;
+  // Where the element's attributes start in the document's list, until the list has stopped
+  // growing and _attributes can point there.
+  uint32_t _firstAttribute = 0;
+  // The first child and the next sibling, as distances in the document's list of elements (which
+  // hold while the list grows); 0 for none.
+  uint32_t _firstChild = 0;
+  uint32_t _nextSibling = 0;
 };
 
 // A whole XML file read into a tree at once: elements, attributes and character data, with the
