@@ -9,9 +9,26 @@
 namespace engine {
 
 class Value;
+
+// The order of std::string's own comparison (byte by byte as unsigned characters, a prefix first),
+// compared in line: the keys of the data files are short and mostly differ early, where a call to
+// the library's comparison for each step down a map costs more than the comparison.
+struct KeyOrder {
+  bool operator()(const std::string& a, const std::string& b) const {
+    const size_t shorter = a.size() < b.size() ? a.size() : b.size();
+    const char* left = a.data();
+    const char* right = b.data();
+    for (size_t i = 0; i < shorter; ++i) {
+      if (left[i] != right[i])
+        return static_cast<unsigned char>(left[i]) < static_cast<unsigned char>(right[i]);
+    }
+    return a.size() < b.size();
+  }
+};
+
 // Maps are ordered by key so that every walk over them is deterministic.
 using ValueVector = std::vector<Value>;
-using ValueMap = std::map<std::string, Value>;
+using ValueMap = std::map<std::string, Value, KeyOrder>;
 using ValueMapIntKey = std::map<int, Value>;
 
 // A variant of the kinds that configuration files carry. Reading a value as

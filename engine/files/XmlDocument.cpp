@@ -1,6 +1,7 @@
 #include "engine/files/XmlDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -37,26 +38,23 @@ bool onlySpace(const char* text) {
   return true;
 }
 
-// How often the character occurs: eight bytes at a time, each lane of a word marking a match in
-// its top bit, the marks summed lane by lane. Short spans, which are most, go byte by byte.
-size_t countOf(const char* begin, const char* end, char c) {
+// Where the character occurs, appended to the list: eight bytes at a time, each lane of a word
+// that holds it marking that in its top bit.
+void findAll(const char* begin, const char* end, char c, std::vector<uint32_t>& into) {
   constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kOnes = 0x0101010101010101ULL;
   const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
-  size_t count = 0;
   const char* at = begin;
-  while (end - at >= 8) {
-    // Gathered while all eight lanes together stay under 256, the most the top lane can hold.
-    uint64_t lanes = 0;
-    for (int words = 0; words < 31 && end - at >= 8; ++words, at += 8) {
-      uint64_t word;
-      std::memcpy(&word, at, sizeof word);
-      const uint64_t differs = word ^ pattern;
-      lanes += (~(((differs & kLow7) + kLow7) | differs) & ~kLow7) >> 7;
-    }
-    count += static_cast<size_t>((lanes * kOnes) >> 56);
+  for (; end - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const uint64_t differs = word ^ pattern;
+    // Little-endian lanes: the lowest set bit is the first match.
+    for (uint64_t marks = ~(((differs & kLow7) + kLow7) | differs) & ~kLow7; marks; marks &= marks - 1)
+      into.push_back(static_cast<uint32_t>(at - begin) + static_cast<uint32_t>(__builtin_ctzll(marks) / 8));
   }
-  for (; at < end; ++at) count += *at == c;
-  return count;
+  for (; at < end; ++at) {
+    if (*at == c) into.push_back(static_cast<uint32_t>(at - begin));
+  }
 }
 
 char* writeUtf8(char* out, unsigned long code) {
@@ -156,6 +154,9 @@ class XmlDocument::Parser {
         _counted(_begin) {}
 
   bool run() {
+    if (_end - _begin > static_cast<ptrdiff_t>(UINT32_MAX)) return fail(_begin, "a text too long");
+    _document._lineEnds.clear();
+    findAll(_begin, _end, '\n', _document._lineEnds);
     const char* nul = static_cast<const char*>(std::memchr(_begin, '\0', _end - _begin));
     if (nul) return fail(nul, "a NUL character");
     while (_at < _end) {
@@ -192,13 +193,16 @@ class XmlDocument::Parser {
       element._attributes = attributes + element._firstAttribute;
   }
 
-  // Lines are counted up to a point before anything there is written over.
+  // Lines are counted up to the farthest point asked for so far, from where the text's line ends
+  // were before anything was written over.
   int lineAt(const char* point) {
     if (point > _counted) {
-      _line += static_cast<int>(countOf(_counted, point, '\n'));
+      const auto offset = static_cast<uint32_t>(point - _begin);
+      const std::vector<uint32_t>& ends = _document._lineEnds;
+      while (_endsPassed < ends.size() && ends[_endsPassed] < offset) ++_endsPassed;
       _counted = point;
     }
-    return _line;
+    return static_cast<int>(_endsPassed) + 1;
   }
 
   void endAt(char* point) {
@@ -416,7 +420,7 @@ class XmlDocument::Parser {
   char* _at;
   char* _end;
   const char* _counted;
-  int _line = 1;
+  size_t _endsPassed = 0;
   std::vector<Open> _open;
 };
 

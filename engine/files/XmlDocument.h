@@ -75,6 +75,8 @@ class XmlDocument {
   std::string _text;
   std::vector<XmlElement> _elements;
   std::vector<XmlElement::Attribute> _attributes;
+  // Where the text's lines end, for the lines of its elements and faults.
+  std::vector<uint32_t> _lineEnds;
   int _errorLine = 0;
   const char* _errorName = "";
 };
