@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr int kMaxDepth = 200;
 constexpr size_t kMaxNumberLength = 64;
 constexpr long long kMaxExponent = 240;
+
+// Whether the exponent's leading integer (a sign, then digits) is beyond the bound.
+bool exponentTooLarge(std::string_view exponent) {
+  size_t at = 0;
+  if (at < exponent.size() && (exponent[at] == '+' || exponent[at] == '-')) ++at;
+  long long value = 0;
+  for (; at < exponent.size() && std::isdigit(static_cast<unsigned char>(exponent[at])); ++at) {
+    value = value * 10 + (exponent[at] - '0');
+    if (value > kMaxExponent) return true;
+  }
+  return false;
+}
 
 // rapidjson 1.1.0 recurses once per nesting level and overflows an int on numbers
 // with very long fractions or huge exponents, so such texts never reach it.
@@ -30,10 +43,11 @@ const char* exceededBound(const std::string& text) {
     } else if (c == ']' || c == '}') {
       --depth;
     } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      const std::string number = text.substr(i, text.find_first_not_of("0123456789.eE+-", i) - i);
+      const std::string_view number =
+          std::string_view(text).substr(i, text.find_first_not_of("0123456789.eE+-", i) - i);
       const size_t mark = number.find_first_of("eE");
-      const long long exponent = mark == std::string::npos ? 0 : leadingInt(number.substr(mark + 1));
-      if (number.size() > kMaxNumberLength || std::llabs(exponent) > kMaxExponent)
+      if (number.size() > kMaxNumberLength ||
+          (mark != std::string_view::npos && exponentTooLarge(number.substr(mark + 1))))
         return "number out of range";
       i += number.size() - 1;
     }

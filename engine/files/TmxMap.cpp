@@ -46,7 +46,7 @@ Value readProperty(const XmlElement& property, const char* typeText, const char*
   if (!text) text = property.text();
   if (!text) text = "";
   if (type == "int" || type == "object") return Value(static_cast<int64_t>(std::strtoll(text, nullptr, 10)));
-  if (type == "float") return Value(std::strtod(text, nullptr));
+  if (type == "float") return Value(readDecimal(text));
   if (type == "bool") return Value(Value::textIsTrue(text));
   return Value(text);
 }
@@ -71,7 +71,7 @@ Value readPoints(const XmlElement& shape) {
   };
   auto read = [&text](double& into) {
     char* end = nullptr;
-    into = std::strtod(text, &end);
+    into = readDecimal(text, &end);
     if (end == text) return false;
     text = end;
     return true;

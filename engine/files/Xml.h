@@ -22,4 +22,9 @@ std::string xmlAttribute(const XmlElement& element, const char* name);
 bool xmlInteger(const char* text, int64_t& into);
 bool xmlReal(const char* text, double& into);
 
+// std::strtod's reading of a number, end included. The plain decimals that the data files write
+// (an optional '-', at most 15 digits with an optional point, no exponent) are read here, exactly
+// as strtod rounds them; anything else is strtod's.
+double readDecimal(const char* text, char** end = nullptr);
+
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "engine/files/Xml.h"
 #include "engine/files/XmlDocument.h"
 
 namespace {
@@ -129,6 +134,61 @@ TEST(XmlDocumentTest, AReusedDocumentHoldsOnlyItsLastText) {
   ASSERT_EQ(root->attributeCount(), 3u);
   EXPECT_STREQ(root->attributeName(1), "y");
   EXPECT_STREQ(root->attributeValue(2), "3");
+}
+
+// The decimals read without strtod must be strtod's to the bit, and end where it ends.
+TEST(XmlDocumentTest, DecimalsReadAsStrtodReadsThem) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.0",
+                                    "1.0",
+                                    "0.25",
+                                    "105",
+                                    "-40.5",
+                                    "5.",
+                                    "-.5",
+                                    ".",
+                                    "-",
+                                    "",
+                                    "0.1",
+                                    "0.3",
+                                    "2.675",
+                                    "1e3",
+                                    "1.5E-2",
+                                    "0x1A",
+                                    "-0X1p3",
+                                    " 7",
+                                    "+7",
+                                    "inf",
+                                    "-nan",
+                                    "12,34",
+                                    "3.14159265358979",
+                                    "123456789012345",
+                                    "1234567890123456",
+                                    "0.000000000000001",
+                                    "9007199254740993",
+                                    "1.2.3",
+                                    "42abc",
+                                    "7e"};
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    char* expectedEnd = nullptr;
+    char* end = nullptr;
+    const double expected = std::strtod(text.c_str(), &expectedEnd);
+    const double read = engine::readDecimal(text.c_str(), &end);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << ": " << read << " for " << expected;
+    EXPECT_EQ(end, expectedEnd) << text;
+  }
 }
 
 }  // namespace
