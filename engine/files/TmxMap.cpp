@@ -25,7 +25,7 @@ struct Attributes {
     for (uint32_t i = 0; i < element.attributeCount(); ++i) {
       const char* name = element.attributeName(i);
       for (size_t n = 0; n < N; ++n) {
-        if (!values[n] && std::strcmp(name, names[n]) == 0) {
+        if (!values[n] && sameName(name, names[n])) {
           values[n] = element.attributeValue(i);
           break;
         }

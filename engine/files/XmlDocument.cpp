@@ -443,20 +443,20 @@ bool XmlDocument::parseBuffer() {
 const XmlElement* XmlElement::firstChild(const char* name) const {
   if (!_firstChild) return nullptr;
   const XmlElement* child = this + _firstChild;
-  return !name || std::strcmp(child->_name, name) == 0 ? child : child->nextSibling(name);
+  return !name || sameName(child->_name, name) ? child : child->nextSibling(name);
 }
 
 const XmlElement* XmlElement::nextSibling(const char* name) const {
   for (const XmlElement* next = this; next->_nextSibling;) {
     next += next->_nextSibling;
-    if (!name || std::strcmp(next->_name, name) == 0) return next;
+    if (!name || sameName(next->_name, name)) return next;
   }
   return nullptr;
 }
 
 const char* XmlElement::attribute(const char* name) const {
   for (uint32_t i = 0; i < _attributeCount; ++i) {
-    if (std::strcmp(_attributes[i].name, name) == 0) return _attributes[i].value;
+    if (sameName(_attributes[i].name, name)) return _attributes[i].value;
   }
   return nullptr;
 }
