@@ -64,7 +64,8 @@ Value convert(const XmlElement& element, const XmlElement*& bad) {
 }  // namespace
 
 Value readPropertyList(const std::string& name) {
-  XmlDocument document;
+  // Kept from list to list, with the room of the largest read so far.
+  thread_local XmlDocument document;
   const XmlElement* root = loadXml(name, "plist", document);
   if (!root) return {};
   const XmlElement* top = root->firstChild();
