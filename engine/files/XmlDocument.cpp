@@ -147,11 +147,7 @@ void decodeText(char* begin, char* end) {
 class XmlDocument::Parser {
  public:
   explicit Parser(XmlDocument& document)
-      : _document(document),
-        _begin(&document._text[0]),
-        _at(_begin),
-        _end(_begin + document._text.size()),
-        _counted(_begin) {}
+      : _document(document), _begin(&document._text[0]), _at(_begin), _end(_begin + document._text.size()) {}
 
   bool run() {
     if (_end - _begin > static_cast<ptrdiff_t>(UINT32_MAX)) return fail(_begin, "a text too long");
@@ -193,15 +189,12 @@ class XmlDocument::Parser {
       element._attributes = attributes + element._firstAttribute;
   }
 
-  // Lines are counted up to the farthest point asked for so far, from where the text's line ends
-  // were before anything was written over.
+  // The line of the farthest point asked for so far, from where the text's line ends were before
+  // anything was written over.
   int lineAt(const char* point) {
-    if (point > _counted) {
-      const auto offset = static_cast<uint32_t>(point - _begin);
-      const std::vector<uint32_t>& ends = _document._lineEnds;
-      while (_endsPassed < ends.size() && ends[_endsPassed] < offset) ++_endsPassed;
-      _counted = point;
-    }
+    const auto offset = static_cast<uint32_t>(point - _begin);
+    const std::vector<uint32_t>& ends = _document._lineEnds;
+    while (_endsPassed < ends.size() && ends[_endsPassed] < offset) ++_endsPassed;
     return static_cast<int>(_endsPassed) + 1;
   }
 
@@ -419,7 +412,6 @@ class XmlDocument::Parser {
   char* _begin;
   char* _at;
   char* _end;
-  const char* _counted;
   size_t _endsPassed = 0;
   std::vector<Open> _open;
 };

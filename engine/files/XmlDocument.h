@@ -7,11 +7,12 @@
 
 namespace engine {
 
-// One element of a parsed XML document. Its names and texts are the document's own, decoded and
-// ended in place, and live as long as the document.
 // Whether two names are the same; most names differ in their first character, which is looked at
 // before the library is called.
 inline bool sameName(const char* a, const char* b) { return a[0] == b[0] && std::strcmp(a, b) == 0; }
+
+// One element of a parsed XML document. Its names and texts are the document's own, decoded and
+// ended in place, and live as long as the document.
 
 class XmlElement {
  public:

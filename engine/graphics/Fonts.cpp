@@ -19,6 +19,10 @@ constexpr int kPadding = 1;
 
 FT_Face faceOf(void* face) { return static_cast<FT_Face>(face); }
 
+void logUnreadableFallback(const std::string& path) {
+  logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn", path.c_str());
+}
+
 }  // namespace
 
 struct Fonts::FreeType {
@@ -36,7 +40,7 @@ Fonts::~Fonts() {
   if (_freeType->library) FT_Done_FreeType(_freeType->library);
 }
 
-void* Fonts::openFace(const std::string& path) {
+void* Fonts::openFace(const std::string& path) const {
   if (!_freeType->library && FT_Init_FreeType(&_freeType->library) != 0) {
     logError("FreeType cannot start");
     return nullptr;
@@ -69,7 +73,7 @@ bool Fonts::addFallbackFontFile(const std::string& path) {
   // A large font file takes long to open, and many texts never need it: only its presence is
   // checked now.
   if (!std::ifstream(path, std::ios::binary).good()) {
-    logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn", path.c_str());
+    logUnreadableFallback(path);
     return false;
   }
   _fallbacks.push_back({path});
@@ -83,10 +87,8 @@ void* Fonts::openedFace(Fallback& fallback) const {
   fallback.opened = true;
   // Opening a face is not a change of the fonts: every glyph made so far was looked up in the
   // fonts before this one, and stays as it was.
-  fallback.face = const_cast<Fonts*>(this)->openFace(fallback.path);
-  if (!fallback.face)
-    logError("the font \"%s\" cannot be read: characters the main font lacks are not drawn",
-             fallback.path.c_str());
+  fallback.face = openFace(fallback.path);
+  if (!fallback.face) logUnreadableFallback(fallback.path);
   return fallback.face;
 }
 

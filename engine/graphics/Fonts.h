@@ -59,7 +59,8 @@ class Fonts {
     void* face = nullptr;
     bool opened = false;
   };
-  void* openFace(const std::string& path);
+  // The library's face of the file, the library started first; null when it is no font.
+  void* openFace(const std::string& path) const;
   // Drops every glyph made so far: they were set in fonts that have changed.
   void forgetGlyphs();
   // Null when the fallback's file turned out not to hold a font (logged once).
